@@ -1,0 +1,41 @@
+# make run   installs what is missing, builds, and starts kenmo on the demo dataset
+# make test  installs what is missing, builds with AddressSanitizer + UBSan, runs every test
+# make bench builds the benchmarks (optimised); run them from build/release/bench/
+
+JOBS      ?= $(shell nproc)
+DEMO      := samples/demo/demo.duv
+CMAKE_GEN := -G Ninja
+
+.PHONY: run test bench fuzz deps clean
+
+deps:
+	scripts/install-deps
+
+build/release/build.ninja: | deps
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build/asan/build.ninja: | deps
+	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKENMO_SANITIZE=ON -DKENMO_BENCH=OFF
+
+run: deps build/release/build.ninja
+	cmake --build build/release --target kenmo -j $(JOBS)
+	build/release/src/kenmo $(if $(wildcard $(DEMO)),$(DEMO))
+
+test: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+	cd build/asan && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+bench: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+
+fuzz: deps
+	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENMO_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build/fuzz -j $(JOBS)
+
+clean:
+	rm -rf build
