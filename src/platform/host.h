@@ -1,0 +1,39 @@
+// The one interface through which the core reaches the user and the windows.
+//
+// The core never shows anything itself: it names a message number or asks a question, and the
+// host (Qt windows in kenmo, stderr in kenmo-tool, a script in tests) decides how that looks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kenmo {
+
+// The kinds of box the program shows besides plain messages; each fixes its buttons.
+enum class BoxKind {
+  Confirmation,  // "KENMO : Warning", OK and Cancel
+  Question,      // "KENMO : Prompt", Yes and No
+  SaveQuestion,  // "KENMO : Prompt" or "KENMO : Warning", Yes, No and Cancel
+  MultipleEdit,  // "Confirm Multiple Edit", OK and Cancel
+};
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Shows message `number` from the message table (text and title by the class rule).
+  virtual void reportMessage(int number) = 0;
+
+  // Asks a question in a box of the given kind and returns the button chosen.
+  virtual Answer ask(BoxKind kind, std::string_view title, std::string_view text) = 0;
+
+  // True when the user has asked a long operation to stop (Escape held).
+  virtual bool stopRequested() { return false; }
+
+  // Shows or clears the hourglass over the program's windows.
+  virtual void setWaitCursor(bool /*busy*/) {}
+};
+
+}  // namespace kenmo

@@ -1,0 +1,44 @@
+// kenmo-tool: the command-line companion. Exit codes: 0 success, 1 failure, 2 bad usage.
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+#include "tool/tool_command.h"
+
+using namespace kenmo::tool;
+
+namespace {
+
+void printOverview(std::FILE* out) {
+  std::fprintf(out,
+               "usage: kenmo-tool COMMAND [ARGS...]\n"
+               "       kenmo-tool COMMAND --help\n\ncommands:\n");
+  for (const ToolCommand* c : toolCommands()) {
+    std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(c->name.size()), c->name.data(),
+                 static_cast<int>(c->summary.size()), c->summary.data());
+  }
+  std::fprintf(out, "\nexit status: 0 success, 1 failure, 2 bad usage\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    printOverview(stderr);
+    return kExitUsage;
+  }
+  if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    printOverview(stdout);
+    return kExitOk;
+  }
+  for (const ToolCommand* c : toolCommands()) {
+    if (c->name == argv[1]) {
+      std::span<char* const> args(argv + 2, static_cast<std::size_t>(argc - 2));
+      if (wantsHelp(args)) return printUsage(*c, false);
+      return c->run(args);
+    }
+  }
+  std::fprintf(stderr, "kenmo-tool: unknown command '%s'\n", argv[1]);
+  printOverview(stderr);
+  return kExitUsage;
+}

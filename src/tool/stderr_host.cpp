@@ -1,0 +1,28 @@
+#include "tool/stderr_host.h"
+
+#include <cstdio>
+
+#include "shell/message_table.h"
+
+namespace kenmo::tool {
+
+void StderrHost::reportMessage(int number) {
+  ++reported_;
+  std::string line = messageLine(number);
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+Answer StderrHost::ask(BoxKind kind, std::string_view, std::string_view) {
+  bool yes = answer_ == Answer::Yes || answer_ == Answer::Ok;
+  switch (kind) {
+    case BoxKind::Question:
+    case BoxKind::SaveQuestion:
+      return yes ? Answer::Yes : Answer::No;
+    case BoxKind::Confirmation:
+    case BoxKind::MultipleEdit:
+      return yes ? Answer::Ok : Answer::Cancel;
+  }
+  return Answer::Cancel;
+}
+
+}  // namespace kenmo::tool

@@ -1,0 +1,38 @@
+// A Host for tests: records every message number and question, and answers questions from a
+// script (then from a default answer).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace kenmo::testing {
+
+class ScriptedHost : public Host {
+ public:
+  struct Asked {
+    BoxKind kind;
+    std::string title;
+    std::string text;
+  };
+
+  void reportMessage(int number) override { messages.push_back(number); }
+  Answer ask(BoxKind kind, std::string_view title, std::string_view text) override;
+  bool stopRequested() override { return stopAfterPolls >= 0 && polls++ >= stopAfterPolls; }
+  void setWaitCursor(bool busy) override { waitCursor = busy; }
+
+  // Queues the answers to the next questions, in order.
+  void answer(std::initializer_list<Answer> next) { answers.insert(answers.end(), next); }
+
+  std::vector<int> messages;
+  std::vector<Asked> questions;
+  std::deque<Answer> answers;
+  Answer defaultAnswer = Answer::Cancel;
+  int stopAfterPolls = -1;  // >= 0: stopRequested() turns true after that many polls
+  int polls = 0;
+  bool waitCursor = false;
+};
+
+}  // namespace kenmo::testing
