@@ -1,0 +1,65 @@
+#include "shell/recent_files.h"
+
+#include <cctype>
+
+#include "shell/settings.h"
+
+namespace kenmo {
+namespace {
+
+std::string menuText(std::size_t n, std::string_view path) {
+  return "&" + std::to_string(n) + " " + std::string(path);
+}
+
+// Entries are compared from their third character on, so the digit does not count.
+bool sameFile(std::string_view a, std::string_view b) {
+  a = a.size() > 2 ? a.substr(2) : std::string_view{};
+  b = b.size() > 2 ? b.substr(2) : std::string_view{};
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> addRecentFile(std::vector<std::string> texts, std::string_view path) {
+  std::string placing = menuText(1, path);
+  for (std::size_t n = 1; n <= kRecentFileCount; ++n) {
+    placing[1] = static_cast<char>('0' + n);
+    if (texts.size() < n) {
+      texts.push_back(placing);
+      return texts;
+    }
+    std::string old = texts[n - 1];
+    texts[n - 1] = placing;
+    if (sameFile(old, placing)) return texts;
+    placing = old;
+  }
+  return texts;
+}
+
+std::string recentFilePath(std::string_view text) {
+  return text.size() > 3 ? std::string(text.substr(3)) : std::string();
+}
+
+std::vector<std::string> readRecentFiles(const ProfileFile& ini) {
+  std::vector<std::string> texts;
+  for (std::size_t n = 1; n <= kRecentFileCount; ++n) {
+    std::string path = readStringSetting(ini, kRecentFilesSection, "File" + std::to_string(n));
+    if (!path.empty()) texts.push_back(menuText(texts.size() + 1, path));
+  }
+  return texts;
+}
+
+void writeRecentFiles(ProfileFile& ini, const std::vector<std::string>& texts) {
+  for (std::size_t n = 1; n <= texts.size() && n <= kRecentFileCount; ++n) {
+    if (texts[n - 1].size() > 2)
+      ini.writeString(kRecentFilesSection, "File" + std::to_string(n), recentFilePath(texts[n - 1]));
+  }
+}
+
+}  // namespace kenmo
