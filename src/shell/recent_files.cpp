@@ -27,7 +27,8 @@ bool sameFile(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::vector<std::string> addRecentFile(std::vector<std::string> texts, std::string_view path) {
-  std::string placing = menuText(1, path);
+  const std::string added = menuText(1, path);
+  std::string placing = added;
   for (std::size_t n = 1; n <= kRecentFileCount; ++n) {
     placing[1] = static_cast<char>('0' + n);
     if (texts.size() < n) {
@@ -36,7 +37,7 @@ std::vector<std::string> addRecentFile(std::vector<std::string> texts, std::stri
     }
     std::string old = texts[n - 1];
     texts[n - 1] = placing;
-    if (sameFile(old, placing)) return texts;
+    if (sameFile(old, added)) return texts;  // the file moved up from position n
     placing = old;
   }
   return texts;
