@@ -1,0 +1,35 @@
+#include "images/image_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/byte_reader.h"
+#include "platform/dib.h"
+
+namespace kenmo {
+
+bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  out.clear();
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!f) return false;
+  std::uint8_t chunk[16384];
+  for (;;) {
+    std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
+    out.insert(out.end(), chunk, chunk + n);
+    if (n < sizeof chunk) return !std::ferror(f.get());
+  }
+}
+
+bool plausibleDibSize(std::int64_t width, std::int64_t height, int bitCount,
+                      std::size_t inputBytes, std::size_t maxExpansion) {
+  if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return false;
+  std::size_t stride = Dib::rowStride(static_cast<std::int32_t>(width),
+                                      static_cast<std::uint16_t>(bitCount));
+  std::size_t total = stride * static_cast<std::size_t>(height);
+  if (total > kMaxDibBytes) return false;
+  std::size_t budget = 0;
+  if (!checkedMultiply(inputBytes, maxExpansion, budget)) return true;
+  return total <= budget + stride;
+}
+
+}  // namespace kenmo
