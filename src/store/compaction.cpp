@@ -1,0 +1,7 @@
+#include "store/compaction.h"
+
+namespace kenmo {
+
+void compact(Dataset& /*ds*/) {}
+
+}  // namespace kenmo

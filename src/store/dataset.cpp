@@ -1,0 +1,94 @@
+#include "store/dataset.h"
+
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace kenmo {
+namespace {
+
+template <typename T>
+bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
+  if (bytes < 0) return false;
+  const std::int64_t records = bytes / T::kRecordSize;
+  if (records > std::numeric_limits<std::int32_t>::max()) return false;
+  if (ds.allocationLimit >= 0 && bytes > table.blockBytes &&
+      blockBytesInUse(ds) - table.blockBytes + bytes > ds.allocationLimit) {
+    return false;
+  }
+  try {
+    table.slots.resize(static_cast<std::size_t>(records));
+    if (records == 0) table.slots.shrink_to_fit();
+  } catch (const std::bad_alloc&) {
+    return false;
+  } catch (const std::length_error&) {
+    return false;
+  }
+  table.blockBytes = bytes;
+  table.header.capacity = static_cast<std::int32_t>(records);
+  table.header.handle = bytes > 0 ? static_cast<std::uint16_t>(T::kKind) : 0;
+  return true;
+}
+
+}  // namespace
+
+std::int64_t blockBytesInUse(const Dataset& ds) {
+  return ds.atts.blockBytes + ds.pairs.blockBytes + ds.objs.blockBytes + ds.lists.blockBytes +
+         ds.trees.blockBytes + ds.chars.blockBytes;
+}
+
+bool resizeBlock(Dataset& ds, AttTable& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+bool resizeBlock(Dataset& ds, PairTable& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+bool resizeBlock(Dataset& ds, ObjTable& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+bool resizeBlock(Dataset& ds, ListTable& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+bool resizeBlock(Dataset& ds, TreeTable& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+bool resizeBlock(Dataset& ds, CharHeap& table, std::int64_t bytes) {
+  return resizeTable(ds, table, bytes);
+}
+
+std::string_view heapString(const Dataset& ds, std::int32_t offset) {
+  const auto& bytes = ds.chars.slots;
+  if (offset <= 0 || static_cast<std::size_t>(offset) >= bytes.size()) return {};
+  const auto* start = reinterpret_cast<const char*>(bytes.data()) + offset;
+  const std::size_t room = bytes.size() - static_cast<std::size_t>(offset);
+  const void* end = std::memchr(start, 0, room);
+  return {start, end ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : room};
+}
+
+ForegroundEntry* appendForeground(Dataset& ds, std::int16_t number, std::int32_t fileName) {
+  try {
+    ds.foregrounds.push_back(ForegroundEntry{number, fileName, {}});
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return &ds.foregrounds.back();
+}
+
+HotSpot* appendHotSpot(ForegroundEntry& frame, const HotSpot& spot) {
+  try {
+    frame.spots.push_back(spot);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  return &frame.spots.back();
+}
+
+ForegroundEntry* findForeground(Dataset& ds, std::int16_t number) {
+  for (auto& frame : ds.foregrounds) {
+    if (frame.number == number) return &frame;
+  }
+  return nullptr;
+}
+
+}  // namespace kenmo
