@@ -1,0 +1,170 @@
+// TIFF through libtiff's client interface over the file's bytes in memory. libtiff does the
+// parsing; this file picks the DIB layout and copies rows bottom-up.
+#include "images/tiff_reader.h"
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "images/image_file.h"
+
+namespace kenmo {
+namespace {
+
+// Compressed strips can describe far more pixels than bytes; this bounds tiny hostile files.
+constexpr std::size_t kTiffMaxExpansion = 4096;
+
+struct MemoryFile {
+  std::span<const std::uint8_t> bytes;
+  toff_t pos = 0;
+};
+
+tmsize_t readProc(thandle_t h, void* buf, tmsize_t size) {
+  auto* f = static_cast<MemoryFile*>(h);
+  if (size <= 0 || f->pos >= f->bytes.size()) return 0;
+  std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(size), f->bytes.size() - f->pos);
+  std::memcpy(buf, f->bytes.data() + f->pos, n);
+  f->pos += n;
+  return static_cast<tmsize_t>(n);
+}
+tmsize_t writeProc(thandle_t, void*, tmsize_t) { return 0; }
+toff_t seekProc(thandle_t h, toff_t off, int whence) {
+  auto* f = static_cast<MemoryFile*>(h);
+  toff_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->bytes.size() : 0;
+  f->pos = base + off;
+  return f->pos;
+}
+int closeProc(thandle_t) { return 0; }
+toff_t sizeProc(thandle_t h) { return static_cast<MemoryFile*>(h)->bytes.size(); }
+int mapProc(thandle_t, void**, toff_t*) { return 0; }
+void unmapProc(thandle_t, void*, toff_t) {}
+int quietHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+using TiffPtr = std::unique_ptr<TIFF, void (*)(TIFF*)>;
+
+TiffPtr openTiff(MemoryFile& file) {
+  TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+  TIFFOpenOptionsSetErrorHandlerExtR(options, quietHandler, nullptr);
+  TIFFOpenOptionsSetWarningHandlerExtR(options, quietHandler, nullptr);
+  TIFF* tif = TIFFClientOpenExt("memory", "rm", &file, readProc, writeProc, seekProc, closeProc,
+                                sizeProc, mapProc, unmapProc, options);
+  TIFFOpenOptionsFree(options);
+  return TiffPtr(tif, TIFFClose);
+}
+
+std::vector<RgbQuad> colorTable(TIFF* tif, int bits, std::uint16_t photometric) {
+  std::size_t n = std::size_t{1} << bits;
+  std::vector<RgbQuad> table(n);
+  std::uint16_t *r = nullptr, *g = nullptr, *b = nullptr;
+  if (photometric == PHOTOMETRIC_PALETTE && TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) {
+    // Some writers store 8-bit values in the 16-bit colour map.
+    bool eightBit = true;
+    for (std::size_t i = 0; i < n; ++i) eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
+    int shift = eightBit ? 0 : 8;
+    for (std::size_t i = 0; i < n; ++i) {
+      table[i] = {static_cast<std::uint8_t>(b[i] >> shift), static_cast<std::uint8_t>(g[i] >> shift),
+                  static_cast<std::uint8_t>(r[i] >> shift), 0};
+    }
+    return table;
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    auto v = static_cast<std::uint8_t>(i * 255 / (n - 1));
+    if (photometric == PHOTOMETRIC_MINISWHITE) v = static_cast<std::uint8_t>(255 - v);
+    table[i] = {v, v, v, 0};
+  }
+  return table;
+}
+
+int readIndexed(TIFF* tif, Dib& dib, std::uint16_t photometric) {
+  dib.colors = colorTable(tif, dib.bitCount, photometric);
+  dib.bits.assign(dib.imageSize(), 0);
+  tmsize_t lineSize = TIFFScanlineSize(tif);
+  if (lineSize <= 0) return kTiffReadFailed;
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
+  std::size_t stride = dib.rowStride();
+  std::size_t copy = std::min(stride, line.size());
+  for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(dib.height); ++y) {
+    if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return y == 0 ? kTiffReadFailed : kTiffOk;
+    std::copy_n(line.begin(), copy,
+                dib.bits.begin() + static_cast<std::ptrdiff_t>((dib.height - 1 - y) * stride));
+  }
+  return kTiffOk;
+}
+
+int readRgba(TIFF* tif, Dib& dib) {
+  dib.bitCount = 24;
+  dib.colors.clear();
+  std::size_t w = static_cast<std::size_t>(dib.width);
+  std::size_t h = static_cast<std::size_t>(dib.height);
+  std::vector<std::uint32_t> raster(w * h);
+  if (!TIFFReadRGBAImageOriented(tif, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
+                                 raster.data(), ORIENTATION_BOTLEFT, 0)) {
+    return kTiffReadFailed;
+  }
+  dib.bits.assign(dib.imageSize(), 0);
+  std::size_t stride = dib.rowStride();
+  for (std::size_t y = 0; y < h; ++y) {
+    for (std::size_t x = 0; x < w; ++x) {
+      std::uint32_t p = raster[y * w + x];
+      std::size_t at = y * stride + x * 3;
+      dib.bits[at] = static_cast<std::uint8_t>(TIFFGetB(p));
+      dib.bits[at + 1] = static_cast<std::uint8_t>(TIFFGetG(p));
+      dib.bits[at + 2] = static_cast<std::uint8_t>(TIFFGetR(p));
+    }
+  }
+  return kTiffOk;
+}
+
+int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
+  MemoryFile file{bytes};
+  TiffPtr tif = openTiff(file);
+  if (!tif) return kTiffUnrecognised;
+  std::uint32_t width = 0, height = 0;
+  std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE, planar = PLANARCONFIG_CONTIG;
+  if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) ||
+      !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height)) {
+    return kTiffUnrecognised;
+  }
+  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+  TIFFGetFieldDefaulted(tif.get(), TIFFTAG_PLANARCONFIG, &planar);
+  TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
+  if (width == 0 || height == 0 || width > 65535 || height > 65535) return kTiffBadSize;
+
+  bool indexed = !TIFFIsTiled(tif.get()) && samples == 1 && planar == PLANARCONFIG_CONTIG &&
+                 (bits == 1 || bits == 4 || bits == 8) &&
+                 (photometric == PHOTOMETRIC_PALETTE || photometric == PHOTOMETRIC_MINISBLACK ||
+                  photometric == PHOTOMETRIC_MINISWHITE);
+  dib.width = static_cast<std::int32_t>(width);
+  dib.height = static_cast<std::int32_t>(height);
+  dib.bitCount = indexed ? bits : 24;
+  // The RGBA path holds 4 bytes a pixel besides the DIB.
+  if (!plausibleDibSize(width, height, indexed ? bits : 32, bytes.size(), kTiffMaxExpansion)) {
+    return kTiffTooLarge;
+  }
+  return indexed ? readIndexed(tif.get(), dib, photometric) : readRgba(tif.get(), dib);
+}
+
+}  // namespace
+
+std::optional<Dib> readTiffBytes(std::span<const std::uint8_t> file, int& error) {
+  Dib dib;
+  error = readTiff(file, dib);
+  if (error != kTiffOk) return std::nullopt;
+  return dib;
+}
+
+std::optional<Dib> LoadTiffIntoDib(const std::string& path, int& error) {
+  std::vector<std::uint8_t> file;
+  if (!readImageFile(path, file)) {
+    error = kTiffCannotOpen;
+    return std::nullopt;
+  }
+  return readTiffBytes(file, error);
+}
+
+}  // namespace kenmo
