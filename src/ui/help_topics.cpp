@@ -1,0 +1,72 @@
+#include "ui/help_topics.h"
+
+#include <array>
+
+namespace kenmo::ui {
+namespace {
+
+constexpr std::array kTopics = std::to_array<HelpTopic>({
+    {0, "Contents", "contents index help",
+     "<p>KENMO opens a dataset of objects, lets you search it with queries, shows objects as "
+     "cards and edits them. Choose a topic:</p>"},
+    {100, "Opening a dataset", "open file dataset duv",
+     "<p><b>File &gt; Open</b> (Ctrl+O) chooses a dataset file (.duv, or a .cdf table to import). "
+     "A modified dataset is offered for saving first.</p>"},
+    {101, "Appending a dataset", "append merge file",
+     "<p><b>File &gt; Append</b> adds the objects of another dataset to the open one.</p>"},
+    {102, "Clearing the dataset", "clear close empty",
+     "<p><b>File &gt; Clear</b> closes the dataset and leaves the program empty.</p>"},
+    {103, "Restarting", "restart reset search",
+     "<p><b>File &gt; Restart</b> closes every card, resets the search list to the whole dataset "
+     "and opens the starter object.</p>"},
+    {104, "Saving", "save write file",
+     "<p><b>File &gt; Save</b> (Ctrl+S) writes the dataset; the previous file is kept with the "
+     "extension .bak.</p>"},
+    {105, "Saving under another name", "save as write file",
+     "<p><b>File &gt; Save As</b> writes the dataset to a file you choose.</p>"},
+    {106, "Printing an object list", "print printer list",
+     "<p><b>File &gt; Print</b> (Ctrl+P) prints the objects of the search list or the dataset.</p>"},
+    {107, "Printer set-up", "print setup printer", "<p>Chooses the printer and its settings.</p>"},
+    {108, "Exporting an object list", "export text layout",
+     "<p><b>File &gt; Export</b> (Ctrl+E) writes an object list to a text file in one of four "
+     "layouts.</p>"},
+    {109, "Summary information", "summary statistics figures",
+     "<p>Shows the dataset's figures: objects, names, values, pairs and list nodes.</p>"},
+    {110, "Leaving the program", "exit quit close",
+     "<p><b>File &gt; Exit</b> closes KENMO, offering to save a modified dataset and changed "
+     "options.</p>"},
+    {200, "The search window", "search query list",
+     "<p>The search window lists the objects found; queries and filters narrow the list, Undo "
+     "and Reset bring earlier lists back.</p>"},
+    {300, "Single edit", "edit object single card",
+     "<p>Opens the single-edit card, where one object, its foreground and its background are "
+     "edited.</p>"},
+    {400, "The blackboard", "blackboard values",
+     "<p>The blackboard holds name = value pairs that queries and card texts can use.</p>"},
+    {401, "Case sensitive search", "case search option",
+     "<p>When checked, names and values are matched with regard to case.</p>"},
+    {402, "Showing backgrounds", "background option",
+     "<p>When checked, cards draw their objects' background files.</p>"},
+    {403, "Showing foregrounds", "foreground option",
+     "<p>When checked, cards draw their foreground frames and text.</p>"},
+    {404, "Secondary entries", "secondary option attributes",
+     "<p>When checked, secondary attribute names are shown too.</p>"},
+    {405, "Confirming multiple edits", "confirm multiple edit option",
+     "<p>When checked, edits of many objects at once ask before they are made.</p>"},
+    {406, "Text defaults", "text defaults font colour",
+     "<p>Sets the style, layout and colours of card text.</p>"},
+    {503, "About KENMO", "about version", "<p>Shows the version and the machine's figures.</p>"},
+});
+
+}  // namespace
+
+std::span<const HelpTopic> helpTopics() { return kTopics; }
+
+const HelpTopic& helpTopicFor(int context) {
+  for (const HelpTopic& t : kTopics) {
+    if (t.context == context) return t;
+  }
+  return kTopics.front();
+}
+
+}  // namespace kenmo::ui

@@ -1,0 +1,82 @@
+#include "ui/help_window.h"
+
+#include <QInputDialog>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/help_topics.h"
+
+namespace kenmo::ui {
+namespace {
+
+QString text(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString topicLinks(bool (*include)(const HelpTopic&, const QString&), const QString& keyword) {
+  QString html = "<ul>";
+  for (const HelpTopic& t : helpTopics()) {
+    if (t.context != 0 && include(t, keyword))
+      html += QString("<li><a href=\"topic:%1\">%2</a></li>").arg(t.context).arg(text(t.title));
+  }
+  return html + "</ul>";
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
+  setWindowTitle("KENMO Help");
+  resize(520, 420);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  browser_->setOpenLinks(false);
+  connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.scheme() == "topic") showContext(url.path().toInt());
+  });
+}
+
+void HelpWindow::showPage(const QString& title, const QString& html) {
+  title_ = title;
+  browser_->setHtml("<h2>" + title.toHtmlEscaped() + "</h2>" + html);
+  show();
+  raise();
+  activateWindow();
+}
+
+void HelpWindow::showContents() {
+  const HelpTopic& contents = helpTopicFor(0);
+  showPage(text(contents.title),
+           text(contents.body) + topicLinks([](const HelpTopic&, const QString&) { return true; }, {}));
+}
+
+void HelpWindow::showContext(int context) {
+  const HelpTopic& t = helpTopicFor(context);
+  if (t.context == 0) {
+    showContents();
+    return;
+  }
+  showPage(text(t.title), text(t.body) + "<p><a href=\"topic:0\">Contents</a></p>");
+}
+
+void HelpWindow::searchKeyword(const QString& keyword) {
+  bool ok = false;
+  QString word = QInputDialog::getText(this, "Search for Help On", "Keyword:", QLineEdit::Normal,
+                                       keyword, &ok);
+  if (!ok) return;
+  auto matches = [](const HelpTopic& t, const QString& w) {
+    return w.isEmpty() || text(t.keywords).contains(w, Qt::CaseInsensitive) ||
+           text(t.title).contains(w, Qt::CaseInsensitive);
+  };
+  showPage("Topics for \"" + word + "\"", topicLinks(matches, word.trimmed()));
+}
+
+void HelpWindow::showHelpOnHelp() {
+  showPage("How to Use Help",
+           "<p>Press F1 for the contents. For help on one command press Shift+F1, then choose the "
+           "command from the menu: its topic is shown instead of the command running. "
+           "<b>Search for Help On</b> lists the topics for a keyword.</p>");
+}
+
+}  // namespace kenmo::ui

@@ -1,0 +1,87 @@
+// The main window "KENMO": its menu, command dispatch by number, the option toggles, the recent
+// files, help mode and the shut-down order.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/profile_file.h"
+#include "platform/trace_log.h"
+#include "shell/options.h"
+
+class QAction;
+class QMenu;
+
+namespace kenmo::ui {
+
+class HelpWindow;
+
+class MainWindow : public QMainWindow {
+ public:
+  // Reads the options and recent files from `ini`; `datasetPath` is the dataset named on the
+  // command line ("" for none).
+  MainWindow(Host& host, ProfileFile ini, std::string datasetPath);
+  ~MainWindow() override;
+
+  // The rest of start-up once the window exists: shown maximised, start directory recorded, the
+  // About box when no dataset was named, otherwise the dataset opened.
+  void start();
+
+  // Runs command `id` as a menu choice does (or shows its help topic in help mode).
+  void dispatch(int id);
+
+  const Options& options() const { return options_; }
+  const std::vector<std::string>& recentFiles() const { return recent_; }
+  bool helpMode() const { return helpMode_; }
+  QAction* action(int id) const;
+  HelpWindow* helpWindow() const { return help_; }
+
+  // Adds a path to the recent files and the File menu.
+  void addRecentFile(const std::string& path);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  using Handler = void (MainWindow::*)();
+
+  void buildMenus();
+  void rebuildRecentFiles();
+  void setHelpMode(bool on);
+  void showHelpTopic(int id);
+
+  // True when the open dataset may be replaced or closed.
+  bool confirmDiscardDataset();
+  // The close request and Exit: confirm, write recent files and options, then close.
+  bool shutDown();
+
+  void toggleOption(int id);
+  void cmdExit();
+  void cmdAbout();
+  void cmdHelpContents();
+  void cmdHelpSearch();
+  void cmdHelpOnHelp();
+
+  Host& host_;
+  ProfileFile ini_;
+  Options options_;
+  TraceLog trace_;
+  std::vector<std::string> recent_;
+  std::string datasetPath_;
+  std::string datasetDirectory_;
+
+  std::map<int, Handler> handlers_;
+  std::map<int, QAction*> actions_;
+  QMenu* fileMenu_ = nullptr;
+  std::vector<QAction*> recentActions_;
+  HelpWindow* help_ = nullptr;
+  bool helpMode_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace kenmo::ui

@@ -1,0 +1,111 @@
+#include "ui/ui_host.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+
+#include "platform/cp1252.h"
+#include "shell/message_table.h"
+
+namespace kenmo::ui {
+namespace {
+
+QString fromBytes(std::string_view bytes) {
+  return QString::fromStdString(cp1252ToUtf8(bytes));
+}
+
+// Shows a box with no owner and gives the keyboard focus back to whoever had it.
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view title,
+                                    std::string_view text, QMessageBox::StandardButtons buttons) {
+  QPointer<QWidget> focus = QApplication::focusWidget();
+  // The wait cursor must not stay over the box.
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  QMessageBox box(icon, fromBytes(title), fromBytes(text), buttons);
+  box.setWindowModality(Qt::ApplicationModal);
+  auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+  if (focus) focus->setFocus();
+  return answer;
+}
+
+// Notes Escape presses for stopRequested(). Presses a dialog takes for itself do not count, and
+// the key still reaches its window.
+class EscapeWatcher : public QObject {
+ public:
+  using QObject::QObject;
+  bool takePress() { return std::exchange(pressed_, false); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activeModalWidget())
+      pressed_ = true;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+}  // namespace
+
+void UiHost::reportMessage(int number) {
+  showBox(QMessageBox::Warning, messageTitle(number), messageText(number), QMessageBox::Ok);
+}
+
+Answer UiHost::ask(BoxKind kind, std::string_view title, std::string_view text) {
+  switch (kind) {
+    case BoxKind::Confirmation:
+      return showBox(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+                     QMessageBox::Ok
+                 ? Answer::Ok
+                 : Answer::Cancel;
+    case BoxKind::MultipleEdit:
+      return showBox(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+                     QMessageBox::Ok
+                 ? Answer::Ok
+                 : Answer::Cancel;
+    case BoxKind::Question:
+      return showBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
+                     QMessageBox::Yes
+                 ? Answer::Yes
+                 : Answer::No;
+    case BoxKind::SaveQuestion:
+      switch (showBox(QMessageBox::Warning, title, text,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+          return Answer::Yes;
+        case QMessageBox::No:
+          return Answer::No;
+        default:
+          return Answer::Cancel;
+      }
+  }
+  return Answer::Cancel;
+}
+
+bool UiHost::stopRequested() {
+  // Long operations poll this; pending events are delivered so that an Escape press is seen.
+  static EscapeWatcher* watcher = [] {
+    auto* w = new EscapeWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(w);
+    return w;
+  }();
+  QCoreApplication::processEvents();
+  return watcher->takePress();
+}
+
+void UiHost::setWaitCursor(bool busy) {
+  if (busy) {
+    stopRequested();  // a press from before the operation must not stop it
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+}  // namespace kenmo::ui
