@@ -1,0 +1,28 @@
+// The WordPerfect 5.x document renderer: draws a background of type 514 as laid-out lines of a
+// 15-unit variable-pitch font with margins, indents, bold, italic, underline and page breaks.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "platform/trace_log.h"
+
+namespace kenmo {
+
+// Draws the document at `path` (already resolved) onto `canvas`, measuring words on `measure`
+// (the screen). Sets the extents' right to the widest right margin and bottom to the last line's
+// y + 15, leaving left and top as passed. Returns 1 when drawn. 0 means the file is to be shown
+// as plain text instead: not a WordPerfect file (message 27), a damaged variable-length function
+// or a read error (no message); nothing is drawn onto `canvas` then.
+int drawWordPerfectDocument(Canvas& canvas, Canvas& measure, const std::string& path,
+                            Rect& extents, Host& host, TraceLog& trace);
+
+// The same over the file's bytes.
+int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
+                                 std::span<const std::uint8_t> file, Rect& extents, Host& host,
+                                 TraceLog& trace);
+
+}  // namespace kenmo
