@@ -1,0 +1,23 @@
+// Looking up files in a directory the way the old file system did: names compared without regard
+// to case, so a distribution copied as "install.ex_" is found as INSTALL.EX_.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kenmo::setup {
+
+// The regular files (links followed) of `directory` whose names match the DOS wildcard `pattern`,
+// sorted by name; empty when the directory cannot be read.
+std::vector<std::string> matchingFiles(const std::string& directory, std::string_view pattern);
+
+// The entry of `directory` that is the regular file `name`: the exact spelling when it exists,
+// else the first spelling that differs only in case.
+std::optional<std::string> findFile(const std::string& directory, std::string_view name);
+
+// Joins a directory and a file name with one '/'.
+std::string joinPath(std::string_view directory, std::string_view name);
+
+}  // namespace kenmo::setup
