@@ -152,6 +152,18 @@ std::string gifFile(const GifSpec& spec) {
   return out;
 }
 
+BmpSpec bmpSpec(int width, int height, int bitCount, std::vector<kenmo::RgbQuad> colors,
+                std::vector<std::uint8_t> bits, std::uint32_t compression) {
+  BmpSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.bitCount = bitCount;
+  spec.colors = std::move(colors);
+  spec.bits = std::move(bits);
+  spec.compression = compression;
+  return spec;
+}
+
 std::string bmpFile(const BmpSpec& spec) {
   std::string header;
   bool core = spec.headerSize == 12;
@@ -191,6 +203,50 @@ std::string bmpFile(const BmpSpec& spec) {
   out += header;
   out.append(spec.bits.begin(), spec.bits.end());
   return out;
+}
+
+std::vector<std::uint8_t> packRows(int width, int height, int bitCount,
+                                   const std::vector<std::uint32_t>& values) {
+  std::size_t stride = kenmo::Dib::rowStride(width, static_cast<std::uint16_t>(bitCount));
+  std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height), 0);
+  for (int y = 0; y < height; ++y) {
+    std::size_t row = static_cast<std::size_t>(height - 1 - y) * stride;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t v = values.at(static_cast<std::size_t>(y * width + x));
+      std::size_t px = static_cast<std::size_t>(x);
+      switch (bitCount) {
+        case 1:
+          rows[row + px / 8] |= static_cast<std::uint8_t>((v & 1) << (7 - px % 8));
+          break;
+        case 4:
+          rows[row + px / 2] |= static_cast<std::uint8_t>(px % 2 == 0 ? v << 4 : v);
+          break;
+        case 8:
+          rows[row + px] = static_cast<std::uint8_t>(v);
+          break;
+        case 16:
+          rows[row + 2 * px] = static_cast<std::uint8_t>(v);
+          rows[row + 2 * px + 1] = static_cast<std::uint8_t>(v >> 8);
+          break;
+        default: {
+          std::size_t at = row + px * static_cast<std::size_t>(bitCount / 8);
+          rows[at] = static_cast<std::uint8_t>(v);
+          rows[at + 1] = static_cast<std::uint8_t>(v >> 8);
+          rows[at + 2] = static_cast<std::uint8_t>(v >> 16);
+        }
+      }
+    }
+  }
+  return rows;
+}
+
+std::vector<kenmo::RgbQuad> quadTable(int count) {
+  std::vector<kenmo::RgbQuad> t;
+  for (int i = 0; i < count; ++i) {
+    t.push_back({static_cast<std::uint8_t>(i * 9), static_cast<std::uint8_t>(255 - i * 20),
+                 static_cast<std::uint8_t>(i * 40), 0});
+  }
+  return t;
 }
 
 int pixelIndex(const kenmo::Dib& dib, int x, int y) {

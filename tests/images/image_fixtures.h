@@ -49,6 +49,15 @@ struct BmpSpec {
   std::vector<std::uint32_t> masks;  // bit fields written after a 40-byte header
 };
 std::string bmpFile(const BmpSpec& spec);
+BmpSpec bmpSpec(int width, int height, int bitCount, std::vector<kenmo::RgbQuad> colors,
+                std::vector<std::uint8_t> bits, std::uint32_t compression = 0);
+
+// Rows of a DIB, bottom-up and padded, from values given top row first: colour indices for 1,
+// 4 and 8 bits, the 16-bit word for 16, 0xRRGGBB for 24 and 32 (stored blue first).
+std::vector<std::uint8_t> packRows(int width, int height, int bitCount,
+                                   const std::vector<std::uint32_t>& values);
+// `count` colours, index i = (i*40, 255 - i*20, i*9) (wrapping).
+std::vector<kenmo::RgbQuad> quadTable(int count);
 
 // The colour index of pixel (x, y), y counted from the top, of a 1-, 4- or 8-bit DIB.
 int pixelIndex(const kenmo::Dib& dib, int x, int y);
