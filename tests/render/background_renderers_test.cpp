@@ -1,0 +1,42 @@
+#include "render/background_renderers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/recording.h"
+#include "scripted_host.h"
+#include "temp_dir.h"
+
+namespace kenmo {
+namespace {
+
+TEST(BackgroundRenderers, DispatchesPlotCodesAndLeavesOthersToTheImageLoader) {
+  testing::TempDir dir;
+  RecordingCanvas canvas;
+  testing::ScriptedHost host;
+  RenderRequest hpgl{canvas, host, dir.write("A.HPG", "PU0,0;PD100,100;"),
+                     initialContentExtents(259), 259};
+  EXPECT_EQ(renderBackground(hpgl), RenderOutcome::Drawn);
+  EXPECT_EQ(hpgl.extents, (Extents{-1, -1, 51, 51}));
+
+  RenderRequest broken{canvas, host, dir.write("B.HPG", "SP1;"), initialContentExtents(259), 259};
+  EXPECT_EQ(renderBackground(broken), RenderOutcome::Failed);
+  EXPECT_EQ(host.messages, std::vector<int>{18});
+
+  for (BackgroundCode code : {0, 769, 774, 1025, 4353, 4354}) {
+    RenderRequest other{canvas, host, "X", {}, code};
+    EXPECT_EQ(renderBackground(other), RenderOutcome::NotInTable) << code;
+  }
+  for (BackgroundCode code : {257, 258, 260, 513, 514, 515}) {
+    EXPECT_NE(findBackgroundRenderer(code), nullptr) << code;
+  }
+}
+
+TEST(BackgroundRenderers, InitialContentFollowsTheCode) {
+  EXPECT_EQ(initialContentExtents(258), (Extents{10000, 10000, 0, 0}));
+  EXPECT_EQ(initialContentExtents(259), (Extents{0, 0, 8079, 5520}));
+  EXPECT_EQ(initialContentExtents(4354), (Extents{0, 0, 1000, 1000}));
+  EXPECT_EQ(initialContentExtents(513), (Extents{0, 0, 5, 5}));
+}
+
+}  // namespace
+}  // namespace kenmo
