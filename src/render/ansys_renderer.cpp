@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "render/background_bytes.h"
+#include "render/text_mode_bytes.h"
+#include "render/file_bytes.h"
 
 namespace kenmo {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kMessageCorruptAnsys = 19;
 constexpr int kMessageStringTruncated = 44;
 constexpr int kMessageTooManyPolygonPoints = 45;
 
+constexpr Extents kAnsysExtents{0, 0, 4095, 3080};
 constexpr int kMaxPolygonPoints = 8;
 constexpr std::size_t kMaxTextLength = 900;
 constexpr int kTextDrop = 29;  // text sits this far below its point, bottom-aligned
@@ -131,7 +133,7 @@ class FieldReader {
 
 class AnsysPlot {
  public:
-  AnsysPlot(Canvas& canvas, std::span<const std::uint8_t> text, Host& host, TraceLog& trace)
+  AnsysPlot(Canvas& canvas, std::span<const std::uint8_t> text, Host& host, TraceLog* trace)
       : canvas_(canvas), in_(text), host_(host), trace_(trace) {}
 
   // Runs the plot; the success flag (before the frame rule).
@@ -148,7 +150,7 @@ class AnsysPlot {
   Canvas& canvas_;
   FieldReader in_;
   Host& host_;
-  TraceLog& trace_;
+  TraceLog* trace_;
   PenStyle lineStyle_ = PenStyle::Solid;
   std::size_t penColor_ = 0;
   int fillCode_ = 1;
@@ -160,7 +162,7 @@ bool AnsysPlot::run() {
   while (std::optional<std::uint8_t> c = in_.next()) {
     const Command* command = findCommand(*c);
     if (!command) {
-      trace_.record("ANSYS unrecognised %d\n", *c);
+      if (trace_) trace_->record("ANSYS unrecognised %d\n", *c);
       host_.reportMessage(kMessageCorruptAnsys);
       success_ = false;
       break;
@@ -214,7 +216,7 @@ bool AnsysPlot::perform(const Command& command) {
           lineStyle_ = PenStyle::Dot;
         } else {
           lineStyle_ = PenStyle::DashDot;
-          trace_.record("ANSYS line type %d\n", *n);
+          if (trace_) trace_->record("ANSYS line type %d\n", *n);
         }
         replacePen();
       }
@@ -278,9 +280,9 @@ void AnsysPlot::text() {
 
 }  // namespace
 
-int drawAnsysPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& extents,
-                       Host& host, TraceLog& trace) {
-  extents = Rect{0, 0, 4095, 3080};
+int drawAnsysPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents& extents,
+                       Host& host, TraceLog* trace) {
+  extents = kAnsysExtents;
   const std::vector<std::uint8_t> text = textModeBytes(file);
 
   const Pen oldPen = canvas.state().pen;
@@ -309,11 +311,11 @@ int drawAnsysPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect&
   return success ? 1 : 0;
 }
 
-int drawAnsysPlot(Canvas& canvas, const std::string& path, Rect& extents, Host& host,
-                  TraceLog& trace) {
-  extents = Rect{0, 0, 4095, 3080};
+int drawAnsysPlot(Canvas& canvas, const std::string& path, Extents& extents, Host& host,
+                  TraceLog* trace) {
+  extents = kAnsysExtents;
   std::vector<std::uint8_t> file;
-  if (readBackgroundFile(path, file) != BackgroundRead::Ok) return 0;
+  if (!readFileBytes(path, file)) return 0;
   return drawAnsysPlotBytes(canvas, file, extents, host, trace);
 }
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "platform/byte_reader.h"
-#include "render/background_bytes.h"
+#include "render/file_bytes.h"
 
 namespace kenmo {
 namespace {
@@ -31,6 +31,7 @@ namespace {
 constexpr int kMessageNotDosS7k = 28;
 constexpr int kMessageNotUnixS7k = 29;
 constexpr std::int16_t kLastRecordArgument = 999;
+constexpr Extents kDosExtents{0, 0, 10000, 10000};
 
 constexpr std::array<Color, 10> kPenColors{{
     {0, 0, 0}, {192, 0, 0}, {0, 0, 192}, {0, 96, 0}, {96, 96, 0},
@@ -75,10 +76,6 @@ std::optional<Record> readUnixRecord(ByteReader& in) {
   return r;
 }
 
-std::int32_t clampToShort(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -32768, 32767));
-}
-
 }  // namespace
 
 double decodeS7kUnixFloat(std::uint32_t bits) {
@@ -95,10 +92,10 @@ std::int32_t roundS7kCoordinate(double value) {
   return static_cast<std::int32_t>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
-int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& extents,
+int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents& extents,
                      bool unixForm, Host& host) {
   const double scale = unixForm ? 1000 : 10000;
-  if (!unixForm) extents = Rect{0, 0, 10000, 10000};
+  if (!unixForm) extents = kDosExtents;
 
   const Pen oldPen = canvas.state().pen;
   canvas.selectPen(Pen{PenStyle::Solid, 1, kPenColors[0]});
@@ -111,10 +108,13 @@ int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& e
       case 1: {
         const Point p{roundS7kCoordinate(scale * r->x), roundS7kCoordinate(scale * r->y)};
         if (unixForm) {
-          extents.right = std::max(extents.right, p.x);
-          extents.bottom = std::max(extents.bottom, p.y);
-          if (p.x != 0) extents.left = std::min(extents.left, p.x);
-          if (p.y != 0) extents.top = std::min(extents.top, p.y);
+          // Points are within +-32000, so they fit the 16-bit extents.
+          const auto x = static_cast<std::int16_t>(p.x);
+          const auto y = static_cast<std::int16_t>(p.y);
+          extents.right = std::max(extents.right, x);
+          extents.bottom = std::max(extents.bottom, y);
+          if (x != 0) extents.left = std::min(extents.left, x);
+          if (y != 0) extents.top = std::min(extents.top, y);
         }
         if (r->argument == 3) canvas.moveTo(p);
         else if (r->argument == 2) canvas.lineTo(p);
@@ -143,20 +143,20 @@ int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& e
     // the 16-bit range of the extents.
     const std::int64_t m = static_cast<std::int64_t>(
         0.03 * static_cast<double>(std::int64_t{extents.right} - extents.left));
-    extents.right = clampToShort(std::int64_t{extents.right} + m);
-    extents.left = clampToShort(std::int64_t{extents.left} - m);
-    extents.bottom = clampToShort(std::int64_t{extents.bottom} + m);
-    extents.top = clampToShort(std::int64_t{extents.top} - m);
+    extents.right = clampToInt16(extents.right + m);
+    extents.left = clampToInt16(extents.left - m);
+    extents.bottom = clampToInt16(extents.bottom + m);
+    extents.top = clampToInt16(extents.top - m);
   }
   canvas.selectPen(oldPen);
   return 1;
 }
 
-int drawS7kPlot(Canvas& canvas, const std::string& path, Rect& extents, bool unixForm,
+int drawS7kPlot(Canvas& canvas, const std::string& path, Extents& extents, bool unixForm,
                 Host& host) {
   std::vector<std::uint8_t> file;
-  if (readBackgroundFile(path, file) != BackgroundRead::Ok) {
-    if (!unixForm) extents = Rect{0, 0, 10000, 10000};
+  if (!readFileBytes(path, file)) {
+    if (!unixForm) extents = kDosExtents;
     return 0;
   }
   return drawS7kPlotBytes(canvas, file, extents, unixForm, host);

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "render/extents.h"
 
 namespace kenmo {
 
@@ -15,12 +16,12 @@ namespace kenmo {
 // (0, 0, 10000, 10000); the UNIX form widens the extents passed in (a card passes
 // 10000, 10000, 0, 0) by the points drawn plus a 3% margin. Returns 1 when drawn; 0 when the file
 // cannot be opened or read (no message) or holds an unknown record code (message 28 for the DOS
-// form, 29 for the UNIX form).
-int drawS7kPlot(Canvas& canvas, const std::string& path, Rect& extents, bool unixForm,
+// form, 29 for the UNIX form). Escape ends the plot, keeping it.
+int drawS7kPlot(Canvas& canvas, const std::string& path, Extents& extents, bool unixForm,
                 Host& host);
 
 // The same over the file's bytes.
-int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& extents,
+int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents& extents,
                      bool unixForm, Host& host);
 
 // A UNIX-form float: sign * (1 + fraction / 2^23) * 2^(exponent - 127) for every exponent, 0 and

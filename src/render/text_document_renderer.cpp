@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/background_bytes.h"
+#include "render/text_mode_bytes.h"
+#include "render/file_bytes.h"
 
 namespace kenmo {
 namespace {
@@ -50,7 +51,7 @@ class LineSource {
 
 }  // namespace
 
-int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& extents,
+int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents& extents,
                           Host& host) {
   const std::vector<std::uint8_t> text = textModeBytes(file);
   const Font oldFont = canvas.state().font;
@@ -70,14 +71,14 @@ int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Re
   } while (!lines.atEnd() && !host.stopRequested());
 
   canvas.selectFont(oldFont);
-  extents.right = kColumnWidth * static_cast<std::int32_t>(longest);
-  extents.bottom = kLineHeight * (count - 1);
+  extents.right = clampToInt16(kColumnWidth * static_cast<std::int64_t>(longest));
+  extents.bottom = clampToInt16(std::int64_t{kLineHeight} * (count - 1));
   return 1;
 }
 
-int drawTextDocument(Canvas& canvas, const std::string& path, Rect& extents, Host& host) {
+int drawTextDocument(Canvas& canvas, const std::string& path, Extents& extents, Host& host) {
   std::vector<std::uint8_t> file;
-  if (readBackgroundFile(path, file) != BackgroundRead::Ok) return 0;
+  if (!readFileBytes(path, file)) return 0;
   return drawTextDocumentBytes(canvas, file, extents, host);
 }
 

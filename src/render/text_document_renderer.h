@@ -8,16 +8,18 @@
 
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "render/extents.h"
 
 namespace kenmo {
 
 // Draws the text file at `path` (already resolved). Sets the extents' right to 8 x (longest
 // line + 1) and bottom to 15 x (lines - 1), leaving left and top as passed. Returns 1 when
-// drawn, 0 when the file cannot be opened or read (no message). Escape ends it early.
-int drawTextDocument(Canvas& canvas, const std::string& path, Rect& extents, Host& host);
+// drawn, 0 when the file cannot be opened or read (no message). Escape ends it early. Extents
+// beyond the 16-bit range are held at its end.
+int drawTextDocument(Canvas& canvas, const std::string& path, Extents& extents, Host& host);
 
 // The same over the file's raw bytes.
-int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Rect& extents,
+int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents& extents,
                           Host& host);
 
 }  // namespace kenmo

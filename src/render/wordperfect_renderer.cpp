@@ -24,7 +24,7 @@
 
 #include "platform/byte_reader.h"
 #include "platform/recording.h"
-#include "render/background_bytes.h"
+#include "render/file_bytes.h"
 
 namespace kenmo {
 namespace {
@@ -79,7 +79,7 @@ const ByteRange& rangeOf(std::uint8_t b) {
 
 class WordPerfectLayout {
  public:
-  WordPerfectLayout(Canvas& out, Canvas& measure, ByteReader& in, Host& host, TraceLog& trace)
+  WordPerfectLayout(Canvas& out, Canvas& measure, ByteReader& in, Host& host, TraceLog* trace)
       : out_(out), measure_(measure), in_(in), host_(host), trace_(trace) {}
 
   // Lays the document text out; false when the file is damaged and shown as plain text.
@@ -98,12 +98,16 @@ class WordPerfectLayout {
   void startLineAtIndent() { leftMargin_ = x_ = (baseLeftMargin_ + indent_) / kUnitsPerDrawingUnit; }
   void skip(std::size_t n) { in_.skip(std::min(n, in_.remaining())); }
   int line() const { return y_ / kLineHeight; }
+  template <typename... Args>
+  void trace(const char* format, Args... args) {
+    if (trace_) trace_->record(format, args...);
+  }
 
   Canvas& out_;
   Canvas& measure_;
   ByteReader& in_;
   Host& host_;
-  TraceLog& trace_;
+  TraceLog* trace_;
 
   std::int32_t leftMargin_ = 0;
   std::int32_t rightMargin_ = kPageRight;
@@ -142,13 +146,13 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
   }
   switch (range.action) {
     case Action::LineEnd: lineEnd(code); break;
-    case Action::Control: trace_.record("WP: %d Ctrl %x\n", line(), code); break;
+    case Action::Control: trace("WP: %d Ctrl %x\n", line(), code); break;
     case Action::Space:
       word_.push_back(' ');
       place(false);
       break;
     case Action::Character: word_.push_back(static_cast<char>(code)); break;
-    case Action::TabOff: trace_.record("WP: %d Tab off\n", line()); break;
+    case Action::TabOff: trace("WP: %d Tab off\n", line()); break;
     case Action::Hyphen: word_.push_back('-'); break;
     case Action::HyphenLineEnd:
       word_.push_back('-');
@@ -156,7 +160,7 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
       y_ += kLineHeight;
       startLineAtIndent();
       break;
-    case Action::OneByteFunction: trace_.record("WP: %d SBF  %x\n", line(), code); break;
+    case Action::OneByteFunction: trace("WP: %d SBF  %x\n", line(), code); break;
     case Action::ExtendedCharacter: word_.push_back(kDegreeSign); break;
     case Action::TabAlign: {
       std::string text = "WP: " + std::to_string(line()) + " Tab/align";
@@ -165,7 +169,7 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
         std::snprintf(buf, sizeof buf, i < 2 ? " %x" : " %2d", extra[i]);
         text += buf;
       }
-      trace_.write(text + "\n");
+      if (trace_) trace_->write(text + "\n");
       break;
     }
     case Action::Indent:
@@ -175,7 +179,7 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
       break;
     case Action::AttributeOn: attribute(extra[0], true); break;
     case Action::AttributeOff: attribute(extra[0], false); break;
-    case Action::FixedTraced: trace_.record("WP: %d FMBF %x\n", line(), code); break;
+    case Action::FixedTraced: trace("WP: %d FMBF %x\n", line(), code); break;
     case Action::EndIndent:
       indent_ = 0;
       flush();
@@ -206,7 +210,7 @@ void WordPerfectLayout::attribute(std::uint8_t attribute, bool on) {
   if (attribute == kAttributeUnderline) underline_ = on;
   else if (attribute == kAttributeItalic) italic_ = on;
   else if (attribute == kAttributeBold) weight_ = on ? 700 : 400;
-  else trace_.record("WP: %d Attrib %x\n", line(), attribute);
+  else trace("WP: %d Attrib %x\n", line(), attribute);
   flush();
   selectFont();
 }
@@ -235,7 +239,7 @@ bool WordPerfectLayout::variableFunction(std::uint8_t code) {
       if (sub == 0) {
         if (!fields(4)) return false;
         skip(2);
-        trace_.record("WP: H %d\n", in_.remaining() >= 2 ? in_.u16le() : 0);
+        trace("WP: H %d\n", in_.remaining() >= 2 ? in_.u16le() : 0);
         skip(length - 4);
       } else if (sub == 1) {
         if (!fields(8)) return false;
@@ -249,12 +253,12 @@ bool WordPerfectLayout::variableFunction(std::uint8_t code) {
         rightMargin_ = kPageRight - right / kUnitsPerDrawingUnit;
         widestRight_ = std::max(widestRight_, rightMargin_);
       } else {
-        if (sub != 6) trace_.record("WP: %d D0 %2d\n", line(), sub);
+        if (sub != 6) trace("WP: %d D0 %2d\n", line(), sub);
         skip(length);
       }
       return true;
     case 0xD2:
-      trace_.record("WP: %d D2 %2d\n", line(), sub);
+      trace("WP: %d D2 %2d\n", line(), sub);
       skip(length);
       return true;
     case 0xD4:
@@ -273,13 +277,13 @@ bool WordPerfectLayout::variableFunction(std::uint8_t code) {
         leftMargin_ = x_ = p / kUnitsPerDrawingUnit + (r * 256) / kUnitsPerDrawingUnit;
         skip(length - 4);
       } else {
-        trace_.record("WP: %d D4 %2d\n", line(), sub);
+        trace("WP: %d D4 %2d\n", line(), sub);
         skip(length);
       }
       return true;
     case 0xDC:
       if (sub > 1) {
-        trace_.record("WP: %d DC %2d\n", line(), sub);
+        trace("WP: %d DC %2d\n", line(), sub);
         skip(length);
       } else {
         skip(length);
@@ -290,7 +294,7 @@ bool WordPerfectLayout::variableFunction(std::uint8_t code) {
       }
       return true;
     default:
-      trace_.record("WP: %d %x %x (%d)\n", line(), code, sub, static_cast<int>(length));
+      trace("WP: %d %x %x (%d)\n", line(), code, sub, static_cast<int>(length));
       skip(length);
       return true;
   }
@@ -327,8 +331,8 @@ void WordPerfectLayout::place(bool flush) {
 }  // namespace
 
 int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
-                                 std::span<const std::uint8_t> file, Rect& extents, Host& host,
-                                 TraceLog& trace) {
+                                 std::span<const std::uint8_t> file, Extents& extents,
+                                 Host& host, TraceLog* trace) {
   ByteReader in(file);
   in.skip(1);
   std::span<const std::uint8_t> signature = in.bytes(3);
@@ -356,15 +360,15 @@ int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
   drawing.take().play(canvas);
   canvas.selectFont(oldFont);
   canvas.selectPen(oldPen);
-  extents.right = layout.rightExtent();
-  extents.bottom = layout.y() + kLineHeight;
+  extents.right = clampToInt16(layout.rightExtent());
+  extents.bottom = clampToInt16(std::int64_t{layout.y()} + kLineHeight);
   return 1;
 }
 
 int drawWordPerfectDocument(Canvas& canvas, Canvas& measure, const std::string& path,
-                            Rect& extents, Host& host, TraceLog& trace) {
+                            Extents& extents, Host& host, TraceLog* trace) {
   std::vector<std::uint8_t> file;
-  if (readBackgroundFile(path, file) != BackgroundRead::Ok) return 0;
+  if (!readFileBytes(path, file)) return 0;
   return drawWordPerfectDocumentBytes(canvas, measure, file, extents, host, trace);
 }
 
