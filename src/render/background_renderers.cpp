@@ -2,22 +2,38 @@
 
 #include <array>
 
+#include "render/ansys_renderer.h"
 #include "render/hpgl_renderer.h"
+#include "render/s7k_renderer.h"
+#include "render/text_document_renderer.h"
+#include "render/wordperfect_renderer.h"
+#include "render/write_document.h"
 
 namespace kenmo {
 namespace {
 
 int drawHpgl(RenderRequest& r) { return drawHpglPlot(r.canvas, r.path, r.extents, r.host); }
+int drawS7kDos(RenderRequest& r) { return drawS7kPlot(r.canvas, r.path, r.extents, false, r.host); }
+int drawS7kUnix(RenderRequest& r) { return drawS7kPlot(r.canvas, r.path, r.extents, true, r.host); }
+int drawAnsys(RenderRequest& r) {
+  return drawAnsysPlot(r.canvas, r.path, r.extents, r.host, r.trace);
+}
+int drawText(RenderRequest& r) { return drawTextDocument(r.canvas, r.path, r.extents, r.host); }
+// Words are measured on the canvas drawn on, whose measurer stands for the screen.
+int drawWordPerfect(RenderRequest& r) {
+  return drawWordPerfectDocument(r.canvas, r.canvas, r.path, r.extents, r.host, r.trace);
+}
+int drawWrite(RenderRequest& r) { return drawWriteDocumentFile(r.canvas, r.path, r.extents, r.host); }
 
 // One row per plot or document code; a renderer added later fills in its row's function.
 constexpr auto kRenderers = std::to_array<BackgroundRenderer>({
-    {BackgroundType::S7kDos, nullptr},
-    {BackgroundType::S7kUnix, nullptr},
+    {BackgroundType::S7kDos, drawS7kDos},
+    {BackgroundType::S7kUnix, drawS7kUnix},
     {BackgroundType::Hpgl, drawHpgl},
-    {BackgroundType::AnsysFile33, nullptr},
-    {BackgroundType::AsciiText, nullptr},
-    {BackgroundType::WordPerfect, nullptr, BackgroundType::AsciiText},
-    {BackgroundType::WindowsWrite, nullptr},
+    {BackgroundType::AnsysFile33, drawAnsys},
+    {BackgroundType::AsciiText, drawText},
+    {BackgroundType::WordPerfect, drawWordPerfect, BackgroundType::AsciiText},
+    {BackgroundType::WindowsWrite, drawWrite},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "render/write_document.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -109,6 +110,17 @@ int drawWriteDocument(const WriteDocument& document, Canvas& canvas, const Rect&
   if (fontSelected) canvas.selectFont(oldFont);
   canvas.setTextAlign(oldAlign);
   return 1;
+}
+
+int drawWriteDocumentFile(Canvas& canvas, const std::string& path, Extents& extents, Host& host) {
+  int error = 0;
+  std::unique_ptr<WriteDocument> document = loadWriteDocument(canvas, path, extents, error);
+  if (!document) {
+    host.reportMessage(error);
+    return 0;
+  }
+  return drawWriteDocument(*document, canvas, Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0,
+                           0);
 }
 
 void freeWriteDocument(std::unique_ptr<WriteDocument>& document) { document.reset(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/host.h"
 #include "render/extents.h"
 #include "render/write_file.h"
 #include "render/write_layout.h"
@@ -44,6 +45,11 @@ std::unique_ptr<WriteDocument> loadWriteDocumentBytes(Canvas& screen,
 // restored afterwards. Pictures are left empty. Returns 1.
 int drawWriteDocument(const WriteDocument& document, Canvas& canvas, const Rect& visible,
                       std::int32_t horizontalOffset, std::int32_t verticalOffset);
+
+// Loads the file at `path` and draws the whole document onto `canvas` (normally a recording,
+// which then holds every page), measuring on `canvas` itself. A load failure reports its error
+// number through `host` and returns 0; otherwise 1 with the extents of the load.
+int drawWriteDocumentFile(Canvas& canvas, const std::string& path, Extents& extents, Host& host);
 
 // Frees the document of a card stack entry.
 void freeWriteDocument(std::unique_ptr<WriteDocument>& document);
