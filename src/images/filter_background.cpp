@@ -1,0 +1,27 @@
+#include "images/filter_background.h"
+
+#include "render/background_recognition.h"
+
+namespace kenmo {
+
+int RunImageFilter(const std::string& path, Extents& /*extents*/) {
+  // A ".CGM" or ".BIN" file that is not binary CGM is refused before the control is asked.
+  if (classifyCgm(path) > kCgmBinary) return kFilterCannotHandleCgm;
+  return kFilterControlFailed;
+}
+
+int DrawFilterBackground(Host& host, int useIsvbFilters, const std::string& path,
+                         BackgroundCode& type, Extents& extents) {
+  if (useIsvbFilters == 0) {
+    type = 0;
+    host.reportMessage(kMissingFilterControl);
+    return 0;
+  }
+  int rc = RunImageFilter(path, extents);
+  if (rc == 0) return 1;
+  type = 0;
+  host.reportMessage(rc);
+  return 0;
+}
+
+}  // namespace kenmo
