@@ -67,10 +67,12 @@ class Copier {
     return to;
   }
 
-  // Copies a file found in the source directory under its expanded name.
-  void copyFound(const std::string& found) const {
+  // Copies a file found in the source directory under its expanded name; a list like "*.*"
+  // copies the installer again, which must stay executable.
+  void copyFound(const std::string& found, const std::string& installerCopy) const {
     std::string from = joinPath(source_, found);
-    copyExpanded(from, joinPath(temp_, targetName(from, found, found)), kDataMode);
+    std::string to = targetName(from, found, found);
+    copyExpanded(from, joinPath(temp_, to), to == installerCopy ? kProgramMode : kDataMode);
   }
 
  private:
@@ -113,7 +115,7 @@ PreparationResult prepareInstall(const PreparationInput& input, const SetupTexts
   }
   for (const std::string& userPattern : input.userFiles) {
     for (const std::string& found : matchingFiles(source, userPattern)) {
-      copier.copyFound(found);
+      copier.copyFound(found, *copied);
       input.letMessagesThrough();
     }
   }

@@ -47,7 +47,8 @@ std::optional<std::string> profileString(std::string_view content, std::string_v
     if (line.front() == '[') {
       if (inSection) return std::nullopt;  // only the first section of the name counts
       std::size_t close = line.find(']');
-      std::string_view name = trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
+      std::string_view name =
+          trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
       inSection = !seenSection && sameName(name, section);
       seenSection = seenSection || inSection;
       continue;

@@ -1,6 +1,5 @@
 #include "setup/setup_texts.h"
 
-
 #include "setup/directory_search.h"
 #include "setup/name_rules.h"
 #include "setup/profile_reader.h"
@@ -25,8 +24,8 @@ constexpr std::int32_t kDefaultBackgroundColour = 0;
 constexpr std::int32_t kBlackBrush = 4;
 
 // The stock brushes, indexed by brush number.
-constexpr std::array<Rgb, 5> kStockBrushes = {
-    Rgb{255, 255, 255}, Rgb{192, 192, 192}, Rgb{128, 128, 128}, Rgb{64, 64, 64}, Rgb{0, 0, 0}};
+constexpr std::array<Rgb, 5> kStockBrushes = {Rgb{255, 255, 255}, Rgb{192, 192, 192},
+                                              Rgb{128, 128, 128}, Rgb{64, 64, 64}, Rgb{0, 0, 0}};
 
 int digitValue(char c, int base) {
   int v = -1;

@@ -31,7 +31,9 @@ SzddKind readSzddHeader(std::span<const std::uint8_t> start, SzddHeader& header)
   return SzddKind::kCompressed;
 }
 
-SzddDecoder::SzddDecoder() { ring_.fill(' '); }
+SzddDecoder::SzddDecoder() {
+  ring_.fill(' ');
+}
 
 std::size_t SzddDecoder::expand(std::span<const std::uint8_t>& in, std::span<std::uint8_t> out) {
   std::size_t n = 0;

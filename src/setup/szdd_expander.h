@@ -4,9 +4,8 @@
 //   offset size meaning
 //   0      8    signature 53 5A 44 44 88 F0 27 33 ("SZDD" 88 F0 27 33)
 //   8      1    compression mode; only 'A' (0x41, the LZSS scheme below) is known
-//   9      1    the last character of the original name, the one the '_' replaces; 0 when not stored
-//   10     4    expanded length in bytes
-//   14     ...  LZSS data up to the end of the file
+//   9      1    the last character of the original name, the one the '_' replaces; 0 when not
+//   stored 10     4    expanded length in bytes 14     ...  LZSS data up to the end of the file
 //
 // LZSS data: a control byte whose bits, lowest first, describe the next eight items. A 1 bit is one
 // literal byte. A 0 bit is a two-byte reference b0 b1 to a 4096-byte ring of the bytes expanded so
@@ -61,8 +60,8 @@ class SzddDecoder {
 
   std::array<std::uint8_t, kRingSize> ring_;
   unsigned ringPos_ = kRingSize - 16;
-  unsigned control_ = 0;   // control bits not used yet, lowest first
-  unsigned bitsLeft_ = 0;  // how many of them are left
+  unsigned control_ = 0;                     // control bits not used yet, lowest first
+  unsigned bitsLeft_ = 0;                    // how many of them are left
   std::optional<std::uint8_t> firstOfPair_;  // a reference whose second byte has not arrived
   unsigned copyFrom_ = 0;
   unsigned copyLeft_ = 0;  // bytes of the current reference still to produce

@@ -21,7 +21,9 @@ std::optional<std::string> fromEnvironment(const char* name) {
   return std::string(value);
 }
 
-bool usable(const std::optional<std::string>& value) { return value && !value->empty(); }
+bool usable(const std::optional<std::string>& value) {
+  return value && !value->empty();
+}
 
 std::string withSlash(std::string path) {
   if (path.empty() || path.back() != '/') path += '/';

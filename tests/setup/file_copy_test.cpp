@@ -60,7 +60,10 @@ TEST(CopyExpanded, HeaderSizeDecidesTheLength) {
 
 TEST(CopyExpanded, RefusesSourcesItCannotRead) {
   TestDir dir;
-  std::string unknownMode = "SZDD\x88\xF0\x27\x33" "B" "X\x04\x00\x00\x00data";
+  std::string unknownMode =
+      "SZDD\x88\xF0\x27\x33"
+      "B"
+      "X\x04\x00\x00\x00data";
   dir.write("ODD.DA_", unknownMode);
   fs::create_directory(dir.file("FOLDER"));
   for (const char* name : {"ODD.DA_", "MISSING.DAT", "FOLDER"}) {

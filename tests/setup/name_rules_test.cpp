@@ -63,8 +63,7 @@ TEST(ExpandedName, RestoresTheStoredLastCharacter) {
 }
 
 TEST(SplitUserFiles, CutsAndCountsNames) {
-  EXPECT_EQ(splitUserFiles("*.dat;README.TXT"),
-            (std::vector<std::string>{"*.DAT", "README.TXT"}));
+  EXPECT_EQ(splitUserFiles("*.dat;README.TXT"), (std::vector<std::string>{"*.DAT", "README.TXT"}));
   EXPECT_EQ(splitUserFiles(" ;; a.txt  b.txt;"), (std::vector<std::string>{"A.TXT", "B.TXT"}));
   EXPECT_EQ(splitUserFiles("VERYLONGNAME.TEXT"), (std::vector<std::string>{"VERYLONGNAME."}));
   std::string many;

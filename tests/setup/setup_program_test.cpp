@@ -195,10 +195,12 @@ TEST_F(SetupProgram, CreatesTheDefaultTemporaryDirectory) {
     std::string expected;
   };
   const Case cases[] = {
-      {"cache_home", {{"TEMP", std::nullopt}, {"XDG_CACHE_HOME", dir_.file("cache")}},
+      {"cache_home",
+       {{"TEMP", std::nullopt}, {"XDG_CACHE_HOME", dir_.file("cache")}},
        dir_.file("cache/RUVEVIDAZAD")},
       {"home_cache", {{"TEMP", std::nullopt}}, dir_.file("home/.cache/RUVEVIDAZAD")},
-      {"tmp_when_temp_unset", {{"TEMP", std::nullopt}, {"TMP", dir_.file("tmp/sub")}},
+      {"tmp_when_temp_unset",
+       {{"TEMP", std::nullopt}, {"TMP", dir_.file("tmp/sub")}},
        dir_.file("tmp/sub")},
   };
   for (const Case& c : cases) {
@@ -221,7 +223,8 @@ TEST_F(SetupProgram, InfCaptionReplacesEveryErrorCaption) {
   };
   const Case cases[] = {
       {"installer_missing", nullptr, false, "Setup problem: I cannot find  INSTALL.EXE\n"},
-      {"run_from_temp", "#!/bin/sh\n", true, "Setup problem: I cannot run from the TEMP directory!\n"},
+      {"run_from_temp", "#!/bin/sh\n", true,
+       "Setup problem: I cannot run from the TEMP directory!\n"},
       {"installer_not_a_program", "not a program", false,
        "Setup problem: I cannot initialize the Installer.\n"},
   };
@@ -248,13 +251,22 @@ TEST_F(SetupProgram, CopiesTheUserFileList) {
   };
   const Case cases[] = {
       {"wildcard_and_name", "*.DAT;README.TXT", {"A.DAT", "INSTALL.EXE", "README.TXT", "b.dat"}},
-      {"compressed_file_expands", "*.DA? ", {"A.DAT", "C.DAX", "INSTALL.EXE", "SURVEY.DAT", "b.dat"}},
+      {"compressed_file_expands",
+       "*.DA? ",
+       {"A.DAT", "C.DAX", "INSTALL.EXE", "SURVEY.DAT", "b.dat"}},
+      // Copying the installer a second time must leave it a program that can be started.
+      {"every_file",
+       "*.*",
+       {"A.DAT", "C.DAX", "INSTALL.EXE", "NOTES.TXT", "README.TXT", "SETUPINF.INF", "SURVEY.DAT",
+        "b.dat", "setup"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(temp());
+    fs::remove(dir_.file("record"));
     dir_.write("dist/SETUPINF.INF", std::string("[USER-FILES]\n$TEMPDIR=") + c.list + "\n");
     EXPECT_EQ(run().exitCode, 0);
+    EXPECT_FALSE(installerRecord().empty());
     EXPECT_EQ(entries(temp()), c.copied);
   }
   EXPECT_EQ(readFile(temp("SURVEY.DAT")), "survey");

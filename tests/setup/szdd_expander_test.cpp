@@ -41,7 +41,8 @@ std::string expand(std::string_view lzss, std::size_t limit, std::size_t inPiece
 
 std::string pattern(std::size_t size) {
   std::string s;
-  for (std::size_t i = 0; s.size() < size; ++i) s += "row " + std::to_string(i % 97) + " of the table\n";
+  for (std::size_t i = 0; s.size() < size; ++i)
+    s += "row " + std::to_string(i % 97) + " of the table\n";
   s.resize(size);
   return s;
 }
@@ -55,11 +56,19 @@ TEST(SzddDecoder, ExpandsHandMadeStreams) {
   const Case cases[] = {
       // Two literals, then a reference to where they were written (4080), three long: it reads
       // the byte it has just written itself.
-      {"reference_overlaps_its_output", std::string("\x03" "AB\xF0\xF0", 5), "ABABA"},
+      {"reference_overlaps_its_output",
+       std::string("\x03"
+                   "AB\xF0\xF0",
+                   5),
+       "ABABA"},
       // A reference into the ring before any data was written copies its initial spaces.
       {"reference_to_initial_spaces", std::string("\x00\x00\x0F", 3), std::string(18, ' ')},
       // Position 4082 (low byte F2, high nibble F): the third of four literals, length 3.
-      {"reference_into_earlier_literals", std::string("\x0F" "ABCD\xF2\xF0", 7), "ABCDCDC"},
+      {"reference_into_earlier_literals",
+       std::string("\x0F"
+                   "ABCD\xF2\xF0",
+                   7),
+       "ABCDCDC"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "setup/app/error_box.h"
@@ -31,7 +32,7 @@ bool batchMode() {
 
 class Loader {
  public:
-  Loader(bool batch) : batch_(batch), own_(ownLocation()) {
+  explicit Loader(bool batch) : batch_(batch), own_(ownLocation()) {
     if (own_) settings_ = readSetupInf(own_->directory);
   }
 
@@ -65,7 +66,8 @@ class Loader {
     if (result.started) return kExitStarted;
     const std::string& caption = settings_.texts[kErrorCaption];
     if (batch_) {
-      std::fprintf(stderr, "%s: %s\n", caption.c_str(), result.error.c_str());
+      std::string line = caption + ": " + result.error + "\n";
+      std::fwrite(line.data(), 1, line.size(), stderr);
     } else {
       if (result.beepFirst) QApplication::beep();
       showErrorBox(caption, result.error);
@@ -81,4 +83,6 @@ class Loader {
 }  // namespace
 }  // namespace kenmo::setup
 
-int main(int argc, char** argv) { return kenmo::setup::Loader(kenmo::setup::batchMode()).run(argc, argv); }
+int main(int argc, char** argv) {
+  return kenmo::setup::Loader(kenmo::setup::batchMode()).run(argc, argv);
+}

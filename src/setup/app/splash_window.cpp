@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -11,13 +12,14 @@
 namespace kenmo::setup {
 namespace {
 
-QColor toColor(const Rgb& c) { return QColor(c.r, c.g, c.b); }
+QColor toColor(const Rgb& c) {
+  return QColor(c.r, c.g, c.b);
+}
 
 }  // namespace
 
 SplashWindow::SplashWindow(const std::string& text, const SplashStyle& style)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint),
-      label_(new QLabel(toQString(text), this)) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   // The title of the old, never visible main window; this is the loader's only window here.
   setWindowTitle(QStringLiteral("VEDOVOVAVUZIDA"));
   QPalette back = palette();
@@ -25,21 +27,22 @@ SplashWindow::SplashWindow(const std::string& text, const SplashStyle& style)
   setPalette(back);
   setAutoFillBackground(true);
 
+  auto* label = new QLabel(toQString(text), this);
   QFont font(QStringLiteral("Times New Roman"), 18);
   font.setStyleHint(QFont::Serif);
-  label_->setFont(font);
-  label_->setTextFormat(Qt::PlainText);
-  label_->setAlignment(Qt::AlignCenter);
+  label->setFont(font);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignCenter);
   // The text background lies behind the line only; the brush fills the rest of the window.
-  QPalette line = label_->palette();
+  QPalette line = label->palette();
   line.setColor(QPalette::WindowText, toColor(style.text));
   line.setColor(QPalette::Window, toColor(style.background));
-  label_->setPalette(line);
-  label_->setAutoFillBackground(true);
+  label->setPalette(line);
+  label->setAutoFillBackground(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 16, 24, 16);
-  layout->addWidget(label_, 0, Qt::AlignCenter);
+  layout->addWidget(label, 0, Qt::AlignCenter);
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();

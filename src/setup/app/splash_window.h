@@ -1,7 +1,6 @@
 // The splash: one centred line of text in an 18-point serif face, shown while the loader works.
 #pragma once
 
-#include <QLabel>
 #include <QWidget>
 #include <string>
 
@@ -14,9 +13,6 @@ class SplashWindow : public QWidget {
   // `text` over the brush colour of `style`, in its text colour on its text background; the
   // window is centred on the screen.
   SplashWindow(const std::string& text, const SplashStyle& style);
-
- private:
-  QLabel* label_;
 };
 
 }  // namespace kenmo::setup
