@@ -1,0 +1,148 @@
+#include "files/binary_dataset_writer.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "files/binary_dataset_fields.h"
+#include "files/binary_dataset_format.h"
+#include "files/binary_dataset_records.h"
+#include "files/dataset_backup.h"
+#include "files/save_preparation.h"
+#include "platform/path_resolver.h"
+#include "store/compaction.h"
+
+namespace kenmo {
+namespace {
+
+using namespace binary_dataset;
+
+class FileImage {
+ public:
+  explicit FileImage(std::size_t expected) { bytes_.reserve(expected); }
+
+  void u8(std::uint8_t v) { bytes_.push_back(v); }
+  void i16(std::int16_t v) { storeI16(grow(2), 0, v); }
+  void i32(std::int32_t v) { storeI32(grow(4), 0, v); }
+  void text(std::string_view s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
+  void raw(InBytes b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+
+  // The header and, unless the table is empty, its slots 0..count in one block.
+  template <typename T>
+  void table(const T& t) {
+    encode(t.header, grow(kTableHeaderBytes), 0);
+    if (t.header.count <= 0) return;
+    const std::size_t records = static_cast<std::size_t>(t.header.count) + 1;
+    OutBytes block = grow(records * T::kRecordSize);
+    for (std::size_t i = 0; i < records; ++i) {
+      encode(t[static_cast<std::int64_t>(i)], block, i * T::kRecordSize);
+    }
+  }
+
+  std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+ private:
+  OutBytes grow(std::size_t n) {
+    std::size_t at = bytes_.size();
+    bytes_.resize(at + n);
+    return OutBytes(bytes_).subspan(at, n);
+  }
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+template <typename T>
+std::size_t tableBytes(const T& t) {
+  std::size_t records = t.header.count > 0 ? static_cast<std::size_t>(t.header.count) + 1 : 0;
+  return kTableHeaderBytes + records * T::kRecordSize;
+}
+
+std::size_t expectedSize(const Dataset& ds) {
+  std::size_t size = 64 + tableBytes(ds.atts) + tableBytes(ds.pairs) + tableBytes(ds.objs) +
+                     tableBytes(ds.lists) + tableBytes(ds.trees) + tableBytes(ds.chars);
+  for (const ForegroundEntry& frame : ds.foregrounds) {
+    size += kForegroundEntryBytes + 2 + frame.spots.size() * (kHotSpotBytes + kHotSpotRepeatBytes);
+  }
+  return size + 128;
+}
+
+void writeForegrounds(const Dataset& ds, FileImage& out) {
+  out.i16(static_cast<std::int16_t>(ds.foregrounds.size()));
+  for (const ForegroundEntry& frame : ds.foregrounds) {
+    out.i16(frame.number);
+    out.i32(frame.fileName);
+    out.i16(0);  // the entry's two unused bytes
+    out.i16(static_cast<std::int16_t>(frame.spots.size()));
+    for (const HotSpot& spot : frame.spots) {
+      std::array<std::uint8_t, kHotSpotBytes> record{};
+      encode(spot, record, 0);
+      out.raw(record);
+      out.raw(InBytes(record).first(kHotSpotRepeatBytes));
+    }
+  }
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::FILE* raw = std::fopen(path.c_str(), "wb");
+  if (!raw) return false;
+  std::unique_ptr<std::FILE, FileCloser> f(raw);
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
+  return std::fclose(f.release()) == 0 && written;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& options) {
+  FileImage out(expectedSize(ds));
+  out.text(kMagic);
+  out.u8(kTagVersion);
+  out.i16(kWrittenSuffix);
+  out.i16(kWrittenVersion);
+  out.u8(kTagTables);
+  out.table(ds.atts);
+  out.table(ds.pairs);
+  out.table(ds.objs);
+  out.table(ds.lists);
+  out.table(ds.trees);
+  out.table(ds.chars);
+  out.u8(kTagForegrounds);
+  writeForegrounds(ds, out);
+  out.u8(kTagTrees);
+  for (int k = 1; k <= 4; ++k) {
+    out.i32(ds.treeRoot[k]);
+    out.i32(ds.treeCount[k]);
+  }
+  for (const DatasetField& f : kDatasetFields) {
+    out.u8(f.tag);
+    out.i32(ds.*f.field);
+  }
+  for (const OptionField& f : kOptionFields) {
+    out.u8(f.tag);
+    out.i16(options.*f.field);
+  }
+  out.u8(kTagCardSize);
+  out.i16(options.defaultWidth);
+  out.i16(options.defaultHeight);
+  out.u8(kTagEnd);
+  return out.take();
+}
+
+int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view path,
+                       const SettlePendingEdit& settlePendingEdit) {
+  if (settlePendingEdit && !settlePendingEdit()) return 0;
+  const std::string file = resolveStoredPath(path);
+  moveToBackup(file);
+  resetSearchForSave(ds);
+  storeBackgroundNamesRelative(ds);
+  compact(ds);
+  if (ds.chars.header.count == 0) {
+    ds.host().reportMessage(84);
+    return 2;
+  }
+  return writeFile(file, encodeBinaryDataset(ds, options)) ? 1 : 0;
+}
+
+}  // namespace kenmo

@@ -1,0 +1,11 @@
+// The results every dataset file reader returns, which the dispatcher turns into messages.
+#pragma once
+
+namespace kenmo {
+
+inline constexpr int kFileLoaded = 1;
+inline constexpr int kFileOutOfMemory = 0;     // message 8
+inline constexpr int kFileNotRecognised = -1;  // or cannot be opened
+inline constexpr int kFileMalformed = -2;      // message 11
+
+}  // namespace kenmo

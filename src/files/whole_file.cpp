@@ -1,0 +1,39 @@
+#include "files/whole_file.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace kenmo {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+WholeFileRead readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  out.clear();
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  if (!f) return WholeFileRead::CannotOpen;
+  struct stat info {};
+  if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return WholeFileRead::ReadError;
+  try {
+    // One read of the size the file has now; a file that grows meanwhile is read on to its end.
+    out.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t got = std::fread(out.data(), 1, out.size(), f.get());
+    out.resize(got);
+    std::uint8_t buffer[65536];
+    while ((got = std::fread(buffer, 1, sizeof buffer, f.get())) > 0)
+      out.insert(out.end(), buffer, buffer + got);
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return WholeFileRead::OutOfMemory;
+  }
+  return std::ferror(f.get()) ? WholeFileRead::ReadError : WholeFileRead::Ok;
+}
+
+}  // namespace kenmo

@@ -1,0 +1,207 @@
+#include "files/binary_dataset_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "dataset_fixture.h"
+#include "files/binary_dataset_writer.h"
+#include "scripted_host.h"
+#include "temp_dir.h"
+
+namespace kenmo::testing {
+namespace {
+
+// Offset of the Atts header: magic (10), tag 9 with its payload (5), tag 13 (1).
+constexpr std::size_t kAttsHeader = 16;
+
+std::vector<std::uint8_t> smallFile(const Options& options = {}) {
+  Dataset ds;
+  buildSmallDataset(ds);
+  return encodeBinaryDataset(ds, options);
+}
+
+void putI32At(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+template <typename T>
+void expectSameTable(const T& a, const T& b) {
+  EXPECT_EQ(a.header.kind, b.header.kind);
+  EXPECT_EQ(a.header.count, b.header.count);
+  EXPECT_EQ(a.header.growStep, b.header.growStep);
+  EXPECT_EQ(a.header.capacity, b.header.capacity);
+  for (std::int32_t i = 0; i <= a.header.count; ++i) EXPECT_EQ(a[i], b[i]) << "slot " << i;
+}
+
+TEST(BinaryDatasetReader, ReadsBackEveryTableValueAndFrame) {
+  Dataset written;
+  buildSmallDataset(written);
+  written.pairs[1].level = 1;
+  Options saved;
+  saved.caseSensitive = 0;
+  saved.defaultFont = 700;
+  saved.confirmMultiple = 0;
+  saved.showSecondaries = 0;
+  std::vector<std::uint8_t> file = encodeBinaryDataset(written, saved);
+
+  Dataset ds;
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, file), 1);
+  expectSameTable(ds.atts, written.atts);
+  expectSameTable(ds.pairs, written.pairs);
+  expectSameTable(ds.objs, written.objs);
+  expectSameTable(ds.lists, written.lists);
+  expectSameTable(ds.trees, written.trees);
+  expectSameTable(ds.chars, written.chars);
+  EXPECT_EQ(ds.treeRoot, written.treeRoot);
+  EXPECT_EQ(ds.treeCount, written.treeCount);
+  EXPECT_EQ(ds.listNodesInUse, 5);
+  EXPECT_EQ(ds.maxObjectId, 7);
+  EXPECT_EQ(ds.maxForegroundNumber, 1);
+  EXPECT_EQ(ds.searchCount, 1);
+  EXPECT_EQ(ds.searchList, 5);
+  EXPECT_EQ(ds.starterObject, 1);
+  EXPECT_EQ(ds.foregrounds, written.foregrounds);
+  EXPECT_EQ(options.caseSensitive, 0);
+  EXPECT_EQ(options.defaultFont, 700);
+  EXPECT_EQ(options.confirmMultiple, 0);
+  EXPECT_EQ(options.showSecondaries, 0);
+}
+
+TEST(BinaryDatasetReader, CardSizeTagNeverChangesTheCurrentCardSize) {
+  Options saved;
+  saved.defaultWidth = 111;
+  saved.defaultHeight = 222;
+  Dataset ds;
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile(saved)), 1);
+  EXPECT_EQ(options.defaultWidth, Options{}.defaultWidth);
+  EXPECT_EQ(options.defaultHeight, Options{}.defaultHeight);
+}
+
+TEST(BinaryDatasetReader, TagsInAnyOrderAndUnknownTagBytesAreAccepted) {
+  FileBytes f;
+  f.magic().u8(12).i32(1).u8(200).u8(4).i32(55).emptyTables().u8(77).u8(16).i16(0).u8(0);
+  Dataset ds;
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, asBytes(f.bytes())), 1);
+  EXPECT_EQ(ds.starterObject, 1);
+  EXPECT_EQ(ds.maxObjectId, 55);
+  EXPECT_EQ(options.showBackground, 0);
+}
+
+TEST(BinaryDatasetReader, FileWithoutEndTagReadsAsOutOfMemory) {
+  FileBytes f;
+  f.magic().emptyTables().u8(4).i32(3);
+  Dataset ds;
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, asBytes(f.bytes())), 0);
+  EXPECT_EQ(ds.maxObjectId, 3);
+}
+
+TEST(BinaryDatasetReader, EmptyTableIsItsHeaderAloneAndAllocatesNothing) {
+  // A stray capacity with count 0 must not pretend there is a block.
+  FileBytes f;
+  f.magic().u8(13).header(1, 0, 4096, 300).header(2, 0, 8192, 0).header(3, 0, 2048, 0);
+  f.header(4, 0, 16384, 0).header(5, 0, 8192, 0).header(6, 0, 8192, 0).u8(0);
+  Dataset ds;
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, asBytes(f.bytes())), 1);
+  EXPECT_EQ(ds.atts.blockBytes, 0);
+  EXPECT_EQ(ds.atts.header.capacity, 0);
+  EXPECT_EQ(ds.atts.header.handle, 0);
+}
+
+TEST(BinaryDatasetReader, LaterHotSpotRepeatWinsOverTheRecord) {
+  std::string record(36, '\0');
+  record[0] = 1;    // appearance 1 in the record...
+  record[30] = 9;   // textStyle1 9, beyond the repeat
+  std::string repeat(22, '\0');
+  repeat[0] = 5;    // ...but 5 in the repeat
+  FileBytes f;
+  f.magic().emptyTables().u8(14).i16(1).i16(3).i32(0).i16(-1).i16(1).raw(record).raw(repeat).u8(0);
+  Dataset ds;
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, asBytes(f.bytes())), 1);
+  ASSERT_EQ(ds.foregrounds.size(), 1u);
+  EXPECT_EQ(ds.foregrounds[0].number, 3);
+  ASSERT_EQ(ds.foregrounds[0].spots.size(), 1u);
+  EXPECT_EQ(ds.foregrounds[0].spots[0].appearance, 5);
+  EXPECT_EQ(ds.foregrounds[0].spots[0].textStyle1, 9);
+}
+
+TEST(BinaryDatasetReader, SearchDepthsInPairsAreLoweredToOne) {
+  Dataset written;
+  buildSmallDataset(written);
+  written.pairs[1].level = 4;
+  Dataset ds;
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, encodeBinaryDataset(written, options)), 1);
+  EXPECT_EQ(ds.pairs[1].level, 1);
+}
+
+TEST(BinaryDatasetReader, TableThatCannotBeAllocatedReadsAsOutOfMemory) {
+  Dataset ds;
+  ds.allocationLimit = 1024;
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 0);
+}
+
+TEST(BinaryDatasetReader, EveryTruncationEndsInMalformedOrOutOfMemory) {
+  std::vector<std::uint8_t> file = smallFile();
+  // Cut inside the magic, the table block or the foreground block: malformed. Cut before a tag
+  // byte or inside a single-value tag (9 at the start, 1-23 at the end): no end tag.
+  const std::size_t scalarTags = file.size() - (33 + 10 * 5 + 8 * 3 + 5 + 1);
+  const std::size_t foregroundTag = scalarTags - (1 + 2 + 8 + 2 + 36 + 22);  // one frame, one spot
+  for (std::size_t cut = 0; cut < file.size(); ++cut) {
+    Dataset ds;
+    Options options;
+    int result = readBinaryDatasetBytes(ds, options, std::span(file).first(cut));
+    bool malformed = cut < 10 || (cut >= kAttsHeader && cut < scalarTags && cut != foregroundTag);
+    EXPECT_EQ(result, malformed ? -2 : 0) << "cut at " << cut;
+  }
+}
+
+struct Falsified {
+  const char* name;
+  std::size_t offset;  // into the Atts header
+  std::int32_t value;
+  std::int32_t capacity;  // written as the header's capacity too when not 0
+};
+
+TEST(BinaryDatasetReader, FalsifiedTableHeadersAreMalformed) {
+  const Falsified cases[] = {
+      {"capacity_below_count_plus_one", 12, 2, 0},
+      {"negative_count", 4, -1, 0},
+      {"zero_grow_step", 8, 0, 0},
+      {"wrong_kind", 0, 2, 0},
+      {"count_beyond_the_file", 4, 1000000, 2000000},
+  };
+  for (const Falsified& c : cases) {
+    std::vector<std::uint8_t> file = smallFile();
+    putI32At(file, kAttsHeader + c.offset, c.value);
+    if (c.capacity != 0) putI32At(file, kAttsHeader + 12, c.capacity);
+    Dataset ds;
+    Options options;
+    EXPECT_EQ(readBinaryDatasetBytes(ds, options, file), -2) << c.name;
+  }
+}
+
+TEST(BinaryDatasetReader, MissingFileIsNotRecognised) {
+  TempDir dir;
+  Dataset ds;
+  Options options;
+  EXPECT_EQ(readBinaryDataset(ds, options, dir.file("none.duv")), -1);
+}
+
+TEST(BinaryDatasetReader, ReadsAFileFromDisk) {
+  TempDir dir;
+  std::vector<std::uint8_t> file = smallFile();
+  std::string path = dir.write("a.duv", std::string(file.begin(), file.end()));
+  Dataset ds;
+  Options options;
+  EXPECT_EQ(readBinaryDataset(ds, options, path), 1);
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 1);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
