@@ -179,12 +179,17 @@ TEST_F(SetupProgram, RefusesToRunFromTheTemporaryDirectory) {
   writeInstaller();
   dir_.write("dist/CTL3DV2.DLL", "3d");
   dir_.write("dist/VUVIDERO.IN_", szddCompress("info", 'F'));
-  std::vector<std::string> before = entries(dist());
-  Outcome r = run({{"TEMP", dist()}});
-  EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.errors, "Install ERROR: I cannot run from the TEMP directory!\n");
-  EXPECT_EQ(entries(dist()), before);
-  EXPECT_FALSE(installerRan());
+  fs::create_directory_symlink(dist(), dir_.file("link"));
+  const std::vector<std::string> before = entries(dist());
+  // The same directory however it is spelled.
+  for (const std::string& tempValue : {dist(), dist() + "/", dir_.file("link")}) {
+    SCOPED_TRACE(tempValue);
+    Outcome r = run({{"TEMP", tempValue}});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.errors, "Install ERROR: I cannot run from the TEMP directory!\n");
+    EXPECT_EQ(entries(dist()), before);
+    EXPECT_FALSE(installerRan());
+  }
 }
 
 TEST_F(SetupProgram, CreatesTheDefaultTemporaryDirectory) {
