@@ -1,0 +1,389 @@
+#include "ui/draw/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QRegion>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/cp1252.h"
+#include "ui/draw/qt_font.h"
+
+namespace kenmo {
+namespace {
+
+QColor qtColor(Color c) { return QColor(c.red, c.green, c.blue); }
+
+Qt::PenStyle qtPenStyle(PenStyle s) {
+  switch (s) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
+    case PenStyle::Null: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+QBrush qtBrush(const Brush& b) {
+  switch (b.style) {
+    case BrushStyle::Null: return QBrush(Qt::NoBrush);
+    case BrushStyle::Solid: return QBrush(qtColor(b.color));
+    case BrushStyle::Hatched: break;
+  }
+  Qt::BrushStyle hatch = Qt::HorPattern;
+  switch (b.hatch) {
+    case HatchStyle::Horizontal: hatch = Qt::HorPattern; break;
+    case HatchStyle::Vertical: hatch = Qt::VerPattern; break;
+    case HatchStyle::ForwardDiagonal: hatch = Qt::FDiagPattern; break;
+    case HatchStyle::BackwardDiagonal: hatch = Qt::BDiagPattern; break;
+    case HatchStyle::Cross: hatch = Qt::CrossPattern; break;
+    case HatchStyle::DiagonalCross: hatch = Qt::DiagCrossPattern; break;
+  }
+  return QBrush(qtColor(b.color), hatch);
+}
+
+QPainter::CompositionMode composition(DrawMode mode) {
+  switch (mode) {
+    case DrawMode::Not: return QPainter::RasterOp_NotDestination;
+    case DrawMode::XorPen: return QPainter::RasterOp_SourceXorDestination;
+    case DrawMode::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
+    case DrawMode::MaskPen: return QPainter::RasterOp_SourceAndDestination;
+    case DrawMode::MergePen: return QPainter::RasterOp_SourceOrDestination;
+    case DrawMode::NotCopyPen: return QPainter::RasterOp_NotSource;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+QRectF logicalRect(const Rect& r) {
+  return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+QPolygon qtPolygon(std::span<const Point> points) {
+  QPolygon poly(static_cast<int>(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+  }
+  return poly;
+}
+
+// The angle Qt's arc functions take for the ray from the box centre through p.
+double arcAngle(const QRectF& box, Point p) {
+  double rx = std::max(box.width() / 2, 1e-9);
+  double ry = std::max(box.height() / 2, 1e-9);
+  QPointF c = box.center();
+  return std::atan2(-(p.y - c.y()) / ry, (p.x - c.x()) / rx) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), device_(painter.transform()) {
+  QPaintEngine* engine = painter_.paintEngine();
+  raster_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+  painter_.setBackgroundMode(Qt::OpaqueMode);
+  painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
+}
+
+QtCanvas::~QtCanvas() { painter_.setTransform(device_); }
+
+QTransform QtCanvas::logicalToDevice() const {
+  const Mapping& m = mapping();
+  double sx = m.scaleX();
+  double sy = m.scaleY();
+  QTransform mapped(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
+                    m.viewportOrg.y - m.windowOrg.y * sy);
+  return mapped * device_;
+}
+
+QRectF QtCanvas::deviceRect(const Rect& r) const {
+  return logicalToDevice().mapRect(logicalRect(r));
+}
+
+const QFont& QtCanvas::deviceFont() const {
+  if (fontDirty_) {
+    font_ = qtFontFor(state().font, std::abs(mapping().scaleX() * device_.m11()),
+                      std::abs(mapping().scaleY() * device_.m22()));
+    fontDirty_ = false;
+  }
+  return font_;
+}
+
+bool QtCanvas::prepare() {
+  DrawMode mode = state().drawMode;
+  if (mode == DrawMode::Nop) return false;
+  if (modeDirty_) {
+    painter_.setCompositionMode(raster_ ? composition(mode) : QPainter::CompositionMode_SourceOver);
+    modeDirty_ = false;
+    penDirty_ = true;
+    brushDirty_ = true;
+  }
+  if (transformDirty_) {
+    painter_.setTransform(logicalToDevice());
+    transformDirty_ = false;
+  }
+  if (penDirty_) {
+    const Pen& p = state().pen;
+    Color color = mode == DrawMode::Black ? kBlack : mode == DrawMode::White ? kWhite : p.color;
+    QPen pen(qtColor(color));
+    pen.setStyle(qtPenStyle(p.style));
+    if (p.width <= 1) {
+      pen.setCosmetic(true);
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::FlatCap);
+    } else {
+      pen.setWidthF(p.width);
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+    painter_.setPen(pen);
+    penDirty_ = false;
+  }
+  if (brushDirty_) {
+    painter_.setBrush(qtBrush(state().brush));
+    brushDirty_ = false;
+  }
+  return true;
+}
+
+void QtCanvas::stateChanged(StateItem item) {
+  switch (item) {
+    case StateItem::Pen: penDirty_ = true; break;
+    case StateItem::Brush: brushDirty_ = true; break;
+    case StateItem::Font: fontDirty_ = true; break;
+    case StateItem::BackgroundColor:
+    case StateItem::BackgroundMode:
+      painter_.setBackgroundMode(state().backgroundMode == BackgroundMode::Opaque
+                                     ? Qt::OpaqueMode
+                                     : Qt::TransparentMode);
+      painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
+      break;
+    case StateItem::DrawMode: modeDirty_ = true; break;
+    case StateItem::MapMode:
+    case StateItem::WindowOrg:
+    case StateItem::WindowExt:
+    case StateItem::ViewportOrg:
+    case StateItem::ViewportExt:
+      transformDirty_ = true;
+      fontDirty_ = true;
+      break;
+    case StateItem::TextColor:
+    case StateItem::TextAlign:
+    case StateItem::PolyFillMode:
+    case StateItem::Position: break;
+  }
+}
+
+void QtCanvas::saved() { painter_.save(); }
+
+void QtCanvas::restored() {
+  painter_.restore();
+  penDirty_ = brushDirty_ = transformDirty_ = modeDirty_ = fontDirty_ = true;
+  stateChanged(StateItem::BackgroundMode);
+}
+
+void QtCanvas::drawLine(Point from, Point to) {
+  if (!prepare()) return;
+  painter_.drawLine(QLine(from.x, from.y, to.x, to.y));
+}
+
+void QtCanvas::polyline(std::span<const Point> points) {
+  if (points.size() < 2 || !prepare()) return;
+  painter_.drawPolyline(qtPolygon(points));
+}
+
+void QtCanvas::polygon(std::span<const Point> points) {
+  if (points.size() < 2 || !prepare()) return;
+  painter_.drawPolygon(qtPolygon(points), state().polyFillMode == PolyFillMode::Winding
+                                              ? Qt::WindingFill
+                                              : Qt::OddEvenFill);
+}
+
+void QtCanvas::polyPolygon(std::span<const Point> points, std::span<const std::int32_t> counts) {
+  if (!prepare()) return;
+  QPainterPath path;
+  path.setFillRule(state().polyFillMode == PolyFillMode::Winding ? Qt::WindingFill
+                                                                  : Qt::OddEvenFill);
+  std::size_t at = 0;
+  for (std::int32_t count : counts) {
+    if (count < 0 || static_cast<std::size_t>(count) > points.size() - at) break;
+    path.addPolygon(QPolygonF(qtPolygon(points.subspan(at, static_cast<std::size_t>(count)))));
+    path.closeSubpath();
+    at += static_cast<std::size_t>(count);
+  }
+  painter_.drawPath(path);
+}
+
+void QtCanvas::rectangle(const Rect& r) {
+  if (prepare()) painter_.drawRect(logicalRect(r));
+}
+
+void QtCanvas::roundRect(const Rect& r, Size corner) {
+  if (prepare()) {
+    painter_.drawRoundedRect(logicalRect(r), std::abs(corner.cx) / 2.0, std::abs(corner.cy) / 2.0);
+  }
+}
+
+void QtCanvas::ellipse(const Rect& box) {
+  if (prepare()) painter_.drawEllipse(logicalRect(box));
+}
+
+// kind: 0 arc (outline only), 1 chord, 2 pie.
+void QtCanvas::drawArcShape(const Rect& box, Point start, Point end, int kind) {
+  if (!prepare()) return;
+  QRectF rect = logicalRect(box);
+  double from = arcAngle(rect, start);
+  double span = arcAngle(rect, end) - from;
+  while (span <= 0) span += 360.0;
+  if (start == end) span = 360.0;
+  QPainterPath path;
+  if (kind == 2) {
+    path.moveTo(rect.center());
+    path.arcTo(rect, from, span);
+  } else {
+    path.arcMoveTo(rect, from);
+    path.arcTo(rect, from, span);
+  }
+  if (kind != 0) path.closeSubpath();
+  if (kind == 0) {
+    painter_.strokePath(path, painter_.pen());
+  } else {
+    painter_.drawPath(path);
+  }
+}
+
+void QtCanvas::arc(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 0); }
+void QtCanvas::chord(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 1); }
+void QtCanvas::pie(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 2); }
+
+void QtCanvas::drawText(Point p, std::string_view text, const TextOutOptions& options) {
+  if (!prepare()) return;
+  QTransform toDevice = logicalToDevice();
+  QPointF at = toDevice.map(QPointF(p.x, p.y));
+  const QFont& font = deviceFont();
+  QFontMetricsF fm(font);
+  QString s = QString::fromStdString(cp1252ToUtf8(text));
+  double unitX = std::abs(mapping().scaleX() * device_.m11());
+
+  std::vector<double> advances;
+  double width = 0;
+  if (!options.dx.empty()) {
+    for (std::int32_t d : options.dx) advances.push_back(d * unitX);
+    advances.resize(static_cast<std::size_t>(s.size()), 0.0);
+    for (double a : advances) width += a;
+  } else {
+    width = fm.horizontalAdvance(s);
+  }
+
+  double x = 0;
+  const TextAlign& align = state().textAlign;
+  if (align.horizontal == HorizontalAlign::Center) x = -width / 2;
+  if (align.horizontal == HorizontalAlign::Right) x = -width;
+  double baseline = align.vertical == VerticalAlign::Top      ? fm.ascent()
+                    : align.vertical == VerticalAlign::Bottom ? -fm.descent()
+                                                              : 0.0;
+
+  painter_.save();
+  painter_.setTransform(QTransform());
+  if (options.opaque) painter_.fillRect(toDevice.mapRect(logicalRect(options.rect)),
+                                        qtColor(state().backgroundColor));
+  if (options.clipped) {
+    painter_.setClipRect(toDevice.mapRect(logicalRect(options.rect)), Qt::IntersectClip);
+  }
+  painter_.translate(at);
+  if (state().font.escapement != 0) painter_.rotate(-state().font.escapement / 10.0);
+  if (state().backgroundMode == BackgroundMode::Opaque) {
+    painter_.fillRect(QRectF(x, baseline - fm.ascent(), width, fm.ascent() + fm.descent()),
+                      qtColor(state().backgroundColor));
+  }
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.setFont(font);
+  painter_.setPen(qtColor(state().textColor));
+  if (advances.empty()) {
+    painter_.drawText(QPointF(x, baseline), s);
+  } else {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+      painter_.drawText(QPointF(x, baseline), QString(s[i]));
+      x += advances[static_cast<std::size_t>(i)];
+    }
+  }
+  painter_.restore();
+}
+
+Size QtCanvas::textExtent(std::string_view text) const {
+  QFontMetricsF fm(deviceFont());
+  double unitX = std::abs(mapping().scaleX() * device_.m11());
+  double unitY = std::abs(mapping().scaleY() * device_.m22());
+  double w = fm.horizontalAdvance(QString::fromStdString(cp1252ToUtf8(text)));
+  return {static_cast<std::int32_t>(std::lround(w / unitX)),
+          static_cast<std::int32_t>(std::lround((fm.ascent() + fm.descent()) / unitY))};
+}
+
+FontMetrics QtCanvas::fontMetrics() const {
+  QFontMetricsF fm(deviceFont());
+  double unitX = std::abs(mapping().scaleX() * device_.m11());
+  double unitY = std::abs(mapping().scaleY() * device_.m22());
+  auto y = [&](double v) { return static_cast<std::int32_t>(std::lround(v / unitY)); };
+  auto x = [&](double v) { return static_cast<std::int32_t>(std::lround(v / unitX)); };
+  FontMetrics m;
+  m.ascent = y(fm.ascent());
+  m.descent = y(fm.descent());
+  m.height = m.ascent + m.descent;
+  m.internalLeading = std::max(0, m.height - y(deviceFont().pixelSize()));
+  m.externalLeading = std::max(0, y(fm.leading()));
+  m.averageCharWidth = x(fm.averageCharWidth());
+  m.maxCharWidth = x(fm.maxWidth());
+  return m;
+}
+
+void QtCanvas::setPixel(Point p, Color color) {
+  QPointF at = logicalToDevice().map(QPointF(p.x, p.y));
+  painter_.save();
+  painter_.setTransform(QTransform());
+  painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), qtColor(color));
+  painter_.restore();
+}
+
+void QtCanvas::invertRect(const Rect& r) {
+  if (!raster_) return;
+  QRectF rect = deviceRect(r);
+  painter_.save();
+  painter_.setTransform(QTransform());
+  painter_.setCompositionMode(QPainter::RasterOp_NotDestination);
+  painter_.fillRect(rect, Qt::white);
+  painter_.restore();
+}
+
+void QtCanvas::fillRect(const Rect& r, const Brush& brush) {
+  if (brush.style == BrushStyle::Null || !prepare()) return;
+  painter_.fillRect(logicalRect(r), qtBrush(brush));
+}
+
+void QtCanvas::drawDib(const Rect&, std::shared_ptr<const Dib>, const Rect&, RasterOp) {
+  // Bitmaps reach the screen through the image module's conversion; until it is linked here,
+  // DIB draws inside recordings show nothing.
+}
+
+void QtCanvas::intersectClipRect(const Rect& r) {
+  QRectF rect = deviceRect(r);
+  painter_.setTransform(QTransform());
+  painter_.setClipRect(rect, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  transformDirty_ = true;
+}
+
+void QtCanvas::excludeClipRect(const Rect& r) {
+  QRect rect = deviceRect(r).toAlignedRect();
+  painter_.setTransform(QTransform());
+  QRegion region = painter_.hasClipping()
+                       ? painter_.clipRegion()
+                       : QRegion(0, 0, painter_.device()->width(), painter_.device()->height());
+  painter_.setClipRegion(region.subtracted(QRegion(rect)));
+  transformDirty_ = true;
+}
+
+void QtCanvas::resetClip() { painter_.setClipping(false); }
+
+}  // namespace kenmo

@@ -1,0 +1,16 @@
+// Logical fonts to Qt fonts: installed families chosen by face name, or by pitch and family
+// (fixed -> monospace, roman -> serif, swiss and the rest -> sans), sized in device pixels.
+#pragma once
+
+#include <QFont>
+
+#include "platform/canvas_types.h"
+
+namespace kenmo {
+
+// The Qt font for `font` when one logical unit is `unitX` x `unitY` device pixels (magnitudes).
+// The cell height (positive height) or character height (negative) and the average width are
+// met as closely as the family allows; 0 sizes take the old system font's 16-unit cell.
+QFont qtFontFor(const Font& font, double unitX, double unitY);
+
+}  // namespace kenmo
