@@ -34,7 +34,6 @@ std::string_view unquote(std::string_view v) {
 
 std::optional<std::string> profileString(std::string_view content, std::string_view section,
                                          std::string_view key, std::size_t maxChars) {
-  bool seenSection = false;
   bool inSection = false;
   while (!content.empty()) {
     std::size_t eol = content.find('\n');
@@ -49,8 +48,7 @@ std::optional<std::string> profileString(std::string_view content, std::string_v
       std::size_t close = line.find(']');
       std::string_view name =
           trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
-      inSection = !seenSection && sameName(name, section);
-      seenSection = seenSection || inSection;
+      inSection = sameName(name, section);
       continue;
     }
     if (!inSection) continue;

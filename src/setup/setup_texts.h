@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,7 +36,10 @@ class SetupTexts {
   void set(int number, std::string text) { texts_[index(number)] = std::move(text); }
 
  private:
-  static std::size_t index(int number) { return static_cast<std::size_t>(number - 1); }
+  static std::size_t index(int number) {
+    assert(number >= 1 && number <= static_cast<int>(kTextCount));
+    return static_cast<std::size_t>(number - 1);
+  }
   std::array<std::string, kTextCount> texts_;
 };
 

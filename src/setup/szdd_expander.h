@@ -4,8 +4,9 @@
 //   offset size meaning
 //   0      8    signature 53 5A 44 44 88 F0 27 33 ("SZDD" 88 F0 27 33)
 //   8      1    compression mode; only 'A' (0x41, the LZSS scheme below) is known
-//   9      1    the last character of the original name, the one the '_' replaces; 0 when not
-//   stored 10     4    expanded length in bytes 14     ...  LZSS data up to the end of the file
+//   9      1    last character of the original name (the one '_' replaces); 0 if not stored
+//   10     4    expanded length in bytes
+//   14     ...  LZSS data up to the end of the file
 //
 // LZSS data: a control byte whose bits, lowest first, describe the next eight items. A 1 bit is one
 // literal byte. A 0 bit is a two-byte reference b0 b1 to a 4096-byte ring of the bytes expanded so
