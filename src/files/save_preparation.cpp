@@ -1,51 +1,29 @@
 #include "files/save_preparation.h"
 
 #include <string>
-#include <vector>
 
 #include "shell/dataset_paths.h"
 #include "store/records.h"
+#include "store/tree_index.h"
 
 namespace kenmo {
-namespace {
 
-// Calls `visit(obj)` for the objects tree's keys in ascending ID. Bounded by the table, so a
-// damaged tree cannot make it loop.
-template <typename Visit>
-void forEachObjectAscending(const Dataset& ds, Visit&& visit) {
-  std::vector<std::int32_t> stack;
-  std::int64_t budget = static_cast<std::int64_t>(ds.trees.slots.size());
-  std::int32_t node = ds.treeRoot[kObjectsTree];
-  while ((node != 0 || !stack.empty()) && budget > 0) {
-    while (node != 0 && ds.trees.inBlock(node) && budget-- > 0) {
-      stack.push_back(node);
-      node = ds.trees[node].left;
-    }
-    if (stack.empty()) return;
-    node = stack.back();
-    stack.pop_back();
-    visit(ds.trees[node].key);
-    node = ds.trees[node].right;
-  }
-}
-
-}  // namespace
-
+// Stands in for the search list's own reset, forced, which the query side will provide.
 void resetSearchForSave(Dataset& ds) {
   ds.searchDepth = 0;
   freeList(ds, ds.searchList);
   ds.searchCount = 0;
   bool outOfCells = false;
-  forEachObjectAscending(ds, [&](std::int32_t obj) {
-    if (outOfCells) return;
-    std::int32_t cell = newListNode(ds, obj);
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    std::int32_t cell = newListNode(ds, ds.trees[node].key);
     if (cell == 0) {
       outOfCells = true;
-      return;
+      return false;
     }
     ds.lists[cell].next = ds.searchList;
     ds.searchList = cell;
     ++ds.searchCount;
+    return true;
   });
   if (outOfCells) ds.host().reportMessage(7);
   for (std::int32_t i = 1; i <= ds.pairs.header.count; ++i) {

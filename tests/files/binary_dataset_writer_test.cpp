@@ -1,0 +1,138 @@
+#include "files/binary_dataset_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "dataset_fixture.h"
+#include "files/binary_dataset_reader.h"
+#include "scripted_host.h"
+#include "store/list_walk.h"
+#include "store/records.h"
+#include "temp_dir.h"
+
+namespace kenmo::testing {
+namespace {
+
+std::string bytesOf(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+TEST(BinaryDatasetWriter, WrittenReadAndWrittenAgainGivesTheSameBytes) {
+  TempDir dir;
+  Dataset ds;
+  buildSmallDataset(ds);
+  Options options;
+  options.defaultLayout = 12;
+  ASSERT_EQ(writeBinaryDataset(ds, options, dir.file("first.duv")), 1);
+
+  Dataset again;
+  Options loaded;
+  ASSERT_EQ(readBinaryDataset(again, loaded, dir.file("first.duv")), 1);
+  ASSERT_EQ(writeBinaryDataset(again, loaded, dir.file("second.duv")), 1);
+  std::string first = TempDir::read(dir.file("first.duv"));
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(TempDir::read(dir.file("second.duv")), first);
+}
+
+TEST(BinaryDatasetWriter, EmitsTheTagsInTheirFixedOrder) {
+  Dataset ds;
+  buildSmallDataset(ds);
+  std::string file = bytesOf(encodeBinaryDataset(ds, Options{}));
+  ASSERT_EQ(file.substr(0, 10), std::string("BOSKAT900\0", 10));
+  EXPECT_EQ(file.substr(10, 5), std::string("\x09\x20\x00\x6a\x00", 5));
+  EXPECT_EQ(file[15], 13);
+  // From the end: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1 (+32).
+  std::size_t at = file.size() - 1;
+  EXPECT_EQ(file[at], 0);
+  std::vector<int> tags;
+  at -= 5;
+  tags.push_back(file[at]);
+  for (int i = 0; i < 8; ++i) tags.push_back(file[at -= 3]);
+  for (int i = 0; i < 10; ++i) tags.push_back(file[at -= 5]);
+  tags.push_back(file[at -= 33]);
+  EXPECT_EQ(tags, (std::vector<int>{23, 21, 22, 20, 19, 18, 17, 16, 15, 12, 11, 10, 8, 7, 6, 5, 4,
+                                    3, 2, 1}));
+  EXPECT_EQ(file[at - 71], 14);  // the foreground block: one frame with one spot
+}
+
+TEST(BinaryDatasetWriter, ConsecutiveSavesKeepThePreviousFileAsBackup) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("old.duv.d"));
+  const std::string path = dir.file("old.duv.d/set.DUV");
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  buildSmallDataset(ds);
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, path), 1);
+  std::string first = TempDir::read(path);
+  Options changed;
+  changed.defaultFont = 1;
+  ASSERT_EQ(writeBinaryDataset(ds, changed, path), 1);
+  EXPECT_EQ(TempDir::read(dir.file("old.duv.d/set.bak")), first);
+  EXPECT_NE(TempDir::read(path), first);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("old.bak")));
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AfterTheBackupWasMade) {
+  TempDir dir;
+  const std::string path = dir.write("set.duv", "previous");
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  EXPECT_EQ(writeBinaryDataset(ds, Options{}, path), 2);
+  EXPECT_EQ(host.messages, std::vector<int>{84});
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(TempDir::read(dir.file("set.bak")), "previous");
+}
+
+TEST(BinaryDatasetWriter, CancelledPendingEditStopsBeforeAnythingIsTouched) {
+  TempDir dir;
+  const std::string path = dir.write("set.duv", "previous");
+  Dataset ds;
+  buildSmallDataset(ds);
+  EXPECT_EQ(writeBinaryDataset(ds, Options{}, path, [] { return false; }), 0);
+  EXPECT_EQ(TempDir::read(path), "previous");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("set.bak")));
+  EXPECT_EQ(ds.searchList, 5);
+}
+
+TEST(BinaryDatasetWriter, FileThatCannotBeCreatedFails) {
+  TempDir dir;
+  Dataset ds;
+  buildSmallDataset(ds);
+  EXPECT_EQ(writeBinaryDataset(ds, Options{}, dir.file("missing/set.duv")), 0);
+}
+
+TEST(BinaryDatasetWriter, StoresBackgroundNamesRelativeInUpperCase) {
+  TempDir dir;
+  Dataset ds;
+  buildSmallDataset(ds);
+  ds.defaultPath = "/Data/Sets/";
+  ds.objs[1].background = storeString(ds, "/data/sets/plots/pump.hpg");
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, dir.file("set.duv")), 1);
+  EXPECT_EQ(heapString(ds, ds.objs[1].background), "PLOTS\\PUMP.HPG");
+
+  ds.objs[1].background = storeString(ds, "/elsewhere/a.gif");
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, dir.file("set.duv")), 1);
+  EXPECT_EQ(heapString(ds, ds.objs[1].background), "\\ELSEWHERE\\A.GIF");
+}
+
+TEST(BinaryDatasetWriter, ResetsTheSearchToEveryObjectBeforeWriting) {
+  TempDir dir;
+  Dataset ds;
+  buildSmallDataset(ds);
+  ds.searchDepth = 3;
+  ds.pairs[1].level = 3;
+  freeList(ds, ds.searchList);
+  ds.searchCount = 0;
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, dir.file("set.duv")), 1);
+  EXPECT_EQ(ds.searchDepth, 0);
+  EXPECT_EQ(ds.pairs[1].level, 1);
+  EXPECT_EQ(ds.searchCount, 1);
+  ASSERT_NE(ds.searchList, 0);
+  EXPECT_EQ(ds.lists[ds.searchList].item, 1);
+  EXPECT_EQ(listLength(ds, ds.searchList), 1);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
