@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "setup/profile_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string_view content(reinterpret_cast<const char*>(data), size);
+  const std::string content(data, data + size);
   constexpr struct {
     std::string_view section, key;
     std::size_t maxChars;
