@@ -1,0 +1,206 @@
+// kenmo-tool render: draws a background file with the renderer of its type into a PNG, SVG or
+// PDF picture fitted the way a card fits it, or prints the recorded drawing calls.
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/recording.h"
+#include "render/background_recognition.h"
+#include "render/background_renderers.h"
+#include "render/extension_table.h"
+#include "render/plot_fit.h"
+#include "tool/render_picture.h"
+#include "tool/stderr_host.h"
+#include "tool/tool_command.h"
+#include "ui/draw/qt_text_measurer.h"
+
+namespace kenmo::tool {
+namespace {
+
+int runRender(std::span<char* const> args);
+
+const ToolCommand kRender{
+    "render", "draw a background file into a PNG, SVG or PDF picture",
+    "render FILE [--type CODE] -o OUT [--size WxH]\n"
+    "render FILE [--type CODE] --ops\n"
+    "  draws FILE with the renderer of its type (CODE, else recognised by content, else from\n"
+    "  the extension) into a WxH picture (default 630x447); OUT ending in .png, .svg or .pdf\n"
+    "  chooses the format. --ops prints 'extents L T R B' and then the recorded calls, one\n"
+    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn.",
+    runRender};
+const ToolCommandRegistration kRegistration{kRender};
+
+struct RenderOptions {
+  std::string file;
+  std::optional<BackgroundCode> code;
+  std::string out;
+  std::int32_t width = 630;
+  std::int32_t height = 447;
+  bool ops = false;
+};
+
+bool parseInt(const char* text, long low, long high, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+bool parseSize(const char* text, RenderOptions& o) {
+  const char* x = std::strchr(text, 'x');
+  if (!x) return false;
+  std::string w(text, x);
+  long width = 0;
+  long height = 0;
+  if (!parseInt(w.c_str(), 11, 16000, width) || !parseInt(x + 1, 11, 16000, height)) return false;
+  o.width = static_cast<std::int32_t>(width);
+  o.height = static_cast<std::int32_t>(height);
+  return true;
+}
+
+std::optional<RenderOptions> parseOptions(std::span<char* const> args) {
+  RenderOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view a = args[i];
+    bool hasValue = i + 1 < args.size();
+    if (a == "--type" && hasValue) {
+      long code = 0;
+      if (!parseInt(args[++i], -32768, 32767, code)) return std::nullopt;
+      o.code = static_cast<BackgroundCode>(code);
+    } else if ((a == "-o" || a == "--output") && hasValue) {
+      o.out = args[++i];
+    } else if (a == "--size" && hasValue) {
+      if (!parseSize(args[++i], o)) return std::nullopt;
+    } else if (a == "--ops") {
+      o.ops = true;
+    } else if (!a.empty() && a[0] != '-' && o.file.empty()) {
+      o.file = a;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (o.file.empty() || o.ops == !o.out.empty()) return std::nullopt;
+  return o;
+}
+
+// The code the file is drawn with: the one given, else by content, else by extension.
+BackgroundCode chooseCode(const RenderOptions& o) {
+  if (o.code) return *o.code;
+  if (BackgroundCode recognised = recogniseBackground(o.file)) return recognised;
+  return codeOfTypeIndex(typeIndexFromExtension(o.file));
+}
+
+enum class Drawn { Yes, Failed, NotYet };
+
+// Qt's own warnings (runtime directories, font fallbacks) are not the tool's messages.
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fprintf(stderr, "kenmo-tool: %s\n", text.toLocal8Bit().constData());
+  }
+}
+
+// What the renderer or loader made: the recorded drawing and its extents.
+struct Background {
+  Recording recording;
+  Extents extents;
+};
+
+// Raster and metafile backgrounds (classes 0x03 and 0x11) come from the image loader, not the
+// renderer table. THE IMAGE WORK FILLS IN THIS ONE FUNCTION: load `path` as `code`, report
+// failures through `host`, and leave in `out` a recording (a drawDib of the whole image for
+// rasters, the metafile's calls for metafiles) with its extents (0, 0, width, height).
+Drawn loadImageBackground(const std::string& path, BackgroundCode code, Host& host,
+                          Background& out) {
+  (void)path;
+  (void)code;
+  (void)host;
+  (void)out;
+  return Drawn::NotYet;
+}
+
+Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& host,
+                           const TextMeasurer& measurer, Background& out) {
+  RecordingCanvas canvas(measurer);
+  RenderRequest request{canvas, host, path, initialContentExtents(code), code};
+  RenderOutcome outcome = renderBackground(request);
+  code = request.code;
+  out.recording = canvas.take();
+  out.extents = request.extents;
+  switch (outcome) {
+    case RenderOutcome::Drawn: return Drawn::Yes;
+    case RenderOutcome::Failed: return Drawn::Failed;
+    default: return Drawn::NotYet;
+  }
+}
+
+void printOps(const Background& b) {
+  std::printf("extents %d %d %d %d\n", b.extents.left, b.extents.top, b.extents.right,
+              b.extents.bottom);
+  std::string dump = b.recording.dump();
+  std::fwrite(dump.data(), 1, dump.size(), stdout);
+}
+
+int runRender(std::span<char* const> args) {
+  std::optional<RenderOptions> options = parseOptions(args);
+  if (!options) return printUsage(kRender, true);
+  const RenderOptions& o = *options;
+  std::optional<PictureFormat> format = pictureFormatFor(o.out);
+  if (!o.ops && !format) {
+    std::fprintf(stderr, "kenmo-tool render: %s: output must end in .png, .svg or .pdf\n",
+                 o.out.c_str());
+    return kExitUsage;
+  }
+
+  // Fonts need a GUI application; offscreen unless the caller chose a platform.
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  qInstallMessageHandler(quietQtMessages);
+  int argc = 1;
+  char name[] = "kenmo-tool";
+  char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  StderrHost host;
+  BackgroundCode code = chooseCode(o);
+  Background background;
+  Drawn drawn = Drawn::NotYet;
+  int cls = backgroundClass(code);
+  if (cls == kClassRaster || cls == kClassMetafileVector) {
+    drawn = loadImageBackground(o.file, code, host, background);
+  } else if (o.ops) {
+    drawn = renderPlotOrDocument(o.file, code, host, fixedTextMeasurer(), background);
+  } else {
+    QtTextMeasurer measurer;
+    drawn = renderPlotOrDocument(o.file, code, host, measurer, background);
+  }
+
+  if (drawn == Drawn::NotYet) {
+    std::fprintf(stderr, "kenmo-tool render: %s: background type %d is not drawn\n",
+                 o.file.c_str(), code);
+    return kExitFailure;
+  }
+  if (o.ops) {
+    printOps(background);
+    return drawn == Drawn::Yes ? kExitOk : kExitFailure;
+  }
+  if (drawn == Drawn::Failed) return kExitFailure;
+
+  PlotFit fit;
+  if (!computePlotFit(background.extents, o.width, o.height, code, fit)) {
+    std::fprintf(stderr, "kenmo-tool render: %s: the drawing has no extent\n", o.file.c_str());
+    return kExitFailure;
+  }
+  bool written = writePicture(o.out, *format, o.width, o.height, [&](Canvas& canvas) {
+    applyPlotFit(canvas, background.extents, fit, code);
+    background.recording.replay(canvas);
+  });
+  if (!written) {
+    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+}  // namespace kenmo::tool

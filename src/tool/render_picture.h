@@ -1,0 +1,24 @@
+// Writing a picture painted on a QtCanvas to a PNG, SVG or PDF file of a given pixel size.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/canvas.h"
+
+namespace kenmo::tool {
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format an output name asks for by its ending (".png", ".svg", ".pdf", any case).
+std::optional<PictureFormat> pictureFormatFor(std::string_view path);
+
+// Paints a white width x height picture with `paint` and writes it; false when the file cannot
+// be written. A PDF page is width x height points. Needs a QGuiApplication.
+bool writePicture(const std::string& path, PictureFormat format, std::int32_t width,
+                  std::int32_t height, const std::function<void(Canvas&)>& paint);
+
+}  // namespace kenmo::tool
