@@ -168,11 +168,11 @@ void WriteLayouter::word(std::uint32_t first, std::uint32_t /*end*/, std::uint32
 }
 
 void WriteLayouter::control(std::uint8_t c, std::uint32_t fc, std::uint32_t paragraphStart) {
-  // A control character right after a space takes that space off the item that ends with it.
+  // A control character right after a space takes the trailing space off the line's last item.
   if (fc > paragraphStart && at(fc - 1) == ' ' && items_.size() > lineFirstItem_) {
     WriteItem& last = items_.back();
     if ((last.flags & kWriteKindMask) == kWriteText && last.length > 0 &&
-        last.fc + last.length == fc) {
+        at(last.fc + last.length - 1) == ' ') {
       --last.length;
     }
   }
