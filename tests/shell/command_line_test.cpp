@@ -54,3 +54,23 @@ TEST(SystemInfo, LinesFollowTheAboutBoxLayout) {
 
 }  // namespace
 }  // namespace kenmo
+
+#include "shell/file_dialog_kinds.h"
+
+namespace kenmo {
+namespace {
+
+TEST(FileDialogKinds, FilterListsSplitAtTheirLastCharacter) {
+  auto open = splitFilterList(fileDialogSpec(FileDialogKind::Open).filters);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_EQ(open[0], (std::pair<std::string, std::string>{"KENMO data files", "*.duv"}));
+  EXPECT_EQ(open[1].second, "*.cdf");
+  EXPECT_EQ(splitFilterList(fileDialogSpec(FileDialogKind::ExportAs).filters)[0].second,
+            "*.cdf *.csv");
+  EXPECT_TRUE(splitFilterList("").empty());
+  EXPECT_EQ(fileDialogSpec(FileDialogKind::SaveAs).title, "Save As");
+  EXPECT_TRUE(fileDialogSpec(FileDialogKind::SaveAs).save);
+}
+
+}  // namespace
+}  // namespace kenmo
