@@ -1,0 +1,203 @@
+#include "ui/draw/qt_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <string_view>
+
+#include "gui_app.h"
+#include "platform/recording.h"
+#include "render/hpgl_renderer.h"
+#include "render/plot_fit.h"
+#include "scripted_host.h"
+#include "ui/draw/qt_font.h"
+
+namespace kenmo {
+namespace {
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::ensureGuiApplication();
+    image_ = QImage(630, 447, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+  }
+
+  // Paints with `draw` on a QtCanvas over the white image.
+  template <typename Draw>
+  void paint(Draw draw) {
+    QPainter painter(&image_);
+    QtCanvas canvas(painter);
+    draw(canvas);
+  }
+
+  bool dark(int x, int y) const { return qGray(image_.pixel(x, y)) < 128; }
+  // Dark pixels in the square of side 2r+1 around (x, y).
+  bool darkNear(int x, int y, int r = 1) const {
+    for (int dy = -r; dy <= r; ++dy) {
+      for (int dx = -r; dx <= r; ++dx) {
+        if (dark(x + dx, y + dy)) return true;
+      }
+    }
+    return false;
+  }
+  int darkCount() const {
+    int n = 0;
+    for (int y = 0; y < image_.height(); ++y) {
+      for (int x = 0; x < image_.width(); ++x) n += dark(x, y);
+    }
+    return n;
+  }
+
+  QImage image_;
+};
+
+TEST_F(QtCanvasTest, HpglPlotFittedLikeACardDrawsItsLines) {
+  // (0, 0) -> (500, 0) -> (500, 500) in plot units, extents (-16, -16, 516, 516).
+  std::string_view hpgl = "IN;SP1;PU0,0;PD1000,0,1000,1000;";
+  RecordingCanvas recorder;
+  testing::ScriptedHost host;
+  Extents extents{0, 0, 8079, 5520};
+  ASSERT_EQ(drawHpglBytes(recorder,
+                          {reinterpret_cast<const std::uint8_t*>(hpgl.data()), hpgl.size()},
+                          extents, host),
+            1);
+  Recording plot = recorder.take();
+  PlotFit fit;
+  ASSERT_TRUE(computePlotFit(extents, 630, 447, 259, fit));
+  paint([&](Canvas& c) {
+    applyPlotFit(c, extents, fit, 259);
+    plot.replay(c);
+  });
+  auto deviceX = [&](double x) { return static_cast<int>(x * fit.scaleX + fit.offsetX); };
+  auto deviceY = [&](double y) { return static_cast<int>(y * fit.scaleY + fit.offsetY); };
+  // The horizontal line lies at the bottom (y grows upward), the vertical one at the right.
+  for (double t : {50.0, 250.0, 450.0}) {
+    EXPECT_TRUE(darkNear(deviceX(t), deviceY(0))) << "bottom line at x " << t;
+    EXPECT_TRUE(darkNear(deviceX(500), deviceY(t))) << "right line at y " << t;
+  }
+  EXPECT_FALSE(darkNear(deviceX(250), deviceY(250), 3)) << "nothing inside";
+  EXPECT_FALSE(darkNear(deviceX(0), deviceY(500), 3)) << "nothing at the top left";
+  EXPECT_GT(deviceY(0), deviceY(500));
+  // One-pixel cosmetic pens: about two lines of ~420 pixels each.
+  EXPECT_LT(darkCount(), 1000);
+  EXPECT_GT(darkCount(), 700);
+}
+
+TEST_F(QtCanvasTest, CosmeticPenStaysOnePixelUnderAScaledMapping) {
+  paint([](Canvas& c) {
+    c.setMapMode(MapMode::Anisotropic);
+    c.setWindowExt({10, 10});
+    c.setViewportExt({400, 400});
+    c.moveTo({1, 5});
+    c.lineTo({9, 5});
+  });
+  EXPECT_TRUE(dark(200, 200));
+  EXPECT_FALSE(dark(200, 202));
+  EXPECT_FALSE(dark(200, 198));
+}
+
+TEST_F(QtCanvasTest, NullPenDrawsNothingAndBrushesFill) {
+  paint([](Canvas& c) {
+    c.selectPen(kNullPen);
+    c.moveTo({10, 10});
+    c.lineTo({300, 10});
+    c.selectBrush(Brush{BrushStyle::Solid, kBlack});
+    c.rectangle({100, 100, 200, 200});
+  });
+  EXPECT_FALSE(dark(150, 10));
+  EXPECT_TRUE(dark(150, 150));
+}
+
+TEST_F(QtCanvasTest, TextStaysUprightUnderAFlippedMapping) {
+  Font font;
+  font.height = -40;
+  paint([&](Canvas& c) {
+    c.setMapMode(MapMode::Anisotropic);
+    c.setWindowExt({1, 1});
+    c.setViewportExt({1, -1});
+    c.setViewportOrg({0, 447});
+    c.selectFont(font);
+    c.setBackgroundMode(BackgroundMode::Transparent);
+    c.setTextAlign({HorizontalAlign::Left, VerticalAlign::Baseline, false});
+    c.textOut({50, 200}, "TTTT");  // baseline at device y 247
+  });
+  // Glyphs rise above the baseline in device space: ink above 247, none well below it.
+  int above = 0, below = 0;
+  for (int x = 50; x < 200; ++x) {
+    for (int y = 215; y < 245; ++y) above += dark(x, y);
+    for (int y = 252; y < 280; ++y) below += dark(x, y);
+  }
+  EXPECT_GT(above, 50);
+  EXPECT_EQ(below, 0);
+}
+
+TEST_F(QtCanvasTest, OpaqueTextFillsItsBackground) {
+  Font font;
+  font.height = 30;
+  paint([&](Canvas& c) {
+    c.selectFont(font);
+    c.setBackgroundColor(kBlack);
+    c.setTextColor(kWhite);
+    c.textOut({10, 10}, "  ");
+  });
+  EXPECT_TRUE(dark(15, 20));
+}
+
+TEST_F(QtCanvasTest, SetPixelInvertAndClip) {
+  paint([](Canvas& c) {
+    c.setPixel({5, 5}, kBlack);
+    c.invertRect({100, 100, 110, 110});
+    c.intersectClipRect({0, 0, 50, 50});
+    c.selectBrush(Brush{BrushStyle::Solid, kBlack});
+    c.fillRect({0, 300, 400, 400}, Brush{BrushStyle::Solid, kBlack});  // clipped away
+    c.resetClip();
+    c.excludeClipRect({0, 0, 630, 250});
+    c.fillRect({0, 200, 630, 300}, Brush{BrushStyle::Solid, kBlack});
+  });
+  EXPECT_TRUE(dark(5, 5));
+  EXPECT_FALSE(dark(6, 5));
+  EXPECT_TRUE(dark(105, 105));
+  EXPECT_FALSE(dark(200, 350));
+  EXPECT_FALSE(dark(200, 225));
+  EXPECT_TRUE(dark(200, 275));
+}
+
+TEST_F(QtCanvasTest, ArcDrawsAFullCircleWhenStartAndEndMeet) {
+  paint([](Canvas& c) { c.arc({100, 100, 300, 300}, {300, 200}, {300, 200}); });
+  EXPECT_TRUE(darkNear(100, 200));
+  EXPECT_TRUE(darkNear(300, 200));
+  EXPECT_TRUE(darkNear(200, 100));
+  EXPECT_TRUE(darkNear(200, 300));
+  EXPECT_FALSE(dark(200, 200));
+}
+
+TEST(QtFont, ChoosesFamiliesByPitchAndFamily) {
+  testing::ensureGuiApplication();
+  auto fixedPitch = [](std::uint8_t pitchAndFamily) {
+    Font font;
+    font.height = 20;
+    font.pitchAndFamily = pitchAndFamily;
+    return QFontInfo(qtFontFor(font, 1, 1)).fixedPitch();
+  };
+  EXPECT_TRUE(fixedPitch(kFixedPitch | kFamilyModern));
+  EXPECT_TRUE(fixedPitch(kFamilyModern));
+  EXPECT_FALSE(fixedPitch(kVariablePitch | kFamilySwiss));
+  EXPECT_FALSE(fixedPitch(kFamilyRoman));
+}
+
+TEST(QtFont, MeetsTheCellHeightAndWidthAsked) {
+  testing::ensureGuiApplication();
+  Font font;
+  font.height = 111;
+  font.width = 84;
+  font.pitchAndFamily = kFixedPitch | kFamilyModern;
+  QFontMetricsF m(qtFontFor(font, 0.1, 0.1));
+  EXPECT_NEAR(m.height(), 11.1, 1.5);
+  EXPECT_NEAR(m.averageCharWidth(), 8.4, 1.5);
+}
+
+}  // namespace
+}  // namespace kenmo
