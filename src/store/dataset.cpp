@@ -4,6 +4,7 @@
 #include <limits>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 namespace kenmo {
 namespace {
@@ -25,6 +26,8 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
   } catch (const std::length_error&) {
     return false;
   }
+  if constexpr (std::is_same_v<T, TreeTable>) ds.scratch.freeTreeNodeHint = 1;
+  if constexpr (std::is_same_v<T, CharHeap>) ds.scratch.heapGapFailedAt = INT32_MAX;
   table.blockBytes = bytes;
   table.header.capacity = static_cast<std::int32_t>(records);
   table.header.handle = bytes > 0 ? static_cast<std::uint16_t>(T::kKind) : 0;
@@ -32,6 +35,37 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
 }
 
 }  // namespace
+
+void clearDataset(Dataset& ds) {
+  ds.observer().closeAllCards();
+  ds.path.clear();
+  ds.treeRoot = {};
+  ds.treeCount = {};
+  ds.searchList = 0;
+  ds.searchCount = 0;
+  ds.observer().refillSearchWindow();
+  ds.blackboard = 0;
+  ds.primaryNames = 0;
+  // The cells of these lists go with the list table, so their heads cannot outlive it.
+  ds.reservedObjects = 0;
+  ds.cardWindows = 0;
+  resizeBlock(ds, ds.atts, 0);
+  resizeBlock(ds, ds.pairs, 0);
+  resizeBlock(ds, ds.objs, 0);
+  resizeBlock(ds, ds.lists, 0);
+  resizeBlock(ds, ds.trees, 0);
+  resizeBlock(ds, ds.chars, 0);
+  for (TableHeader* h : {&ds.atts.header, &ds.pairs.header, &ds.objs.header, &ds.lists.header,
+                         &ds.trees.header, &ds.chars.header}) {
+    h->count = 0;
+  }
+  ds.listNodesInUse = 0;
+  ds.treeNodesInUse = 0;
+  ds.foregrounds.clear();
+  ds.maxObjectId = 0;
+  ds.maxForegroundNumber = 0;
+  ds.starterObject = 0;
+}
 
 std::int64_t blockBytesInUse(const Dataset& ds) {
   return ds.atts.blockBytes + ds.pairs.blockBytes + ds.objs.blockBytes + ds.lists.blockBytes +

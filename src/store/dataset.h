@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/trace_log.h"
 #include "store/dataset_observer.h"
+#include "store/mark_set.h"
 
 namespace kenmo {
 
@@ -163,6 +165,16 @@ inline constexpr int kNamesTree = 1;
 inline constexpr int kValuesTree = 2;
 inline constexpr int kObjectsTree = 3;
 
+// Working state of the store's algorithms; nothing here is part of the dataset's content.
+struct StoreScratch {
+  // No free TreeNode below this slot. Nodes freed other than by treeDelete must lower it.
+  std::int32_t freeTreeNodeHint = 1;
+  // No reusable heap gap holds a string of this many bytes (terminator included) or more; reset
+  // whenever bytes are freed.
+  std::int32_t heapGapFailedAt = INT32_MAX;
+  MarkSet marks;  // one operation at a time
+};
+
 // The open dataset. The saved display options (tags 15-23 of the binary file) are not held here:
 // a loaded file's values replace the program's options record (shell/options.h).
 struct Dataset {
@@ -199,6 +211,8 @@ struct Dataset {
   // out-of-memory paths; a growth beyond it fails like an allocation failure.
   std::int64_t allocationLimit = -1;
 
+  StoreScratch scratch;
+
   // The services the store calls: messages, trace records and the card/search windows. Each is
   // optional; an unset one is a silent stand-in owned by the dataset.
   void attach(Host* host, TraceLog* trace, DatasetObserver* observer) {
@@ -225,6 +239,10 @@ struct Dataset {
   TraceLog silentTrace_;
   DatasetObserver silentObserver_;
 };
+
+// Empties the dataset: cards closed, search window emptied, every block freed, every head, count
+// and counter zeroed, foregrounds dropped and the path cleared (the default path stays).
+void clearDataset(Dataset& ds);
 
 // Sum of the six blocks' sizes in bytes.
 std::int64_t blockBytesInUse(const Dataset& ds);

@@ -1,0 +1,236 @@
+#include "store/tree_index.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "store/collation.h"
+#include "store/records.h"
+
+namespace kenmo {
+namespace {
+
+constexpr int kInvalid = 2;
+
+bool validTree(int t) { return t >= 1 && t <= 3; }
+
+// Compares the key held by a node with a searched text or ID: -1 node smaller, 0 equal,
+// +1 node larger, kInvalid for a zero key.
+int compareWithSearch(const Dataset& ds, int t, std::int32_t key, std::string_view text,
+                      std::int32_t id) {
+  if (key == 0) return kInvalid;
+  if (t == kObjectsTree) {
+    const std::int32_t nodeId = ds.objs[key].id;
+    return nodeId < id ? -1 : nodeId > id ? 1 : 0;
+  }
+  return collate(attText(ds, key), text);
+}
+
+// Compares key `a` with key `b` of the same tree.
+int compareKeys(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
+  if (a == 0 || b == 0) return kInvalid;
+  const int c = compareWithSearch(ds, t, a, t == kObjectsTree ? std::string_view{} : attText(ds, b),
+                                  ds.objs[b].id);
+  return c;
+}
+
+struct Step {
+  std::int32_t node;
+  int dir;  // -1 went left, +1 went right
+};
+
+std::int32_t& childLink(Dataset& ds, std::int32_t node, int dir) {
+  TreeNode& n = ds.trees[node];
+  return dir > 0 ? n.right : n.left;
+}
+
+// The link holding path[k].node.
+std::int32_t& linkAt(Dataset& ds, int t, const std::vector<Step>& path, std::size_t k) {
+  return k == 0 ? ds.treeRoot[t] : childLink(ds, path[k - 1].node, path[k - 1].dir);
+}
+
+void rotateLeft(Dataset& ds, std::int32_t& link) {
+  const std::int32_t a = link;
+  const std::int32_t b = ds.trees[a].right;
+  if (!ds.trees.inBlock(a) || !ds.trees.inBlock(b)) return;
+  TreeNode& na = ds.trees[a];
+  TreeNode& nb = ds.trees[b];
+  link = b;
+  na.right = nb.left;
+  nb.left = a;
+  na.balance = static_cast<std::int16_t>(na.balance - 1 - std::max<int>(nb.balance, 0));
+  nb.balance = static_cast<std::int16_t>(nb.balance - 1 + std::min<int>(na.balance, 0));
+}
+
+void rotateRight(Dataset& ds, std::int32_t& link) {
+  const std::int32_t a = link;
+  const std::int32_t b = ds.trees[a].left;
+  if (!ds.trees.inBlock(a) || !ds.trees.inBlock(b)) return;
+  TreeNode& na = ds.trees[a];
+  TreeNode& nb = ds.trees[b];
+  link = b;
+  na.left = nb.right;
+  nb.right = a;
+  na.balance = static_cast<std::int16_t>(na.balance + 1 - std::min<int>(nb.balance, 0));
+  nb.balance = static_cast<std::int16_t>(nb.balance + 1 + std::max<int>(na.balance, 0));
+}
+
+void rebalanceAfterInsert(Dataset& ds, int t, const std::vector<Step>& path) {
+  for (std::size_t k = path.size(); k-- > 0;) {
+    TreeNode& x = ds.trees[path[k].node];
+    const int dir = path[k].dir;
+    x.balance = static_cast<std::int16_t>(x.balance + dir);
+    if (x.balance == dir) continue;  // this subtree grew too
+    if (x.balance == 2 * dir) {
+      std::int32_t& link = linkAt(ds, t, path, k);
+      if (dir > 0) {
+        if (ds.trees[x.right].balance == -1) rotateRight(ds, x.right);
+        rotateLeft(ds, link);
+      } else {
+        if (ds.trees[x.left].balance == 1) rotateLeft(ds, x.left);
+        rotateRight(ds, link);
+      }
+    }
+    return;
+  }
+}
+
+void rebalanceAfterDelete(Dataset& ds, int t, const std::vector<Step>& path) {
+  for (std::size_t k = path.size(); k-- > 0;) {
+    TreeNode& x = ds.trees[path[k].node];
+    const int grow = -path[k].dir;  // the side opposite the shrunken one gains weight
+    x.balance = static_cast<std::int16_t>(x.balance + grow);
+    if (x.balance == 0) continue;  // shrank
+    if (x.balance != 2 * grow) return;
+    std::int32_t& link = linkAt(ds, t, path, k);
+    if (grow > 0) {
+      if (ds.trees[x.right].balance == -1) rotateRight(ds, x.right);
+      rotateLeft(ds, link);
+    } else {
+      if (ds.trees[x.left].balance == 1) rotateLeft(ds, x.left);
+      rotateRight(ds, link);
+    }
+    if (ds.trees[link].balance != 0) return;
+  }
+}
+
+}  // namespace
+
+std::string_view attText(const Dataset& ds, std::int32_t att) {
+  return heapString(ds, ds.atts[att].text);
+}
+
+std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int32_t id,
+                      bool exact) {
+  if (!validTree(t)) return 0;
+  if (!exact && t < kObjectsTree && !text.empty()) {
+    std::int32_t found = 0;
+    treeWalk(ds, t, [&](std::int32_t node) {
+      if (!collateEqualIgnoringCase(attText(ds, ds.trees[node].key), text)) return true;
+      found = node;
+      return false;
+    });
+    return found;
+  }
+  std::int64_t budget = static_cast<std::int64_t>(ds.trees.slots.size());
+  for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
+    const int c = compareWithSearch(ds, t, ds.trees[node].key, text, id);
+    if (c == 0) return node;
+    if (c == kInvalid) return 0;
+    node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
+  }
+  return 0;
+}
+
+std::int32_t treeFindKey(const Dataset& ds, int t, std::string_view text, std::int32_t id) {
+  const std::int32_t node = treeFind(ds, t, text, id, true);
+  return node ? ds.trees[node].key : 0;
+}
+
+void treeInsert(Dataset& ds, int t, std::int32_t node) {
+  if (!validTree(t) || !ds.trees.inBlock(node)) return;
+  const std::int32_t key = ds.trees[node].key;
+  if (key == 0) return;
+  const std::size_t limit = ds.trees.slots.size();
+  std::vector<Step> path;
+  try {
+    std::int32_t* link = &ds.treeRoot[t];
+    while (*link != 0) {
+      const std::int32_t cur = *link;
+      // A link out of the table or a path longer than the table is damage: refuse the key.
+      if (!ds.trees.inBlock(cur) || path.size() >= limit) {
+        --ds.treeCount[t];
+        return;
+      }
+      const int c = compareKeys(ds, t, key, ds.trees[cur].key);
+      if (c == kInvalid) return;
+      if (c == 0) {
+        --ds.treeCount[t];
+        return;
+      }
+      path.push_back({cur, c > 0 ? 1 : -1});
+      link = &childLink(ds, cur, path.back().dir);
+    }
+    *link = node;
+  } catch (const std::bad_alloc&) {
+    --ds.treeCount[t];
+    return;
+  }
+  rebalanceAfterInsert(ds, t, path);
+}
+
+void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool deleteRecord) {
+  if (!validTree(t)) return;
+  const std::size_t limit = ds.trees.slots.size();
+  std::vector<Step> path;
+  try {
+    std::int32_t* link = &ds.treeRoot[t];
+    for (;;) {
+      const std::int32_t cur = *link;
+      if (!ds.trees.inBlock(cur) || path.size() >= limit) {
+        ++ds.treeCount[t];
+        return;
+      }
+      TreeNode& x = ds.trees[cur];
+      const int c = compareWithSearch(ds, t, x.key, text, id);
+      if (c == kInvalid) {
+        ++ds.treeCount[t];
+        return;
+      }
+      if (c != 0) {
+        path.push_back({cur, c > 0 ? -1 : 1});
+        link = &childLink(ds, cur, path.back().dir);
+        continue;
+      }
+      if (ds.trees.inBlock(x.left) && ds.trees.inBlock(x.right)) {
+        // Two children: the in-order predecessor's key comes up, and the searched key, now the
+        // largest of the left subtree, is deleted from there.
+        std::int32_t pred = x.left;
+        std::int64_t budget = static_cast<std::int64_t>(limit);
+        while (ds.trees.inBlock(ds.trees[pred].right) && budget-- > 0) pred = ds.trees[pred].right;
+        std::swap(x.key, ds.trees[pred].key);
+        path.push_back({cur, -1});
+        link = &x.left;
+        continue;
+      }
+      *link = x.right != 0 ? x.right : x.left;
+      const std::int32_t key = x.key;
+      x = TreeNode{};
+      --ds.treeNodesInUse;
+      ds.scratch.freeTreeNodeHint = std::min(ds.scratch.freeTreeNodeHint, cur);
+      if (deleteRecord) {
+        if (t == kObjectsTree) {
+          deleteObj(ds, key);
+        } else {
+          deleteAtt(ds, key);
+        }
+      }
+      break;
+    }
+  } catch (const std::bad_alloc&) {
+    ++ds.treeCount[t];
+    return;
+  }
+  rebalanceAfterDelete(ds, t, path);
+}
+
+}  // namespace kenmo

@@ -1,0 +1,142 @@
+#include "store/tree_index.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "store/records.h"
+#include "store/tree_check.h"
+
+namespace kenmo {
+namespace {
+
+std::int32_t addObject(Dataset& ds, std::int32_t id) {
+  const std::int32_t obj = newObj(ds, id, 0, "", 0, "", 0);
+  ++ds.treeCount[3];
+  treeInsert(ds, kObjectsTree, newTreeNode(ds, obj));
+  return obj;
+}
+
+std::int32_t addName(Dataset& ds, std::string_view text) {
+  const std::int32_t att = newAtt(ds, text, 0);
+  ++ds.treeCount[1];
+  treeInsert(ds, kNamesTree, newTreeNode(ds, att));
+  return att;
+}
+
+// The tree as "(left key/balance right)" with object IDs as keys.
+std::string shape(const Dataset& ds, std::int32_t node) {
+  if (node == 0) return ".";
+  const TreeNode& n = ds.trees[node];
+  return "(" + shape(ds, n.left) + " " + std::to_string(ds.objs[n.key].id) + "/" +
+         std::to_string(n.balance) + " " + shape(ds, n.right) + ")";
+}
+
+std::vector<std::int32_t> inOrderIds(const Dataset& ds) {
+  std::vector<std::int32_t> ids;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) { ids.push_back(ds.objs[ds.trees[node].key].id); });
+  return ids;
+}
+
+TEST(TreeIndex, AscendingKeysOneToSevenGiveAPerfectTree) {
+  Dataset ds;
+  for (int id = 1; id <= 7; ++id) addObject(ds, id);
+  EXPECT_EQ(shape(ds, ds.treeRoot[3]),
+            "(((. 1/0 .) 2/0 (. 3/0 .)) 4/0 ((. 5/0 .) 6/0 (. 7/0 .)))");
+  EXPECT_EQ(ds.treeCount[3], 7);
+}
+
+TEST(TreeIndex, DuplicateIdIsRefusedAndLeftOutsideTheTree) {
+  Dataset ds;
+  for (int id : {5, 3, 8}) addObject(ds, id);
+  const std::string before = shape(ds, ds.treeRoot[3]);
+  const std::int32_t dup = addObject(ds, 3);
+  EXPECT_EQ(shape(ds, ds.treeRoot[3]), before);
+  EXPECT_EQ(ds.treeCount[3], 3);
+  EXPECT_EQ(ds.treeNodesInUse, 4);  // the refused node stays allocated
+  EXPECT_EQ(ds.objs[dup].id, 3);
+  EXPECT_NE(treeFindKey(ds, kObjectsTree, {}, 3), dup);
+}
+
+TEST(TreeIndex, DeletingAnAbsentKeyChangesNothing) {
+  Dataset ds;
+  for (int id : {5, 3, 8}) addObject(ds, id);
+  const std::string before = shape(ds, ds.treeRoot[3]);
+  --ds.treeCount[3];
+  treeDelete(ds, kObjectsTree, {}, 4, true);
+  EXPECT_EQ(ds.treeCount[3], 3);
+  EXPECT_EQ(shape(ds, ds.treeRoot[3]), before);
+}
+
+TEST(TreeIndex, DeletingARootWithTwoChildrenTakesThePredecessorsKey) {
+  Dataset ds;
+  for (int id : {2, 1, 3}) addObject(ds, id);
+  const std::int32_t root = ds.treeRoot[3];
+  const std::int32_t leftLeaf = ds.trees[root].left;
+  --ds.treeCount[3];
+  treeDelete(ds, kObjectsTree, {}, 2, true);
+  EXPECT_EQ(ds.treeRoot[3], root);
+  EXPECT_EQ(shape(ds, root), "(. 1/1 (. 3/0 .))");
+  EXPECT_EQ(ds.trees[leftLeaf], TreeNode{});
+  EXPECT_EQ(ds.treeNodesInUse, 2);
+  EXPECT_EQ(ds.objs[1], Obj{});  // the record of ID 2 is freed
+  EXPECT_EQ(ds.treeCount[3], 2);
+}
+
+TEST(TreeIndex, CaseInsensitiveSearchFindsWhatTheExactSearchMisses) {
+  Dataset ds;
+  for (const char* text : {"Colour", "alpha", "zeta", "Beta"}) addName(ds, text);
+  EXPECT_EQ(treeFind(ds, kNamesTree, "colour", 0, true), 0);
+  const std::int32_t node = treeFind(ds, kNamesTree, "colour", 0, false);
+  ASSERT_NE(node, 0);
+  EXPECT_EQ(attText(ds, ds.trees[node].key), "Colour");
+  EXPECT_EQ(treeFind(ds, kNamesTree, "Colour", 0, true), node);
+  EXPECT_EQ(treeFind(ds, 4, "Colour", 0, true), 0);
+}
+
+TEST(TreeIndex, NamesAreWalkedInCollationOrder) {
+  Dataset ds;
+  for (const char* text : {"b", "B", "a1", "A", "_x", "10", "a"}) addName(ds, text);
+  std::vector<std::string> order;
+  treeWalk(ds, kNamesTree,
+           [&](std::int32_t node) { order.emplace_back(attText(ds, ds.trees[node].key)); });
+  EXPECT_EQ(order, (std::vector<std::string>{"_x", "10", "a", "A", "a1", "b", "B"}));
+}
+
+TEST(TreeIndex, RandomInsertionsAndDeletionsKeepTheTreeAvlAndOrdered) {
+  std::mt19937 random(7);
+  Dataset ds;
+  std::vector<std::int32_t> live;
+  for (int step = 0; step < 3000; ++step) {
+    const std::int32_t id = static_cast<std::int32_t>(random() % 500) + 1;
+    const bool present = std::find(live.begin(), live.end(), id) != live.end();
+    if (present) {
+      --ds.treeCount[3];
+      treeDelete(ds, kObjectsTree, {}, id, true);
+      live.erase(std::find(live.begin(), live.end(), id));
+    } else {
+      addObject(ds, id);
+      live.push_back(id);
+    }
+  }
+  std::sort(live.begin(), live.end());
+  EXPECT_EQ(inOrderIds(ds), live);
+  EXPECT_EQ(ds.treeCount[3], static_cast<std::int32_t>(live.size()));
+  EXPECT_EQ(treeCheck(ds, kObjectsTree), 0);  // every balance right and within -1..+1
+}
+
+TEST(TreeIndex, ALoopingTreeIsWalkedAndSearchedWithinBounds) {
+  Dataset ds;
+  for (int id : {2, 1, 3}) addObject(ds, id);
+  ds.trees[ds.trees[ds.treeRoot[3]].right].right = ds.treeRoot[3];
+  int visits = 0;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t) { ++visits; });
+  EXPECT_LE(visits, static_cast<int>(ds.trees.slots.size()));
+  EXPECT_EQ(treeFind(ds, kObjectsTree, {}, 99, true), 0);
+}
+
+}  // namespace
+}  // namespace kenmo
