@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "images/image_background.h"
 #include "platform/recording.h"
 #include "render/background_recognition.h"
 #include "render/background_renderers.h"
@@ -113,11 +114,9 @@ struct Background {
 // rasters, the metafile's calls for metafiles) with its extents (0, 0, width, height).
 Drawn loadImageBackground(const std::string& path, BackgroundCode code, Host& host,
                           Background& out) {
-  (void)path;
-  (void)code;
-  (void)host;
-  (void)out;
-  return Drawn::NotYet;
+  ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
+  return loadImageRecording(host, path, code, settings, out.recording, out.extents) ? Drawn::Yes
+                                                                                     : Drawn::Failed;
 }
 
 Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& host,
