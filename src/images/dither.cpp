@@ -125,7 +125,7 @@ std::optional<Dib> reduceDib(const Dib& dib, int bits, DitherMethod method) {
   for (std::size_t y = 0; y < static_cast<std::size_t>(dib.height); ++y) {
     std::size_t row = static_cast<std::size_t>(dib.height) - 1 - y;
     for (std::size_t x = 0; x < w; ++x) {
-      RgbQuad c = dibPixel(dib, row, x);
+      RgbQuad c = dib.colorAt(x, row);
       int* e = errorAt(y, x);
       int want[3] = {std::clamp(c.red + e[0] / kernel.divisor, 0, 255),
                      std::clamp(c.green + e[1] / kernel.divisor, 0, 255),

@@ -46,33 +46,11 @@ std::uint8_t expand5(std::uint64_t v) { return static_cast<std::uint8_t>((v << 3
 
 }  // namespace
 
-RgbQuad dibPixel(const Dib& dib, std::size_t row, std::size_t x) {
-  std::size_t at = row * dib.rowStride();
-  switch (dib.bitCount) {
-    case 1:
-      return dib.colors[((dib.bits[at + x / 8] >> (7 - x % 8)) & 1u) % dib.colors.size()];
-    case 4: {
-      std::uint8_t b = dib.bits[at + x / 2];
-      return dib.colors[static_cast<std::size_t>(x % 2 == 0 ? b >> 4 : b & 15) % dib.colors.size()];
-    }
-    case 8:
-      return dib.colors[dib.bits[at + x] % dib.colors.size()];
-    case 16: {
-      unsigned v = dib.bits[at + 2 * x] | (dib.bits[at + 2 * x + 1] << 8);
-      return {expand5(v & 31), expand5((v >> 5) & 31), expand5((v >> 10) & 31), 0};
-    }
-    default: {
-      std::size_t px = at + x * (dib.bitCount / 8u);
-      return {dib.bits[px], dib.bits[px + 1], dib.bits[px + 2], 0};
-    }
-  }
-}
-
 ColorHistogram histogramOf(const Dib& dib) {
   ColorHistogram histogram(kBins, 0);
   for (std::size_t y = 0; y < static_cast<std::size_t>(dib.height); ++y) {
     for (std::size_t x = 0; x < static_cast<std::size_t>(dib.width); ++x) {
-      RgbQuad c = dibPixel(dib, y, x);
+      RgbQuad c = dib.colorAt(x, y);
       ++histogram[static_cast<std::size_t>(((c.red >> 3) << 10) | ((c.green >> 3) << 5) | (c.blue >> 3))];
     }
   }

@@ -18,7 +18,4 @@ ColorHistogram histogramOf(const Dib& dib);
 // mean of its colours. Fewer colours come back when the image has fewer.
 std::vector<RgbQuad> medianCut(const ColorHistogram& histogram, int maxColors);
 
-// The colour of pixel x of DIB row `row` (bottom-up numbering), for every depth.
-RgbQuad dibPixel(const Dib& dib, std::size_t row, std::size_t x);
-
 }  // namespace kenmo

@@ -29,7 +29,6 @@
 
 #include "images/bmp_reader.h"
 #include "images/dib_transform.h"
-#include "images/median_cut.h"
 #include "platform/byte_reader.h"
 
 namespace kenmo {
@@ -189,7 +188,7 @@ void createDibPatternBrush(Player& p, ByteReader& in) {
   std::array<std::uint64_t, 3> sum{};
   for (std::size_t y = 0; y < static_cast<std::size_t>(dib->height); ++y) {
     for (std::size_t x = 0; x < static_cast<std::size_t>(dib->width); ++x) {
-      RgbQuad c = dibPixel(*dib, y, x);
+      RgbQuad c = dib->colorAt(x, y);
       sum[0] += c.red;
       sum[1] += c.green;
       sum[2] += c.blue;

@@ -40,6 +40,9 @@ struct Dib {
   // True when the fields agree with each other: a known depth, positive sizes, the row area
   // filled, and a colour table of at most 2^bitCount entries for 1, 4 and 8 bits.
   bool isConsistent() const;
+  // The colour of pixel x of row `row` (rows counted bottom-up, as stored), through the colour
+  // table for 1, 4 and 8 bits (indices past the table wrap); for consistent DIBs only.
+  RgbQuad colorAt(std::size_t x, std::size_t row) const;
 };
 
 inline constexpr std::uint32_t kDibRle8 = 1;

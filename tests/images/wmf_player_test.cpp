@@ -14,7 +14,7 @@ namespace {
 struct Record {
   std::uint16_t function;
   std::vector<std::int16_t> params;
-  std::string extra;  // raw bytes after the words (a DIB)
+  std::string extra = {};  // raw bytes after the words (a DIB)
 };
 
 std::int16_t lo(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFFF); }
