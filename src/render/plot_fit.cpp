@@ -1,5 +1,6 @@
 #include "render/plot_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kenmo {
@@ -25,11 +26,11 @@ bool computePlotFit(const Extents& view, std::int32_t width, std::int32_t height
   double sx = (width - 10) / viewWidth;
   double sy = -((height - 10) / viewHeight);
   if (sx == 0 || sy == 0 || width <= 10 || height <= 10) return false;
-  if (sx + sy >= 0) {
-    sx = -sy;
-  } else {
-    sy = -sx;
-  }
+  // Both axes take the smaller magnitude and keep their signs. (Exchanging negated scales, as
+  // the card's rule reads, picks the larger one for a plot mirrored on both axes.)
+  double s = std::min(std::fabs(sx), std::fabs(sy));
+  sx = std::copysign(s, sx);
+  sy = std::copysign(s, sy);
   if (backgroundClass(code) == kClassMetafileVector) sy = -sy;
   fit.scaleX = sx;
   fit.scaleY = sy;
