@@ -9,12 +9,19 @@
 #include <QShortcut>
 #include <filesystem>
 
+#include "files/binary_dataset_writer.h"
+#include "files/dataset_file_result.h"
+#include "files/open_dataset_file.h"
+#include "platform/path_resolver.h"
 #include "shell/dataset_paths.h"
+#include "shell/message_table.h"
 #include "shell/exit_settings.h"
 #include "shell/main_menu.h"
 #include "shell/recent_files.h"
 #include "shell/settings.h"
 #include "ui/about_dialog.h"
+#include "ui/file_dialog.h"
+#include "ui/summary_dialog.h"
 #include "ui/help_window.h"
 #include "ui/menu_builder.h"
 
@@ -44,13 +51,19 @@ QString recentMenuText(const std::string& text) {
 }  // namespace
 
 MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
-    : host_(host), ini_(std::move(ini)), datasetPath_(std::move(datasetPath)) {
-  datasetDirectory_ = directoryOf(datasetPath_);
+    : host_(host), ini_(std::move(ini)), commandLinePath_(std::move(datasetPath)) {
+  datasetDirectory_ = directoryOf(commandLinePath_);
   options_ = readOptions(ini_);
   recent_ = readRecentFiles(ini_);
   trace_.setEnabled(options_.trace != 0);
+  dataset_.attach(&host_, &trace_, nullptr);
 
   handlers_ = {
+      {kCmdOpen, &MainWindow::cmdOpen},
+      {kCmdClear, &MainWindow::cmdClear},
+      {kCmdSave, &MainWindow::cmdSave},
+      {kCmdSaveAs, &MainWindow::cmdSaveAs},
+      {kCmdSummary, &MainWindow::cmdSummary},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -120,14 +133,68 @@ void MainWindow::addRecentFile(const std::string& path) {
 void MainWindow::start() {
   showMaximized();
   trace_.setStartDirectory(std::filesystem::current_path().string());
-  if (datasetPath_.empty()) {
+  if (commandLinePath_.empty()) {
     cmdAbout();
     return;
   }
-  if (!checkFileReadable(datasetPath_, host_)) {
-    datasetPath_.clear();
+  if (!checkFileReadable(commandLinePath_, host_)) {
     datasetDirectory_.clear();
+    return;
   }
+  host_.setWaitCursor(true);
+  if (readDataset(commandLinePath_)) {
+    addRecentFile(commandLinePath_);
+    setDatasetTitle();
+  }
+  host_.setWaitCursor(false);
+}
+
+void MainWindow::setDatasetTitle() {
+  setWindowTitle(dataset_.path.empty() ? QString("KENMO")
+                                       : QString("KENMO : %1").arg(QString::fromStdString(dataset_.path)));
+}
+
+void MainWindow::updateOptionMarks() {
+  for (const OptionToggle& t : kToggles) actions_.at(t.id)->setChecked(options_.*t.field != 0);
+}
+
+bool MainWindow::readDataset(const std::string& path) {
+  dataset_.defaultPath = datasetDirectory_;
+  int result = openDatasetFile(dataset_, options_, resolveStoredPath(path));
+  updateOptionMarks();
+  if (result != kFileLoaded) {
+    clearDataset(dataset_);
+    setDatasetTitle();
+    return false;
+  }
+  dataset_.path = path;
+  dataset_.defaultPath = datasetDirectory_;
+  dataset_.modified = 0;
+  return true;
+}
+
+void MainWindow::openDataset(const std::string& path) {
+  if (path.empty() || !checkFileReadable(path, host_)) return;
+  host_.setWaitCursor(true);
+  if (!clearDatasetConfirmed()) return;
+  if (readDataset(path)) {
+    addRecentFile(path);
+    setDatasetTitle();
+  }
+}
+
+bool MainWindow::clearDatasetConfirmed() {
+  if (!confirmDiscardDataset()) return false;
+  clearDataset(dataset_);
+  setDatasetTitle();
+  return true;
+}
+
+int MainWindow::writeDataset(const std::string& path) {
+  host_.setWaitCursor(true);
+  int result = writeBinaryDataset(dataset_, options_, resolveStoredPath(path));
+  host_.setWaitCursor(false);
+  return result;
 }
 
 void MainWindow::dispatch(int id) {
@@ -138,6 +205,11 @@ void MainWindow::dispatch(int id) {
   }
   if (id >= kCmdCase && id <= kCmdConfirmMultiple) {
     toggleOption(id);
+    return;
+  }
+  if (id >= kCmdRecentFirst && id <= kCmdRecentLast) {
+    cmdRecent(id);
+    host_.setWaitCursor(false);
     return;
   }
   auto it = handlers_.find(id);
@@ -166,9 +238,78 @@ void MainWindow::setHelpMode(bool on) {
 
 void MainWindow::showHelpTopic(int id) { help_->showContext(id); }
 
+namespace {
+
+bool hasDuvExtension(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string tail(path.substr(path.size() - 4));
+  for (char& c : tail) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return tail == ".DUV";
+}
+
+}  // namespace
+
 bool MainWindow::confirmDiscardDataset() {
-  // Nothing can be modified until datasets can be opened and edited.
+  if (!dataset_.modified) return true;
+  std::string question = (dataset_.path.empty() ? std::string("The current dataset") : dataset_.path) +
+                         " has been modified.\nDo you want to save these changes?";
+  Answer answer = host_.ask(BoxKind::SaveQuestion, kPromptTitle, question);
+  if (answer == Answer::Cancel) return false;
+  dataset_.modified = 0;
+  if (answer == Answer::No) return true;
+  if (hasDuvExtension(dataset_.path)) return writeDataset(dataset_.path) != 0;
+  std::string chosen = runFileDialog(this, FileDialogKind::SaveAs, datasetDirectory_);
+  if (chosen.empty()) return true;  // the changes are given up
+  int result = writeDataset(chosen);
+  if (result == 0) return false;
+  if (result == 1) {
+    dataset_.path = chosen;
+    setDatasetTitle();
+  }
   return true;
+}
+
+void MainWindow::cmdOpen() {
+  std::string path = runFileDialog(this, FileDialogKind::Open, datasetDirectory_);
+  openDataset(path);
+}
+
+void MainWindow::cmdRecent(int id) {
+  std::size_t n = static_cast<std::size_t>(id - kCmdRecentFirst);
+  if (n >= recent_.size() || recent_[n].size() < 2) return;
+  std::string path = recentFilePath(recent_[n]);
+  datasetDirectory_ = directoryOf(path);
+  openDataset(path);
+}
+
+void MainWindow::cmdClear() {
+  host_.setWaitCursor(true);
+  clearDatasetConfirmed();
+}
+
+void MainWindow::cmdSave() {
+  if (dataset_.path.empty() || !hasDuvExtension(dataset_.path)) {
+    cmdSaveAs();
+    return;
+  }
+  if (writeDataset(dataset_.path) != 0) dataset_.modified = 0;
+}
+
+void MainWindow::cmdSaveAs() {
+  std::string chosen = runFileDialog(this, FileDialogKind::SaveAs, datasetDirectory_);
+  if (chosen.empty()) return;
+  int result = writeDataset(chosen);
+  if (result == 0) return;
+  dataset_.modified = 0;
+  if (result == 2) return;  // nothing to save (message 84 was shown)
+  addRecentFile(chosen);
+  dataset_.path = chosen;
+  setDatasetTitle();
+}
+
+void MainWindow::cmdSummary() {
+  SummaryDialog summary(dataset_, this);
+  summary.exec();
 }
 
 bool MainWindow::shutDown() {

@@ -11,6 +11,7 @@
 #include "platform/profile_file.h"
 #include "platform/trace_log.h"
 #include "shell/options.h"
+#include "store/dataset.h"
 
 class QAction;
 class QMenu;
@@ -42,6 +43,9 @@ class MainWindow : public QMainWindow {
   // Adds a path to the recent files and the File menu.
   void addRecentFile(const std::string& path);
 
+  Dataset& dataset() { return dataset_; }
+  const std::string& datasetPath() const { return dataset_.path; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -57,10 +61,26 @@ class MainWindow : public QMainWindow {
 
   // True when the open dataset may be replaced or closed.
   bool confirmDiscardDataset();
+  // Empties the dataset after confirmDiscardDataset; false when that refused.
+  bool clearDatasetConfirmed();
+  // Reads `path` into the emptied dataset; false (dataset cleared again) on failure.
+  bool readDataset(const std::string& path);
+  // Opens `path` as File > Open does once a name is known.
+  void openDataset(const std::string& path);
+  // Writes the binary dataset to `path` with the wait cursor: 1 written, 2 nothing to save, 0 failed.
+  int writeDataset(const std::string& path);
+  void setDatasetTitle();
+  void updateOptionMarks();
   // The close request and Exit: confirm, write recent files and options, then close.
   bool shutDown();
 
   void toggleOption(int id);
+  void cmdOpen();
+  void cmdRecent(int id);
+  void cmdClear();
+  void cmdSave();
+  void cmdSaveAs();
+  void cmdSummary();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();
@@ -72,8 +92,9 @@ class MainWindow : public QMainWindow {
   Options options_;
   TraceLog trace_;
   std::vector<std::string> recent_;
-  std::string datasetPath_;
+  std::string commandLinePath_;
   std::string datasetDirectory_;
+  Dataset dataset_;
 
   std::map<int, Handler> handlers_;
   std::map<int, QAction*> actions_;

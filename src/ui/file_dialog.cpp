@@ -1,0 +1,38 @@
+#include "ui/file_dialog.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+#include "shell/dataset_paths.h"
+
+namespace kenmo::ui {
+namespace {
+
+QString qtFilters(const FileDialogSpec& spec) {
+  QStringList filters;
+  for (const auto& [description, patterns] : splitFilterList(spec.filters))
+    filters << QString::fromStdString(description + " (" + patterns + ")");
+  filters << "All files (*)";
+  return filters.join(";;");
+}
+
+}  // namespace
+
+std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& directory) {
+  const FileDialogSpec& spec = fileDialogSpec(kind);
+  QFileDialog dialog(owner, QString::fromUtf8(spec.title.data(), spec.title.size()),
+                     QString::fromStdString(directory), qtFilters(spec));
+  dialog.setAcceptMode(spec.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(spec.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, false);
+  if (!spec.defaultExtension.empty())
+    dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension.data()).toLower());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  // Chosen names are kept in lower case, as every stored name is compared without regard to case;
+  // they are opened through the case-insensitive resolver.
+  std::string path = dialog.selectedFiles().front().toLower().toStdString();
+  if (spec.setsDatasetDirectory) directory = directoryOf(path);
+  return path;
+}
+
+}  // namespace kenmo::ui
