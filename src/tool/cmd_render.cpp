@@ -13,6 +13,7 @@
 #include "render/background_renderers.h"
 #include "render/extension_table.h"
 #include "render/plot_fit.h"
+#include "render/write_document.h"
 #include "tool/render_picture.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
@@ -134,6 +135,22 @@ Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& 
   }
 }
 
+// Write documents are laid out rather than recorded: --ops lists their layout items.
+int printWriteLayout(const std::string& path, Host& host) {
+  RecordingCanvas screen(fixedTextMeasurer());
+  Extents extents = initialContentExtents(static_cast<BackgroundCode>(BackgroundType::WindowsWrite));
+  int error = 0;
+  std::unique_ptr<WriteDocument> document = loadWriteDocument(screen, path, extents, error);
+  if (!document) {
+    host.reportMessage(error);
+    return kExitFailure;
+  }
+  std::printf("extents %d %d %d %d\n", extents.left, extents.top, extents.right, extents.bottom);
+  std::string dump = dumpWriteLayout(*document);
+  std::fwrite(dump.data(), 1, dump.size(), stdout);
+  return kExitOk;
+}
+
 void printOps(const Background& b) {
   std::printf("extents %d %d %d %d\n", b.extents.left, b.extents.top, b.extents.right,
               b.extents.bottom);
@@ -167,6 +184,8 @@ int runRender(std::span<char* const> args) {
   int cls = backgroundClass(code);
   if (cls == kClassRaster || cls == kClassMetafileVector) {
     drawn = loadImageBackground(o.file, code, host, background);
+  } else if (o.ops && code == static_cast<BackgroundCode>(BackgroundType::WindowsWrite)) {
+    return printWriteLayout(o.file, host);
   } else if (o.ops) {
     drawn = renderPlotOrDocument(o.file, code, host, fixedTextMeasurer(), background);
   } else {
