@@ -38,7 +38,7 @@ class WriteLayouter {
   void textParagraph(const ParagraphProperties& pap, std::uint32_t first, std::uint32_t end);
   void pictureParagraph(const ParagraphProperties& pap, std::uint32_t first, std::uint32_t end);
   void useCharacterProperties(std::uint32_t fc);
-  void word(std::uint32_t first, std::uint32_t end, std::uint32_t withSpace);
+  void word(std::uint32_t first, std::uint32_t withSpace);
   void control(std::uint8_t c, std::uint32_t fc, std::uint32_t paragraphStart);
   void tab();
   void beginLine();
@@ -129,7 +129,7 @@ void WriteLayouter::textParagraph(const ParagraphProperties& pap, std::uint32_t 
       std::uint32_t wordEnd = fc;
       while (wordEnd < end && wordEnd < chpEnd_ && isWordCharacter(at(wordEnd))) ++wordEnd;
       const std::uint32_t withSpace = (wordEnd < end && at(wordEnd) == ' ') ? wordEnd + 1 : wordEnd;
-      word(fc, wordEnd, withSpace);
+      word(fc, withSpace);
       fc = withSpace;
     } else if (c == ' ') {
       ++fc;
@@ -142,7 +142,8 @@ void WriteLayouter::textParagraph(const ParagraphProperties& pap, std::uint32_t 
   pap_ = nullptr;
 }
 
-void WriteLayouter::word(std::uint32_t first, std::uint32_t /*end*/, std::uint32_t withSpace) {
+// Places the word from `first` up to `withSpace` (its following space included, if any).
+void WriteLayouter::word(std::uint32_t first, std::uint32_t withSpace) {
   const Size extent = measure_.textExtent(file_.text(first, withSpace - first));
   if (x_ + extent.cx > right_) finishLine();
   if (stopped_) return;

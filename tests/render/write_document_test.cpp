@@ -212,11 +212,14 @@ TEST(WriteDocument, CentredAndRightAlignedLinesMoveByTheFreeWidth) {
   WriteFixture f;
   f.paragraphs = {{"ab\r\n", pap({}, {{kJustification, 1}})},
                   {"ab\r\n", pap({}, {{kJustification, 2}})},
-                  {"ab\r\n", pap({}, {{kJustification, 3}})}};
+                  {"ab\r\n", pap({}, {{kJustification, 3}})},
+                  {"a\tb\r\n", pap({}, {{kJustification, 1}})}};
   Loaded l = load(f);
-  // Free width 595 - (19 + 16) = 560.
+  // Free width 595 - (19 + 16) = 560. After a tab only what follows it is centred: "b" sits at
+  // 19 + 48 and moves by (595 - 75) / 2.
   EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(299, 17, 128, 2, true), text(579, 33, 132, 2),
-                                               text(19, 49, 136, 2)}));
+                                               text(19, 49, 136, 2), text(19, 65, 140, 1),
+                                               text(67 + 260, 65, 142, 1)}));
 }
 
 TEST(WriteDocument, WordEndingExactlyAtTheEdgeStaysOnItsLine) {
