@@ -1,4 +1,5 @@
-// Fuzzes the Autotrol S7000 renderer in both forms (the first byte picks the form) over arbitrary bytes.
+// Fuzzes the Autotrol S7000 renderer in both forms (the first byte picks the form) over arbitrary
+// bytes.
 #include <cstddef>
 #include <cstdint>
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       kenmo::loadWriteDocumentBytes(screen, {data, size}, extents, error);
   if (document) {
     kenmo::drawWriteDocument(*document, screen, kenmo::Rect{0, 0, 640, 480}, -5, -28);
-    kenmo::drawWriteDocument(*document, screen, kenmo::Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0, 0);
+    kenmo::drawWriteDocument(*document, screen,
+                             kenmo::Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, 0, 0);
     (void)kenmo::dumpWriteLayout(*document);
   }
   return 0;

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "render/text_mode_bytes.h"
 #include "render/file_bytes.h"
+#include "render/text_mode_bytes.h"
 
 namespace kenmo {
 namespace {
@@ -34,21 +34,36 @@ constexpr int kMaxPolygonPoints = 8;
 constexpr std::size_t kMaxTextLength = 900;
 constexpr int kTextDrop = 29;  // text sits this far below its point, bottom-aligned
 
+// clang-format off
 constexpr std::array<Color, 16> kBrushColors{{
     {0, 0, 0}, {128, 0, 128}, {255, 255, 255}, {128, 128, 0},
     {128, 128, 128}, {192, 192, 192}, {0, 128, 0}, {0, 128, 128},
     {0, 0, 127}, {0, 0, 255}, {0, 255, 255}, {0, 255, 0},
     {255, 255, 0}, {255, 0, 255}, {255, 0, 0}, {128, 0, 0},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<Color, 10> kPenColors{{
     {0, 0, 0}, {192, 0, 0}, {0, 0, 192}, {0, 96, 0}, {96, 96, 0},
     {0, 192, 192}, {96, 0, 96}, {192, 0, 192}, {80, 80, 80}, {160, 160, 160},
 }};
+// clang-format on
 
 enum class Action {
-  End, Blank, MoveTo, LineTo, Dot, Rectangle, Polygon, Text, PenColor, LineStyle, FillCode,
-  Frame, Skip
+  End,
+  Blank,
+  MoveTo,
+  LineTo,
+  Dot,
+  Rectangle,
+  Polygon,
+  Text,
+  PenColor,
+  LineStyle,
+  FillCode,
+  Frame,
+  Skip
 };
 
 struct Command {
@@ -59,13 +74,13 @@ struct Command {
 
 // Every byte not listed here is an unrecognised command (message 19).
 constexpr Command kCommands[] = {
-    {0x00, Action::End, 0},      {')', Action::End, 0},       {0xFF, Action::End, 0},
-    {'\t', Action::Blank, 0},    {'\n', Action::Blank, 0},    {'\r', Action::Blank, 0},
-    {' ', Action::Blank, 0},     {'.', Action::MoveTo, 0},    {'-', Action::LineTo, 0},
-    {'*', Action::Dot, 0},       {'0', Action::Rectangle, 0}, {'+', Action::Polygon, 0},
-    {'$', Action::Text, 0},      {'=', Action::PenColor, 0},  {',', Action::LineStyle, 0},
-    {'<', Action::FillCode, 0},  {'(', Action::Frame, 5},     {'/', Action::Skip, 2},
-    {'>', Action::Skip, 2},      {'1', Action::Skip, 8},      {'2', Action::Skip, 1},
+    {0x00, Action::End, 0},     {')', Action::End, 0},       {0xFF, Action::End, 0},
+    {'\t', Action::Blank, 0},   {'\n', Action::Blank, 0},    {'\r', Action::Blank, 0},
+    {' ', Action::Blank, 0},    {'.', Action::MoveTo, 0},    {'-', Action::LineTo, 0},
+    {'*', Action::Dot, 0},      {'0', Action::Rectangle, 0}, {'+', Action::Polygon, 0},
+    {'$', Action::Text, 0},     {'=', Action::PenColor, 0},  {',', Action::LineStyle, 0},
+    {'<', Action::FillCode, 0}, {'(', Action::Frame, 5},     {'/', Action::Skip, 2},
+    {'>', Action::Skip, 2},     {'1', Action::Skip, 8},      {'2', Action::Skip, 1},
 };
 
 const Command* findCommand(std::uint8_t code) {
@@ -175,8 +190,10 @@ bool AnsysPlot::run() {
 
 bool AnsysPlot::perform(const Command& command) {
   switch (command.action) {
-    case Action::End: return false;
-    case Action::Blank: break;
+    case Action::End:
+      return false;
+    case Action::Blank:
+      break;
     case Action::MoveTo:
       if (auto p = in_.point()) canvas_.moveTo(*p);
       break;
@@ -200,8 +217,12 @@ bool AnsysPlot::perform(const Command& command) {
       canvas_.lineTo(*p1);
       break;
     }
-    case Action::Polygon: polygon(); break;
-    case Action::Text: text(); break;
+    case Action::Polygon:
+      polygon();
+      break;
+    case Action::Text:
+      text();
+      break;
     case Action::PenColor:
       if (auto n = in_.number()) {
         penColor_ = (*n >= 0 && *n <= 9) ? static_cast<std::size_t>(*n) : 0;
@@ -227,7 +248,9 @@ bool AnsysPlot::perform(const Command& command) {
     case Action::Frame:
       if (in_.skip(command.skipWidth)) ++frames_;
       break;
-    case Action::Skip: in_.skip(command.skipWidth); break;
+    case Action::Skip:
+      in_.skip(command.skipWidth);
+      break;
   }
   return true;
 }

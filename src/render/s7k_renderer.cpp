@@ -33,10 +33,12 @@ constexpr int kMessageNotUnixS7k = 29;
 constexpr std::int16_t kLastRecordArgument = 999;
 constexpr Extents kDosExtents{0, 0, 10000, 10000};
 
+// clang-format off
 constexpr std::array<Color, 10> kPenColors{{
     {0, 0, 0}, {192, 0, 0}, {0, 0, 192}, {0, 96, 0}, {96, 96, 0},
     {0, 192, 192}, {96, 0, 96}, {192, 0, 192}, {80, 80, 80}, {160, 160, 160},
 }};
+// clang-format on
 
 struct Record {
   std::int16_t code = 0;
@@ -116,20 +118,23 @@ int drawS7kPlotBytes(Canvas& canvas, std::span<const std::uint8_t> file, Extents
           if (x != 0) extents.left = std::min(extents.left, x);
           if (y != 0) extents.top = std::min(extents.top, y);
         }
-        if (r->argument == 3) canvas.moveTo(p);
-        else if (r->argument == 2) canvas.lineTo(p);
+        if (r->argument == 3)
+          canvas.moveTo(p);
+        else if (r->argument == 2)
+          canvas.lineTo(p);
         break;
       }
       case 2: {
         const bool listed = r->argument >= 0 && r->argument <= 9;
-        canvas.selectPen(
-            Pen{PenStyle::Solid, 1, kPenColors[listed ? static_cast<std::size_t>(r->argument) : 0]});
+        canvas.selectPen(Pen{PenStyle::Solid, 1,
+                             kPenColors[listed ? static_cast<std::size_t>(r->argument) : 0]});
         break;
       }
       case 0:
       case 3:
       case 4:
-      case 5: break;
+      case 5:
+        break;
       default:
         canvas.selectPen(oldPen);
         host.reportMessage(unixForm ? kMessageNotUnixS7k : kMessageNotDosS7k);

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/text_mode_bytes.h"
 #include "render/file_bytes.h"
+#include "render/text_mode_bytes.h"
 
 namespace kenmo {
 namespace {

@@ -34,8 +34,8 @@ constexpr int kMessageNotWordPerfect = 27;
 constexpr std::int32_t kLineHeight = 15;
 constexpr std::int32_t kUnitsPerDrawingUnit = 21;
 constexpr std::int32_t kPageRight = 580;
-constexpr std::size_t kWordFlushLength = 898;  // a longer word buffer is drawn at once
-constexpr std::int32_t kLastLineTop = 1 << 30;   // keeps y far from overflowing on any input
+constexpr std::size_t kWordFlushLength = 898;   // a longer word buffer is drawn at once
+constexpr std::int32_t kLastLineTop = 1 << 30;  // keeps y far from overflowing on any input
 constexpr Color kRuleColor{160, 160, 160};
 constexpr char kDegreeSign = static_cast<char>(0xB0);  // shown for every extended character
 
@@ -44,9 +44,23 @@ constexpr std::uint8_t kAttributeItalic = 8;
 constexpr std::uint8_t kAttributeUnderline = 14;
 
 enum class Action {
-  LineEnd, Control, Space, Character, TabOff, Hyphen, HyphenLineEnd, OneByteFunction,
-  ExtendedCharacter, TabAlign, Indent, AttributeOn, AttributeOff, FixedTraced, EndIndent,
-  Ignored, Variable
+  LineEnd,
+  Control,
+  Space,
+  Character,
+  TabOff,
+  Hyphen,
+  HyphenLineEnd,
+  OneByteFunction,
+  ExtendedCharacter,
+  TabAlign,
+  Indent,
+  AttributeOn,
+  AttributeOff,
+  FixedTraced,
+  EndIndent,
+  Ignored,
+  Variable
 };
 
 struct ByteRange {
@@ -57,16 +71,16 @@ struct ByteRange {
 };
 
 constexpr ByteRange kByteTable[] = {
-    {0x00, 0x09, Action::Control, 0},           {0x0A, 0x0D, Action::LineEnd, 0},
-    {0x0E, 0x1F, Action::Control, 0},           {0x20, 0x20, Action::Space, 0},
-    {0x21, 0x7E, Action::Character, 0},         {0x7F, 0x82, Action::OneByteFunction, 0},
-    {0x83, 0x83, Action::TabOff, 0},            {0x84, 0xA8, Action::OneByteFunction, 0},
-    {0xA9, 0xA9, Action::Hyphen, 0},            {0xAA, 0xAA, Action::HyphenLineEnd, 0},
-    {0xAB, 0xBF, Action::OneByteFunction, 0},   {0xC0, 0xC0, Action::ExtendedCharacter, 3},
-    {0xC1, 0xC1, Action::TabAlign, 8},          {0xC2, 0xC2, Action::Indent, 10},
-    {0xC3, 0xC3, Action::AttributeOn, 2},       {0xC4, 0xC4, Action::AttributeOff, 2},
-    {0xC5, 0xC5, Action::FixedTraced, 4},       {0xC6, 0xC6, Action::EndIndent, 5},
-    {0xC7, 0xC7, Action::FixedTraced, 6},       {0xC8, 0xCF, Action::Ignored, 0},
+    {0x00, 0x09, Action::Control, 0},         {0x0A, 0x0D, Action::LineEnd, 0},
+    {0x0E, 0x1F, Action::Control, 0},         {0x20, 0x20, Action::Space, 0},
+    {0x21, 0x7E, Action::Character, 0},       {0x7F, 0x82, Action::OneByteFunction, 0},
+    {0x83, 0x83, Action::TabOff, 0},          {0x84, 0xA8, Action::OneByteFunction, 0},
+    {0xA9, 0xA9, Action::Hyphen, 0},          {0xAA, 0xAA, Action::HyphenLineEnd, 0},
+    {0xAB, 0xBF, Action::OneByteFunction, 0}, {0xC0, 0xC0, Action::ExtendedCharacter, 3},
+    {0xC1, 0xC1, Action::TabAlign, 8},        {0xC2, 0xC2, Action::Indent, 10},
+    {0xC3, 0xC3, Action::AttributeOn, 2},     {0xC4, 0xC4, Action::AttributeOff, 2},
+    {0xC5, 0xC5, Action::FixedTraced, 4},     {0xC6, 0xC6, Action::EndIndent, 5},
+    {0xC7, 0xC7, Action::FixedTraced, 6},     {0xC8, 0xCF, Action::Ignored, 0},
     {0xD0, 0xFF, Action::Variable, 0},
 };
 
@@ -95,7 +109,9 @@ class WordPerfectLayout {
   void attribute(std::uint8_t attribute, bool on);
   void place(bool flush);
   void flush() { place(true); }
-  void startLineAtIndent() { leftMargin_ = x_ = (baseLeftMargin_ + indent_) / kUnitsPerDrawingUnit; }
+  void startLineAtIndent() {
+    leftMargin_ = x_ = (baseLeftMargin_ + indent_) / kUnitsPerDrawingUnit;
+  }
   void skip(std::size_t n) { in_.skip(std::min(n, in_.remaining())); }
   int line() const { return y_ / kLineHeight; }
   template <typename... Args>
@@ -145,23 +161,37 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
     extra = in_.bytes(range.extraBytes);
   }
   switch (range.action) {
-    case Action::LineEnd: lineEnd(code); break;
-    case Action::Control: trace("WP: %d Ctrl %x\n", line(), code); break;
+    case Action::LineEnd:
+      lineEnd(code);
+      break;
+    case Action::Control:
+      trace("WP: %d Ctrl %x\n", line(), code);
+      break;
     case Action::Space:
       word_.push_back(' ');
       place(false);
       break;
-    case Action::Character: word_.push_back(static_cast<char>(code)); break;
-    case Action::TabOff: trace("WP: %d Tab off\n", line()); break;
-    case Action::Hyphen: word_.push_back('-'); break;
+    case Action::Character:
+      word_.push_back(static_cast<char>(code));
+      break;
+    case Action::TabOff:
+      trace("WP: %d Tab off\n", line());
+      break;
+    case Action::Hyphen:
+      word_.push_back('-');
+      break;
     case Action::HyphenLineEnd:
       word_.push_back('-');
       flush();
       y_ += kLineHeight;
       startLineAtIndent();
       break;
-    case Action::OneByteFunction: trace("WP: %d SBF  %x\n", line(), code); break;
-    case Action::ExtendedCharacter: word_.push_back(kDegreeSign); break;
+    case Action::OneByteFunction:
+      trace("WP: %d SBF  %x\n", line(), code);
+      break;
+    case Action::ExtendedCharacter:
+      word_.push_back(kDegreeSign);
+      break;
     case Action::TabAlign: {
       std::string text = "WP: " + std::to_string(line()) + " Tab/align";
       char buf[16];
@@ -177,16 +207,23 @@ bool WordPerfectLayout::perform(std::uint8_t code, const ByteRange& range) {
       flush();
       startLineAtIndent();
       break;
-    case Action::AttributeOn: attribute(extra[0], true); break;
-    case Action::AttributeOff: attribute(extra[0], false); break;
-    case Action::FixedTraced: trace("WP: %d FMBF %x\n", line(), code); break;
+    case Action::AttributeOn:
+      attribute(extra[0], true);
+      break;
+    case Action::AttributeOff:
+      attribute(extra[0], false);
+      break;
+    case Action::FixedTraced:
+      trace("WP: %d FMBF %x\n", line(), code);
+      break;
     case Action::EndIndent:
       indent_ = 0;
       flush();
       leftMargin_ = x_ = baseLeftMargin_ / kUnitsPerDrawingUnit;
       break;
     case Action::Ignored:
-    case Action::Variable: break;
+    case Action::Variable:
+      break;
   }
   return true;
 }
@@ -207,10 +244,14 @@ void WordPerfectLayout::lineEnd(std::uint8_t code) {
 }
 
 void WordPerfectLayout::attribute(std::uint8_t attribute, bool on) {
-  if (attribute == kAttributeUnderline) underline_ = on;
-  else if (attribute == kAttributeItalic) italic_ = on;
-  else if (attribute == kAttributeBold) weight_ = on ? 700 : 400;
-  else trace("WP: %d Attrib %x\n", line(), attribute);
+  if (attribute == kAttributeUnderline)
+    underline_ = on;
+  else if (attribute == kAttributeItalic)
+    italic_ = on;
+  else if (attribute == kAttributeBold)
+    weight_ = on ? 700 : 400;
+  else
+    trace("WP: %d Attrib %x\n", line(), attribute);
   flush();
   selectFont();
 }
@@ -331,13 +372,13 @@ void WordPerfectLayout::place(bool flush) {
 }  // namespace
 
 int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
-                                 std::span<const std::uint8_t> file, Extents& extents,
-                                 Host& host, TraceLog* trace) {
+                                 std::span<const std::uint8_t> file, Extents& extents, Host& host,
+                                 TraceLog* trace) {
   ByteReader in(file);
   in.skip(1);
   std::span<const std::uint8_t> signature = in.bytes(3);
-  const bool isWordPerfect = in.ok() && signature[0] == 'W' && signature[1] == 'P' &&
-                             signature[2] == 'C';
+  const bool isWordPerfect =
+      in.ok() && signature[0] == 'W' && signature[1] == 'P' && signature[2] == 'C';
   const std::uint32_t documentStart = isWordPerfect ? in.u32le() : 0;
   if (!isWordPerfect || !in.ok() || documentStart > file.size()) {
     host.reportMessage(kMessageNotWordPerfect);

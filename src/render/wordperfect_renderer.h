@@ -25,7 +25,7 @@ int drawWordPerfectDocument(Canvas& canvas, Canvas& measure, const std::string& 
 
 // The same over the file's bytes.
 int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
-                                 std::span<const std::uint8_t> file, Extents& extents,
-                                 Host& host, TraceLog* trace);
+                                 std::span<const std::uint8_t> file, Extents& extents, Host& host,
+                                 TraceLog* trace);
 
 }  // namespace kenmo

@@ -17,8 +17,10 @@ std::size_t firstVisibleItem(const std::vector<WriteItem>& items, std::int32_t t
   std::size_t high = items.size();
   while (low < high) {
     const std::size_t mid = low + (high - low) / 2;
-    if (std::int64_t{items[mid].y} - verticalOffset < top) low = mid + 1;
-    else high = mid;
+    if (std::int64_t{items[mid].y} - verticalOffset < top)
+      low = mid + 1;
+    else
+      high = mid;
   }
   return low;
 }
@@ -62,7 +64,8 @@ std::unique_ptr<WriteDocument> loadWriteDocument(Canvas& screen, const std::stri
   try {
     std::uint8_t chunk[16384];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) file.insert(file.end(), chunk, chunk + n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0)
+      file.insert(file.end(), chunk, chunk + n);
   } catch (const std::bad_alloc&) {
     error = kWriteOutOfMemory;
     return nullptr;
@@ -103,7 +106,8 @@ int drawWriteDocument(const WriteDocument& document, Canvas& canvas, const Rect&
         canvas.moveTo(at);
         canvas.lineTo({static_cast<std::int32_t>(item.fc) - horizontalOffset, at.y});
         break;
-      default: break;  // pictures, embedded objects included, take their room only
+      default:
+        break;  // pictures, embedded objects included, take their room only
     }
   }
 
@@ -123,16 +127,26 @@ int drawWriteDocumentFile(Canvas& canvas, const std::string& path, Extents& exte
                            0);
 }
 
-void freeWriteDocument(std::unique_ptr<WriteDocument>& document) { document.reset(); }
+void freeWriteDocument(std::unique_ptr<WriteDocument>& document) {
+  document.reset();
+}
 
 std::string dumpWriteLayout(const WriteDocument& document) {
   std::string out;
   for (const WriteItem& item : document.layout.items) {
     switch (item.flags & kWriteKindMask) {
-      case kWriteText: out += "text "; break;
-      case kWritePicture: out += "picture "; break;
-      case kWriteLine: out += "line "; break;
-      default: out += "item "; break;
+      case kWriteText:
+        out += "text ";
+        break;
+      case kWritePicture:
+        out += "picture ";
+        break;
+      case kWriteLine:
+        out += "line ";
+        break;
+      default:
+        out += "item ";
+        break;
     }
     out += std::to_string(item.x) + ' ' + std::to_string(item.y) + ' ' + std::to_string(item.fc);
     if ((item.flags & kWriteKindMask) != kWriteLine) out += ' ' + std::to_string(item.length);

@@ -33,7 +33,9 @@ namespace {
 constexpr std::size_t kMaxEntriesPerPage = (kWritePageSize - 4 - 1) / 6;
 constexpr std::uint16_t kContinuedOnNextPage = 0xFFFF;
 
-std::size_t pageCount(std::span<const std::uint8_t> file) { return file.size() / kWritePageSize; }
+std::size_t pageCount(std::span<const std::uint8_t> file) {
+  return file.size() / kWritePageSize;
+}
 
 }  // namespace
 
@@ -89,8 +91,9 @@ WritePropertyPages::WritePropertyPages(std::span<const std::uint8_t> file, std::
   // the page index answers "the last page not beyond fc" by binary search.
   std::vector<std::size_t> order(pages_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [this](std::size_t a, std::size_t b) { return pages_[a].fcFirst < pages_[b].fcFirst; });
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+    return pages_[a].fcFirst < pages_[b].fcFirst;
+  });
   for (std::size_t i : order) {
     keys_.push_back(pages_[i].fcFirst);
     latest_.push_back(latest_.empty() ? i : std::max(latest_.back(), i));
@@ -174,8 +177,7 @@ std::string_view WriteFile::text(std::uint32_t fc, std::size_t length) const {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-CharacterProperties WriteFile::characterProperties(std::uint32_t fc,
-                                                   std::uint32_t& runEnd) const {
+CharacterProperties WriteFile::characterProperties(std::uint32_t fc, std::uint32_t& runEnd) const {
   CharacterProperties chp;
   std::optional<WritePropertyPages::Run> run = characters_.find(fc);
   if (!run) {

@@ -26,7 +26,9 @@ constexpr std::size_t kItemGrowth = 1024;
 constexpr std::int32_t kDefaultTabTwips = 720;
 constexpr std::int32_t kDefaultTabUnits = 48;
 
-bool isWordCharacter(std::uint8_t c) { return c >= '!'; }
+bool isWordCharacter(std::uint8_t c) {
+  return c >= '!';
+}
 
 class WriteLayouter {
  public:
@@ -86,8 +88,10 @@ WriteLayout WriteLayouter::run() {
       std::optional<ParagraphProperties> pap = file_.paragraphProperties(fc, fcLim);
       if (!pap) break;
       const std::uint32_t end = std::min(fcLim, file_.textEnd());
-      if (pap->picture()) pictureParagraph(*pap, fc, end);
-      else if (!pap->runningHead()) textParagraph(*pap, fc, end);
+      if (pap->picture())
+        pictureParagraph(*pap, fc, end);
+      else if (!pap->runningHead())
+        textParagraph(*pap, fc, end);
       fc = fcLim;
     }
   }
@@ -179,7 +183,9 @@ void WriteLayouter::control(std::uint8_t c, std::uint32_t fc, std::uint32_t para
   }
   beginItem_ = true;
   switch (c) {
-    case '\t': tab(); break;
+    case '\t':
+      tab();
+      break;
     case '\f': {
       finishLine();
       if (stopped_) return;
@@ -189,11 +195,14 @@ void WriteLayouter::control(std::uint8_t c, std::uint32_t fc, std::uint32_t para
       finishLine();
       break;
     }
-    case '\r': finishLine(); break;
+    case '\r':
+      finishLine();
+      break;
     case '\n':
       if (fc == kWriteTextStart || at(fc - 1) != '\r') finishLine();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -224,8 +233,10 @@ void WriteLayouter::beginLine() {
 void WriteLayouter::finishLine() {
   const std::int32_t free = right_ - x_;
   std::int32_t shift = 0;
-  if (pap_->justification() == ParagraphProperties::Centred) shift = free / 2;
-  else if (pap_->justification() == ParagraphProperties::Right) shift = free;
+  if (pap_->justification() == ParagraphProperties::Centred)
+    shift = free / 2;
+  else if (pap_->justification() == ParagraphProperties::Right)
+    shift = free;
   for (std::size_t i = alignFirstItem_; i < items_.size(); ++i) items_[i].x += shift;
   if (lineHeight_ > paragraphLineHeight_) {
     const std::int32_t down = lineHeight_ - paragraphLineHeight_;

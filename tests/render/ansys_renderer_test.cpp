@@ -54,9 +54,10 @@ TEST(AnsysRenderer, OneLineFileDrawsTheDiagonal) {
 
 TEST(AnsysRenderer, SetsUpPenFontAlignmentAndRestoresThem) {
   Plot plot = draw("(AAAAA");
-  EXPECT_EQ(std::vector<std::string>(plot.calls.begin(), plot.calls.begin() + 4),
-            (std::vector<std::string>{"selectPen solid 1 0,0,0", "selectFont 100 0 weight 400 pf 0x31",
-                                      "setTextAlign left bottom", "setBackgroundMode transparent"}));
+  EXPECT_EQ(
+      std::vector<std::string>(plot.calls.begin(), plot.calls.begin() + 4),
+      (std::vector<std::string>{"selectPen solid 1 0,0,0", "selectFont 100 0 weight 400 pf 0x31",
+                                "setTextAlign left bottom", "setBackgroundMode transparent"}));
   EXPECT_EQ(std::vector<std::string>(plot.calls.end() - 2, plot.calls.end()),
             (std::vector<std::string>{"setTextAlign left top", "setBackgroundMode opaque"}));
 }
@@ -82,8 +83,9 @@ TEST(AnsysRenderer, UnrecognisedCommandEndsThePlotWithMessage19AndATraceRecord) 
 }
 
 TEST(AnsysRenderer, EndCharactersStopThePlotQuietly) {
-  for (std::string_view end : {std::string_view("(AAAAA)-PPPPPP"), std::string_view("(AAAAA\0-PPPPPP", 14),
-                               std::string_view("(AAAAA\xFF-PPPPPP"), std::string_view("(AAAAA\x1A-PPPPPP")}) {
+  for (std::string_view end :
+       {std::string_view("(AAAAA)-PPPPPP"), std::string_view("(AAAAA\0-PPPPPP", 14),
+        std::string_view("(AAAAA\xFF-PPPPPP"), std::string_view("(AAAAA\x1A-PPPPPP")}) {
     Plot plot = draw(end);
     EXPECT_EQ(plot.result, 1) << end;
     EXPECT_FALSE(has(plot, "lineTo 4095 4095")) << end;
@@ -104,9 +106,9 @@ TEST(AnsysRenderer, FieldValuesComeFromRawBytes) {
 
 TEST(AnsysRenderer, DotAndRectangleCommands) {
   Plot plot = draw("(AAAAA*AABAAC0AABAACAADAAE");
-  EXPECT_EQ(body(plot), (std::vector<std::string>{"moveTo 1 2", "lineTo 2 2", "moveTo 1 2",
-                                                  "lineTo 3 2", "lineTo 3 4", "lineTo 1 4",
-                                                  "lineTo 1 2"}));
+  EXPECT_EQ(body(plot),
+            (std::vector<std::string>{"moveTo 1 2", "lineTo 2 2", "moveTo 1 2", "lineTo 3 2",
+                                      "lineTo 3 4", "lineTo 1 4", "lineTo 1 2"}));
 }
 
 TEST(AnsysRenderer, CutFieldMakesItsCommandDoNothing) {
@@ -136,19 +138,23 @@ TEST(AnsysRenderer, FillCodesPickBrushAndOutline) {
     std::vector<std::string> calls;
   };
   const Case cases[] = {
-      {"above_15_fills_with_c_div_16_and_no_outline", "CB",
+      {"above_15_fills_with_c_div_16_and_no_outline",
+       "CB",
        {"selectPen null 1 0,0,0", "selectBrush solid 255,255,255", "polygon 1 1,1",
         "selectBrush solid 255,255,255", "selectPen solid 1 0,0,0"}},
-      {"up_to_15_fills_with_c_plus_3_inside_the_pen", "AC",
+      {"up_to_15_fills_with_c_plus_3_inside_the_pen",
+       "AC",
        {"selectBrush solid 192,192,192", "polygon 1 1,1", "selectBrush solid 255,255,255"}},
-      {"default_code_1_fills_with_brush_4", "", {"selectBrush solid 128,128,128", "polygon 1 1,1",
-                                                "selectBrush solid 255,255,255"}},
-      {"codes_13_to_15_have_no_brush_and_stay_unfilled", "AN",
+      {"default_code_1_fills_with_brush_4",
+       "",
+       {"selectBrush solid 128,128,128", "polygon 1 1,1", "selectBrush solid 255,255,255"}},
+      {"codes_13_to_15_have_no_brush_and_stay_unfilled",
+       "AN",
        {"selectBrush null", "polygon 1 1,1", "selectBrush solid 255,255,255"}},
   };
   for (const Case& c : cases) {
-    std::string file = std::string(kFrame) + (*c.code ? std::string("<") + c.code : "") + "+B" +
-                       points(1);
+    std::string file =
+        std::string(kFrame) + (*c.code ? std::string("<") + c.code : "") + "+B" + points(1);
     EXPECT_EQ(body(draw(file)), c.calls) << c.name;
   }
 }
@@ -172,9 +178,9 @@ TEST(AnsysRenderer, PenColourAndLineStyle) {
   trace.setEnabled(true);
   trace.setStartDirectory(dir.path().string());
   Plot plot = draw(std::string(kFrame) + "=AC,B=AZ,C", {}, &trace);
-  EXPECT_EQ(body(plot), (std::vector<std::string>{"selectPen solid 1 0,0,192", "selectPen dot 1 0,0,192",
-                                                  "selectPen dot 1 0,0,0",
-                                                  "selectPen dashdot 1 0,0,0"}));
+  EXPECT_EQ(body(plot),
+            (std::vector<std::string>{"selectPen solid 1 0,0,192", "selectPen dot 1 0,0,192",
+                                      "selectPen dot 1 0,0,0", "selectPen dashdot 1 0,0,0"}));
   EXPECT_EQ(testing::TempDir::read(dir.path() / "r-trace.txt"), "ANSYS line type 2\r\n");
 }
 

@@ -35,7 +35,8 @@ std::string dosFile(const std::vector<Rec>& records) {
 }
 
 void putU32be(std::string& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
 std::string unixFile(const std::vector<Rec>& records) {
@@ -71,7 +72,10 @@ Plot draw(const std::string& file, bool unixForm, Extents extents = {10000, 1000
 }
 
 TEST(S7kRenderer, DosPlotScalesByTenThousandAndKeepsItsPage) {
-  Plot plot = draw(dosFile({{1, 0.1f, 0.2f, 3}, {2, 0, 0, 3}, {1, 0.5f, 0.25f, 2}, {0, 0, 0, 999},
+  Plot plot = draw(dosFile({{1, 0.1f, 0.2f, 3},
+                            {2, 0, 0, 3},
+                            {1, 0.5f, 0.25f, 2},
+                            {0, 0, 0, 999},
                             {1, 0.9f, 0.9f, 2}}),
                    false, {});
   EXPECT_EQ(plot.result, 1);
@@ -102,9 +106,8 @@ TEST(S7kRenderer, UnknownCodeRefusesThePlotWithTheFormsMessage) {
 }
 
 TEST(S7kRenderer, UnixExtentsGrowFromThePointsWithAThreePercentMargin) {
-  Plot plot = draw(unixFile({{1, 0.1f, 0.5f, 3}, {1, 2.1f, 1.5f, 2}, {1, 0.0f, 1.0f, 2},
-                             {0, 0, 0, 999}}),
-                   true);
+  Plot plot = draw(
+      unixFile({{1, 0.1f, 0.5f, 3}, {1, 2.1f, 1.5f, 2}, {1, 0.0f, 1.0f, 2}, {0, 0, 0, 999}}), true);
   EXPECT_EQ(plot.result, 1);
   // x 100..2100 (0 never lowers the left edge), y 500..1500; margin trunc(0.03 * 2000) = 60.
   EXPECT_EQ(plot.extents, (Extents{40, 440, 2160, 1560}));
@@ -113,7 +116,8 @@ TEST(S7kRenderer, UnixExtentsGrowFromThePointsWithAThreePercentMargin) {
 }
 
 TEST(S7kRenderer, UnixCodeTopBitAndHighWordAreIgnored) {
-  Plot plot = draw(unixFile({{0x00030001 | 0x80000000u, 1.0f, 1.0f, 0x00010003}, {1, 2, 2, 2}}), true);
+  Plot plot =
+      draw(unixFile({{0x00030001 | 0x80000000u, 1.0f, 1.0f, 0x00010003}, {1, 2, 2, 2}}), true);
   EXPECT_EQ(plot.result, 1);
   EXPECT_EQ(plot.calls.at(1), "moveTo 1000 1000");
 }
@@ -148,10 +152,14 @@ TEST(S7kRenderer, CoordinatesRoundHalfAwayFromZeroAndClampAt32000) {
     std::int32_t expected;
   };
   const Case cases[] = {
-      {"half_up", 1.5, 2},          {"below_half", 1.49, 1},
-      {"negative_half", -1.5, -2},  {"zero", 0.0, 0},
-      {"above_limit", 32000.4, 32000}, {"far_above", 1e30, 32000},
-      {"far_below", -1e30, -32000}, {"not_a_number", std::numeric_limits<double>::quiet_NaN(), 0},
+      {"half_up", 1.5, 2},
+      {"below_half", 1.49, 1},
+      {"negative_half", -1.5, -2},
+      {"zero", 0.0, 0},
+      {"above_limit", 32000.4, 32000},
+      {"far_above", 1e30, 32000},
+      {"far_below", -1e30, -32000},
+      {"not_a_number", std::numeric_limits<double>::quiet_NaN(), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(roundS7kCoordinate(c.value), c.expected) << c.name;
 }

@@ -31,7 +31,9 @@ Page draw(std::string_view file, testing::ScriptedHost host = {}) {
   return page;
 }
 
-std::string text(int y, const std::string& s) { return "text 0 " + std::to_string(y) + " \"" + s + "\""; }
+std::string text(int y, const std::string& s) {
+  return "text 0 " + std::to_string(y) + " \"" + s + "\"";
+}
 
 TEST(TextDocumentRenderer, LongLineBreaksAfter82Characters) {
   Page page = draw(std::string(100, 'a'));
@@ -42,9 +44,9 @@ TEST(TextDocumentRenderer, LongLineBreaksAfter82Characters) {
 
 TEST(TextDocumentRenderer, TabsAdvanceToTheNextMultipleOfEight) {
   Page page = draw("abc\tx\nabcdefgh\ty\n\tz");
-  EXPECT_EQ(page.texts, (std::vector<std::string>{text(0, "abc     x"),
-                                                  text(15, "abcdefgh        y"),
-                                                  text(30, "        z")}));
+  EXPECT_EQ(page.texts,
+            (std::vector<std::string>{text(0, "abc     x"), text(15, "abcdefgh        y"),
+                                      text(30, "        z")}));
 }
 
 TEST(TextDocumentRenderer, ExtentsCountTheLineAfterTheLastLineFeed) {
@@ -58,7 +60,8 @@ TEST(TextDocumentRenderer, DropsControlAndHighBytes) {
 }
 
 TEST(TextDocumentRenderer, ControlZAnd0xFFEndTheFile) {
-  EXPECT_EQ(draw("one\ntwo\x1Athree").texts, (std::vector<std::string>{text(0, "one"), text(15, "two")}));
+  EXPECT_EQ(draw("one\ntwo\x1Athree").texts,
+            (std::vector<std::string>{text(0, "one"), text(15, "two")}));
   EXPECT_EQ(draw("one\xFFtwo").texts, std::vector<std::string>{text(0, "one")});
 }
 
@@ -68,7 +71,8 @@ TEST(TextDocumentRenderer, SelectsTheSystemFixedFontAndRestoresTheOldOne) {
   Extents extents;
   std::span<const std::uint8_t> none;
   EXPECT_EQ(drawTextDocumentBytes(canvas, none, extents, host), 1);
-  EXPECT_EQ(canvas.take().dump(), "selectFont 15 8 weight 400 pf 0x31\nselectFont 0 0 weight 400 pf 0x00\n");
+  EXPECT_EQ(canvas.take().dump(),
+            "selectFont 15 8 weight 400 pf 0x31\nselectFont 0 0 weight 400 pf 0x00\n");
   EXPECT_EQ(extents, (Extents{0, 0, 0, 0}));
 }
 

@@ -103,7 +103,9 @@ TEST(WordPerfectRenderer, HardPageBreakDrawsTwoGreyLinesOneUnitApart) {
   RecordingCanvas screen;
   testing::ScriptedHost host;
   Extents extents;
-  std::string file = wordPerfect("a\x0C" "b");
+  std::string file = wordPerfect(
+      "a\x0C"
+      "b");
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file.data()),
                                       file.size());
   ASSERT_EQ(drawWordPerfectDocumentBytes(canvas, screen, bytes, extents, host, nullptr), 1);
@@ -143,7 +145,9 @@ TEST(WordPerfectRenderer, MarginsMoveTheLinesAndSetTheRightExtent) {
 
 TEST(WordPerfectRenderer, IndentAndExtendedCharacters) {
   std::string indent("\xC2\x00\x00\x00\x00\x00\xD2\x00\x00\x00\xC2", 11);  // indent 210 units
-  Page page = draw(wordPerfect("a" + indent + "b\xC0\x01\x02\xC0" "c"));
+  Page page = draw(wordPerfect("a" + indent +
+                               "b\xC0\x01\x02\xC0"
+                               "c"));
   ASSERT_EQ(page.calls.size(), 4u);
   EXPECT_EQ(page.calls[1], "text 0 45 \"a\"");
   EXPECT_EQ(page.calls[2], "text 10 45 \"b\\xB0c\"");

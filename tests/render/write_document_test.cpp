@@ -90,7 +90,10 @@ struct WriteFixture {
       std::string table;
       putU16le(table, 1);
       putU16le(table, 7);
-      table += std::string("\x20" "Arial\0", 7);
+      table += std::string(
+          "\x20"
+          "Arial\0",
+          7);
       table.resize(128, '\0');
       file += table;
     }
@@ -157,7 +160,9 @@ struct Loaded {
   std::unique_ptr<WriteDocument> document;
   int error = -1;
   Extents extents;
-  std::vector<WriteItem> items() const { return document ? document->layout.items : std::vector<WriteItem>{}; }
+  std::vector<WriteItem> items() const {
+    return document ? document->layout.items : std::vector<WriteItem>{};
+  }
 };
 
 Loaded load(const WriteFixture& fixture) {
@@ -227,10 +232,12 @@ TEST(WriteDocument, WordEndingExactlyAtTheEdgeStaysOnItsLine) {
   const std::string line = "a " + std::string(69, 'b') + " c\r\n";
   WriteFixture f;
   f.paragraphs = {{line}};
-  EXPECT_EQ(load(f).items(), (std::vector<WriteItem>{text(19, 17, 128, 72, true), text(19, 33, 200, 1)}));
+  EXPECT_EQ(load(f).items(),
+            (std::vector<WriteItem>{text(19, 17, 128, 72, true), text(19, 33, 200, 1)}));
 
   f.paragraphs = {{line, pap({{kRightIndent, 15}})}};  // the edge one unit nearer
-  EXPECT_EQ(load(f).items(), (std::vector<WriteItem>{text(19, 17, 128, 2, true), text(19, 33, 130, 71)}));
+  EXPECT_EQ(load(f).items(),
+            (std::vector<WriteItem>{text(19, 17, 128, 2, true), text(19, 33, 130, 71)}));
 }
 
 TEST(WriteDocument, OverWideFirstWordFollowsAnEmptyLineAndRunsPastTheEdge) {
@@ -248,8 +255,8 @@ TEST(WriteDocument, TabsMoveToTheNextStopOrTheNextHalfInch) {
   };
   const Case cases[] = {
       {"no_stops_100_units_in_goes_to_144", pap({{kFirstLineIndent, 1500}}), 19 + 144},
-      {"first_stop_beyond_x", pap({{kFirstLineIndent, 1500}, {kFirstTab, 1200}, {kFirstTab + 4, 2880}}),
-       19 + 192},
+      {"first_stop_beyond_x",
+       pap({{kFirstLineIndent, 1500}, {kFirstTab, 1200}, {kFirstTab + 4, 2880}}), 19 + 192},
   };
   for (const Case& c : cases) {
     WriteFixture f;
@@ -261,7 +268,8 @@ TEST(WriteDocument, TabsMoveToTheNextStopOrTheNextHalfInch) {
 TEST(WriteDocument, TabBeyondTheRightEdgeStartsANewLine) {
   WriteFixture f;
   f.paragraphs = {{"a\tb\r\n", pap({{kRightIndent, 8000}})}};  // right edge at 19 + 42
-  EXPECT_EQ(load(f).items(), (std::vector<WriteItem>{text(19, 17, 128, 1, true), text(19, 33, 130, 1)}));
+  EXPECT_EQ(load(f).items(),
+            (std::vector<WriteItem>{text(19, 17, 128, 1, true), text(19, 33, 130, 1)}));
 }
 
 TEST(WriteDocument, RunningHeadsAreSkipped) {
@@ -270,7 +278,8 @@ TEST(WriteDocument, RunningHeadsAreSkipped) {
   EXPECT_EQ(load(f).items(), (std::vector<WriteItem>{text(19, 17, 134, 4, true)}));
 }
 
-std::string pictureHeader(std::uint16_t widthTwips, std::uint16_t heightTwips, std::uint16_t mode = 8) {
+std::string pictureHeader(std::uint16_t widthTwips, std::uint16_t heightTwips,
+                          std::uint16_t mode = 8) {
   std::string h;
   putU16le(h, mode);
   h.append(8, '\0');
@@ -311,8 +320,9 @@ TEST(WriteDocument, FormFeedDrawsARuleAcrossTheTextWidth) {
   WriteFixture f;
   f.paragraphs = {{"a\fb\r\n"}};
   Loaded l = load(f);
-  EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(19, 17, 128, 1, true), {19, 28, 595, 0, kWriteLine},
-                                               text(19, 49, 130, 1)}));
+  EXPECT_EQ(l.items(),
+            (std::vector<WriteItem>{
+                text(19, 17, 128, 1, true), {19, 28, 595, 0, kWriteLine}, text(19, 49, 130, 1)}));
   std::string calls;
   drawWriteDocument(*l.document, *dumpCanvas(calls), Rect{0, 0, 600, 600}, 10, 0);
   EXPECT_NE(calls.find("moveTo 9 28\nlineTo 585 28\n"), std::string::npos);
@@ -323,7 +333,8 @@ TEST(WriteDocument, CharacterRunsChangeTheFontAndStartNewItems) {
   f.paragraphs = {{"ab cd\r\n"}};
   f.runs = {{3, {1, 0x01}}, {4, {}}};  // "ab " bold, the rest plain
   Loaded l = load(f);
-  EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(19, 17, 128, 3, true), text(19 + 27, 17, 131, 2, true)}));
+  EXPECT_EQ(l.items(),
+            (std::vector<WriteItem>{text(19, 17, 128, 3, true), text(19 + 27, 17, 131, 2, true)}));
   std::string calls;
   drawWriteDocument(*l.document, *dumpCanvas(calls), Rect{0, 0, 600, 600}, 0, 0);
   EXPECT_EQ(calls,
@@ -343,8 +354,9 @@ TEST(WriteDocument, RaisedAndLoweredRunsShiftTheBaselineAndGrowTheLine) {
   Loaded l = load(f);
   // Raised by 16 / 3 = 5: the line grows to 21 and everything moves 5 down; lowered by 16 / 4
   // adds 4 below the line, so the next line starts at 4 + 21 + 4.
-  EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(19, 22, 128, 2, true), text(35, 17, 130, 2, true),
-                                               text(51, 26, 132, 1, true), text(19, 42, 135, 1, true)}));
+  EXPECT_EQ(l.items(),
+            (std::vector<WriteItem>{text(19, 22, 128, 2, true), text(35, 17, 130, 2, true),
+                                    text(51, 26, 132, 1, true), text(19, 42, 135, 1, true)}));
 }
 
 TEST(WriteDocument, DocumentWithoutAFontTableShowsNothing) {

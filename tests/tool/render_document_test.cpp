@@ -14,7 +14,8 @@ namespace kenmo::testing {
 namespace {
 
 void putU32be(std::string& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
 std::string unixPoint(float x, float y, std::uint32_t argument) {
@@ -48,7 +49,10 @@ std::string writeFile(const std::string& text) {
   std::string fonts;
   putU16le(fonts, 1);
   putU16le(fonts, 7);
-  fonts += std::string("\x20" "Arial\0", 7);
+  fonts += std::string(
+      "\x20"
+      "Arial\0",
+      7);
   fonts.resize(128, '\0');
   file += fonts;
   std::string header;
@@ -104,7 +108,8 @@ TEST(RenderDocumentCommand, DocThatIsNotWordPerfectIsShownAsText) {
   TempDir dir;
   ToolResult r = runTool({"render", dir.write("NOTES.DOC", "plain words\n"), "--ops"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.err, "KENMO : Error (27): This is not a Word Perfect file. I'll display it as ASCII.\n");
+  EXPECT_EQ(r.err,
+            "KENMO : Error (27): This is not a Word Perfect file. I'll display it as ASCII.\n");
   EXPECT_TRUE(r.out.starts_with("extents 0 0 96 15\n")) << r.out;
   EXPECT_NE(r.out.find("text 0 0 \"plain words\"\n"), std::string::npos);
 }
@@ -124,7 +129,8 @@ TEST(RenderDocumentCommand, WordPerfectDocumentIsLaidOutFromItsDocumentPointer) 
 
 TEST(RenderDocumentCommand, WriteOpsListTheLayoutItems) {
   TempDir dir;
-  ToolResult r = runTool({"render", dir.write("LETTER.WRI", writeFile("Dear reader,\r\n")), "--ops"});
+  ToolResult r =
+      runTool({"render", dir.write("LETTER.WRI", writeFile("Dear reader,\r\n")), "--ops"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "extents 0 0 595 30\ntext 19 17 128 12 newfont\n");
   EXPECT_EQ(runTool({"render", dir.file("LETTER.WRI"), "-o", dir.file("letter.png")}).exitCode, 0);
@@ -133,7 +139,8 @@ TEST(RenderDocumentCommand, WriteOpsListTheLayoutItems) {
 
 TEST(RenderDocumentCommand, WriteFileOf128BytesIsRefusedWith109) {
   TempDir dir;
-  ToolResult r = runTool({"render", dir.write("SHORT.WRI", std::string(128, '\0')), "--type", "515", "--ops"});
+  ToolResult r =
+      runTool({"render", dir.write("SHORT.WRI", std::string(128, '\0')), "--type", "515", "--ops"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "KENMO : Error (109): Invalid Windows Write file.\n");
 }
