@@ -63,7 +63,9 @@ bool isOs2HeaderSize(std::uint32_t size) {
   return size == 12 || (size >= 16 && size <= 64 && !isWindowsHeaderSize(size));
 }
 
-bool knownHeaderSize(std::uint32_t size) { return isWindowsHeaderSize(size) || isOs2HeaderSize(size); }
+bool knownHeaderSize(std::uint32_t size) {
+  return isWindowsHeaderSize(size) || isOs2HeaderSize(size);
+}
 
 // Reads the information header at the reader's offset; false when it is cut short.
 bool readInfoHeader(ByteReader& in, InfoHeader& h) {
@@ -80,7 +82,8 @@ bool readInfoHeader(ByteReader& in, InfoHeader& h) {
   // Fields past the declared size (short OS/2 2.x headers) read as 0.
   std::vector<std::uint8_t> fields(40, 0);
   auto declared = in.bytes(h.size - 4);
-  std::copy_n(declared.begin(), std::min<std::size_t>(declared.size(), fields.size()), fields.begin());
+  std::copy_n(declared.begin(), std::min<std::size_t>(declared.size(), fields.size()),
+              fields.begin());
   ByteReader f(fields);
   h.width = f.i32le();
   h.height = f.i32le();

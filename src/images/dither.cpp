@@ -25,11 +25,11 @@ struct Kernel {
 };
 
 constexpr Tap kFloydSteinberg[] = {{1, 0, 7}, {-1, 1, 3}, {0, 1, 5}, {1, 1, 1}};
-constexpr Tap kJarvisJudiceNinke[] = {{1, 0, 7},  {2, 0, 5},  {-2, 1, 3}, {-1, 1, 5},
-                                      {0, 1, 7},  {1, 1, 5},  {2, 1, 3},  {-2, 2, 1},
-                                      {-1, 2, 3}, {0, 2, 5},  {1, 2, 3},  {2, 2, 1}};
-constexpr Tap kStucki[] = {{1, 0, 8},  {2, 0, 4},  {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4},
-                           {2, 1, 2},  {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4},  {1, 2, 2}, {2, 2, 1}};
+constexpr Tap kJarvisJudiceNinke[] = {{1, 0, 7},  {2, 0, 5}, {-2, 1, 3}, {-1, 1, 5},
+                                      {0, 1, 7},  {1, 1, 5}, {2, 1, 3},  {-2, 2, 1},
+                                      {-1, 2, 3}, {0, 2, 5}, {1, 2, 3},  {2, 2, 1}};
+constexpr Tap kStucki[] = {{1, 0, 8}, {2, 0, 4},  {-2, 1, 2}, {-1, 1, 4}, {0, 1, 8}, {1, 1, 4},
+                           {2, 1, 2}, {-2, 2, 1}, {-1, 2, 2}, {0, 2, 4},  {1, 2, 2}, {2, 2, 1}};
 // Six eighths of the error are passed on; the rest is dropped on purpose.
 constexpr Tap kAtkinson[] = {{1, 0, 1}, {2, 0, 1}, {-1, 1, 1}, {0, 1, 1}, {1, 1, 1}, {0, 2, 1}};
 
@@ -52,7 +52,8 @@ const Kernel& kernelOf(DitherMethod method) {
 // Nearest colour of the table, cached per 5-5-5 cell of the wanted colour.
 class NearestColor {
  public:
-  explicit NearestColor(const std::vector<RgbQuad>& colors) : colors_(colors), cache_(1 << 15, -1) {}
+  explicit NearestColor(const std::vector<RgbQuad>& colors)
+      : colors_(colors), cache_(1 << 15, -1) {}
   int operator()(int r, int g, int b) {
     std::size_t key = static_cast<std::size_t>(((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3));
     if (cache_[key] < 0) cache_[key] = static_cast<std::int16_t>(search(r, g, b));

@@ -9,8 +9,8 @@
 
 namespace kenmo {
 
-inline constexpr int kMissingFilterControl = 103;   // "Missing VBX custom control. ..."
-inline constexpr int kFilterControlFailed = 5300;   // "Could not load custom control ..."
+inline constexpr int kMissingFilterControl = 103;    // "Missing VBX custom control. ..."
+inline constexpr int kFilterControlFailed = 5300;    // "Could not load custom control ..."
 inline constexpr int kFilterCannotHandleCgm = 5401;  // "Sorry. KENMO cannot handle this form ..."
 
 // Runs the filter for `path`; 0 on success, else the message number to report. The control is

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kNoDrawing = 15;  // "Cannot display background - insufficient memory."
 
-constexpr BackgroundCode code(BackgroundType type) { return static_cast<BackgroundCode>(type); }
+constexpr BackgroundCode code(BackgroundType type) {
+  return static_cast<BackgroundCode>(type);
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kGeneralReadFailure = 280;
 
-ImageErrorText stored(int message) { return {message, messageText(message)}; }
+ImageErrorText stored(int message) {
+  return {message, messageText(message)};
+}
 
 ImageErrorText formatted(const char* format, int code) {
   char text[256];

@@ -16,13 +16,13 @@ inline constexpr int kImageErrorTarga = 8;
 inline constexpr int kImageErrorGeneral = 11;
 
 // Codes of kind 11: message 256 + code.
-inline constexpr int kLoadCannotOpen = 1;       // 257
-inline constexpr int kLoadCannotExpand = 2;     // 258
-inline constexpr int kLoadUnknownFormat = 3;    // 259
-inline constexpr int kLoadTiffVersion = 4;      // 260
-inline constexpr int kLoadBadMaxBits = 5;       // 261
-inline constexpr int kLoadDitherFailed = 6;     // 262
-inline constexpr int kLoadCannotCreate = 7;     // 263
+inline constexpr int kLoadCannotOpen = 1;            // 257
+inline constexpr int kLoadCannotExpand = 2;          // 258
+inline constexpr int kLoadUnknownFormat = 3;         // 259
+inline constexpr int kLoadTiffVersion = 4;           // 260
+inline constexpr int kLoadBadMaxBits = 5;            // 261
+inline constexpr int kLoadDitherFailed = 6;          // 262
+inline constexpr int kLoadCannotCreate = 7;          // 263
 inline constexpr int kLoadDitherNeedsFewerBits = 8;  // 264
 
 struct ImageErrorText {

@@ -20,11 +20,11 @@ bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
   }
 }
 
-bool plausibleDibSize(std::int64_t width, std::int64_t height, int bitCount,
-                      std::size_t inputBytes, std::size_t maxExpansion) {
+bool plausibleDibSize(std::int64_t width, std::int64_t height, int bitCount, std::size_t inputBytes,
+                      std::size_t maxExpansion) {
   if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return false;
-  std::size_t stride = Dib::rowStride(static_cast<std::int32_t>(width),
-                                      static_cast<std::uint16_t>(bitCount));
+  std::size_t stride =
+      Dib::rowStride(static_cast<std::int32_t>(width), static_cast<std::uint16_t>(bitCount));
   std::size_t total = stride * static_cast<std::size_t>(height);
   if (total > kMaxDibBytes) return false;
   std::size_t budget = 0;

@@ -18,7 +18,7 @@ inline constexpr std::size_t kMaxDibBytes = std::size_t{1} << 30;
 // True when a DIB of width x height at bitCount fits within kMaxDibBytes and within
 // `inputBytes * maxExpansion` bytes: the most pixels the file's own coding could describe, so a
 // tiny file cannot make a decoder allocate gigabytes.
-bool plausibleDibSize(std::int64_t width, std::int64_t height, int bitCount,
-                      std::size_t inputBytes, std::size_t maxExpansion);
+bool plausibleDibSize(std::int64_t width, std::int64_t height, int bitCount, std::size_t inputBytes,
+                      std::size_t maxExpansion);
 
 }  // namespace kenmo

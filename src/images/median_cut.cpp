@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kBins = 1 << 15;
 
-int channel(int key, int axis) { return (key >> (10 - 5 * axis)) & 31; }
+int channel(int key, int axis) {
+  return (key >> (10 - 5 * axis)) & 31;
+}
 
 struct Box {
   std::size_t begin = 0;  // range of `entries`
@@ -42,7 +44,9 @@ void measure(Box& box, const std::vector<Entry>& entries) {
   }
 }
 
-std::uint8_t expand5(std::uint64_t v) { return static_cast<std::uint8_t>((v << 3) | (v >> 2)); }
+std::uint8_t expand5(std::uint64_t v) {
+  return static_cast<std::uint8_t>((v << 3) | (v >> 2));
+}
 
 }  // namespace
 
@@ -51,7 +55,8 @@ ColorHistogram histogramOf(const Dib& dib) {
   for (std::size_t y = 0; y < static_cast<std::size_t>(dib.height); ++y) {
     for (std::size_t x = 0; x < static_cast<std::size_t>(dib.width); ++x) {
       RgbQuad c = dib.colorAt(x, y);
-      ++histogram[static_cast<std::size_t>(((c.red >> 3) << 10) | ((c.green >> 3) << 5) | (c.blue >> 3))];
+      ++histogram[static_cast<std::size_t>(((c.red >> 3) << 10) | ((c.green >> 3) << 5) |
+                                           (c.blue >> 3))];
     }
   }
   return histogram;
@@ -60,7 +65,8 @@ ColorHistogram histogramOf(const Dib& dib) {
 std::vector<RgbQuad> medianCut(const ColorHistogram& histogram, int maxColors) {
   std::vector<Entry> entries;
   for (int key = 0; key < kBins && key < static_cast<int>(histogram.size()); ++key) {
-    if (histogram[static_cast<std::size_t>(key)]) entries.push_back({key, histogram[static_cast<std::size_t>(key)]});
+    if (histogram[static_cast<std::size_t>(key)])
+      entries.push_back({key, histogram[static_cast<std::size_t>(key)]});
   }
   if (entries.empty()) return {RgbQuad{}};
   std::vector<Box> boxes{{0, entries.size()}};
@@ -81,7 +87,8 @@ std::vector<RgbQuad> medianCut(const ColorHistogram& histogram, int maxColors) {
     // Split where half the pixels lie on each side, keeping at least one colour in each half.
     std::uint64_t half = pick->count / 2, seen = 0;
     std::size_t split = pick->begin;
-    while (split < pick->end - 1 && seen + entries[split].count <= half) seen += entries[split++].count;
+    while (split < pick->end - 1 && seen + entries[split].count <= half)
+      seen += entries[split++].count;
     if (split == pick->begin) ++split;
     Box upper{split, pick->end};
     pick->end = split;
@@ -93,7 +100,8 @@ std::vector<RgbQuad> medianCut(const ColorHistogram& histogram, int maxColors) {
   for (const Box& b : boxes) {
     std::array<std::uint64_t, 3> sum{};
     for (std::size_t i = b.begin; i < b.end; ++i) {
-      for (int a = 0; a < 3; ++a) sum[a] += std::uint64_t{expand5(channel(entries[i].key, a))} * entries[i].count;
+      for (int a = 0; a < 3; ++a)
+        sum[a] += std::uint64_t{expand5(channel(entries[i].key, a))} * entries[i].count;
     }
     auto mean = [&](int a) { return static_cast<std::uint8_t>((sum[a] + b.count / 2) / b.count); };
     colors.push_back({mean(2), mean(1), mean(0), 0});

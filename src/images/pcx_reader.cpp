@@ -34,10 +34,22 @@ constexpr std::size_t kHeaderSize = 128;
 constexpr std::size_t kRunMaxExpansion = 64;  // 63 bytes from two, with room for padding
 
 constexpr std::array<RgbQuad, 16> kEgaColors{{
-    {0, 0, 0, 0},       {170, 0, 0, 0},     {0, 170, 0, 0},     {170, 170, 0, 0},
-    {0, 0, 170, 0},     {170, 0, 170, 0},   {0, 85, 170, 0},    {170, 170, 170, 0},
-    {85, 85, 85, 0},    {255, 85, 85, 0},   {85, 255, 85, 0},   {255, 255, 85, 0},
-    {85, 85, 255, 0},   {255, 85, 255, 0},  {85, 255, 255, 0},  {255, 255, 255, 0},
+    {0, 0, 0, 0},
+    {170, 0, 0, 0},
+    {0, 170, 0, 0},
+    {170, 170, 0, 0},
+    {0, 0, 170, 0},
+    {170, 0, 170, 0},
+    {0, 85, 170, 0},
+    {170, 170, 170, 0},
+    {85, 85, 85, 0},
+    {255, 85, 85, 0},
+    {85, 255, 85, 0},
+    {255, 255, 85, 0},
+    {85, 85, 255, 0},
+    {255, 85, 255, 0},
+    {85, 255, 255, 0},
+    {255, 255, 255, 0},
 }};
 
 struct Header {
@@ -172,7 +184,8 @@ int readPcx(std::span<const std::uint8_t> file, Dib& dib) {
   LineSource source(in, h.encoded);
   auto bit = [&](int plane, int x) {
     return (line[static_cast<std::size_t>(plane) * planeBytes + static_cast<std::size_t>(x / 8)] >>
-            (7 - x % 8)) & 1;
+            (7 - x % 8)) &
+           1;
   };
 
   for (int y = 0; y < h.height; ++y) {

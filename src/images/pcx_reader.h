@@ -18,7 +18,7 @@ enum PcxStatus : int {
   kPcxNotPcx = 3,       // no 0x0A manufacturer byte, or a header cut short
   kPcxUnsupported = 4,  // a version or plane layout this reader does not handle
   kPcxCannotOpen = 5,
-  kPcxBadHeader = 6,    // window or line length out of range
+  kPcxBadHeader = 6,  // window or line length out of range
 };
 
 // Reads 1-bit, 2- to 4-plane 1-bit (16 colours), 2- and 4-bit packed, 8-bit with the 256-colour

@@ -55,7 +55,8 @@ RgbQuad colorOf(std::span<const std::uint8_t> px) {
 }
 
 // Copies the pixels, expanding run-length packets, into a file-order buffer of `total` bytes.
-void readPixels(ByteReader& in, bool encoded, std::size_t pixelBytes, std::vector<std::uint8_t>& out) {
+void readPixels(ByteReader& in, bool encoded, std::size_t pixelBytes,
+                std::vector<std::uint8_t>& out) {
   if (!encoded) {
     auto data = in.bytes(std::min(out.size(), in.remaining()));
     std::copy(data.begin(), data.end(), out.begin());
@@ -127,8 +128,8 @@ int readTga(std::span<const std::uint8_t> file, Dib& dib) {
     for (int i = 0; i < h.mapLength; ++i) {
       int index = h.mapFirst + i;
       if (index >= 256) break;
-      dib.colors[static_cast<std::size_t>(index)] =
-          colorOf(map.subspan(static_cast<std::size_t>(i) * entryBytes, std::min<std::size_t>(entryBytes, 3)));
+      dib.colors[static_cast<std::size_t>(index)] = colorOf(map.subspan(
+          static_cast<std::size_t>(i) * entryBytes, std::min<std::size_t>(entryBytes, 3)));
     }
   } else if (base == 3) {
     dib.colors.resize(256);

@@ -14,9 +14,9 @@ namespace kenmo {
 // corrupt, anything else an unrecognised format.
 enum TgaError : int {
   kTgaOk = 0,
-  kTgaTooLarge = 1,    // more pixels than the file could describe, or than we allocate
-  kTgaCutShort = 19,   // header, identification field or colour map cut short
-  kTgaBadSize = 20,    // zero width or height
+  kTgaTooLarge = 1,      // more pixels than the file could describe, or than we allocate
+  kTgaCutShort = 19,     // header, identification field or colour map cut short
+  kTgaBadSize = 20,      // zero width or height
   kTgaUnsupported = 21,  // image type, depth or colour map this reader does not handle
   kTgaCannotOpen = 22,
 };

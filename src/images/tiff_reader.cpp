@@ -31,18 +31,28 @@ tmsize_t readProc(thandle_t h, void* buf, tmsize_t size) {
   f->pos += n;
   return static_cast<tmsize_t>(n);
 }
-tmsize_t writeProc(thandle_t, void*, tmsize_t) { return 0; }
+tmsize_t writeProc(thandle_t, void*, tmsize_t) {
+  return 0;
+}
 toff_t seekProc(thandle_t h, toff_t off, int whence) {
   auto* f = static_cast<MemoryFile*>(h);
   toff_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->bytes.size() : 0;
   f->pos = base + off;
   return f->pos;
 }
-int closeProc(thandle_t) { return 0; }
-toff_t sizeProc(thandle_t h) { return static_cast<MemoryFile*>(h)->bytes.size(); }
-int mapProc(thandle_t, void**, toff_t*) { return 0; }
+int closeProc(thandle_t) {
+  return 0;
+}
+toff_t sizeProc(thandle_t h) {
+  return static_cast<MemoryFile*>(h)->bytes.size();
+}
+int mapProc(thandle_t, void**, toff_t*) {
+  return 0;
+}
 void unmapProc(thandle_t, void*, toff_t) {}
-int quietHandler(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+int quietHandler(TIFF*, void*, const char*, const char*, va_list) {
+  return 1;
+}
 
 using TiffPtr = std::unique_ptr<TIFF, void (*)(TIFF*)>;
 
@@ -63,10 +73,12 @@ std::vector<RgbQuad> colorTable(TIFF* tif, int bits, std::uint16_t photometric) 
   if (photometric == PHOTOMETRIC_PALETTE && TIFFGetField(tif, TIFFTAG_COLORMAP, &r, &g, &b)) {
     // Some writers store 8-bit values in the 16-bit colour map.
     bool eightBit = true;
-    for (std::size_t i = 0; i < n; ++i) eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
+    for (std::size_t i = 0; i < n; ++i)
+      eightBit = eightBit && r[i] < 256 && g[i] < 256 && b[i] < 256;
     int shift = eightBit ? 0 : 8;
     for (std::size_t i = 0; i < n; ++i) {
-      table[i] = {static_cast<std::uint8_t>(b[i] >> shift), static_cast<std::uint8_t>(g[i] >> shift),
+      table[i] = {static_cast<std::uint8_t>(b[i] >> shift),
+                  static_cast<std::uint8_t>(g[i] >> shift),
                   static_cast<std::uint8_t>(r[i] >> shift), 0};
     }
     return table;
@@ -124,7 +136,8 @@ int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
   TiffPtr tif = openTiff(file);
   if (!tif) return kTiffUnrecognised;
   std::uint32_t width = 0, height = 0;
-  std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE, planar = PLANARCONFIG_CONTIG;
+  std::uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE,
+                planar = PLANARCONFIG_CONTIG;
   if (!TIFFGetField(tif.get(), TIFFTAG_IMAGEWIDTH, &width) ||
       !TIFFGetField(tif.get(), TIFFTAG_IMAGELENGTH, &height)) {
     return kTiffUnrecognised;

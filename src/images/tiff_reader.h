@@ -13,11 +13,11 @@ namespace kenmo {
 // Error codes of the TIFF reader, as the error box groups them.
 enum TiffError : int {
   kTiffOk = 0,
-  kTiffTooLarge = 1,     // "Insufficient memory to load TIFF image."
-  kTiffCannotOpen = 2,   // "Can't open TIFF file."
-  kTiffBadSize = 3,      // "TIFF data out of range."
-  kTiffReadFailed = 5,   // "Error reading TIFF file (5)."
-  kTiffUnrecognised = 6, // "Unrecognised TIFF file format."
+  kTiffTooLarge = 1,      // "Insufficient memory to load TIFF image."
+  kTiffCannotOpen = 2,    // "Can't open TIFF file."
+  kTiffBadSize = 3,       // "TIFF data out of range."
+  kTiffReadFailed = 5,    // "Error reading TIFF file (5)."
+  kTiffUnrecognised = 6,  // "Unrecognised TIFF file format."
 };
 
 // Reads the first image. Strip images of one sample of 1, 4 or 8 bits (palette, black-is-zero

@@ -140,8 +140,8 @@ class Player {
 using Handler = void (*)(Player&, ByteReader&);
 
 PenStyle penStyle(std::uint16_t style) {
-  static constexpr PenStyle kStyles[] = {PenStyle::Solid,   PenStyle::Dash,       PenStyle::Dot,
-                                         PenStyle::DashDot, PenStyle::DashDotDot, PenStyle::Null,
+  static constexpr PenStyle kStyles[] = {PenStyle::Solid,      PenStyle::Dash,       PenStyle::Dot,
+                                         PenStyle::DashDot,    PenStyle::DashDotDot, PenStyle::Null,
                                          PenStyle::InsideFrame};
   std::size_t s = style & 0x0F;
   return s < std::size(kStyles) ? kStyles[s] : PenStyle::Solid;
@@ -194,7 +194,8 @@ void createDibPatternBrush(Player& p, ByteReader& in) {
       sum[2] += c.blue;
     }
   }
-  std::uint64_t n = static_cast<std::uint64_t>(dib->width) * static_cast<std::uint64_t>(dib->height);
+  std::uint64_t n =
+      static_cast<std::uint64_t>(dib->width) * static_cast<std::uint64_t>(dib->height);
   p.create(Brush{BrushStyle::Solid,
                  Color{static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
                        static_cast<std::uint8_t>(sum[2] / n)},
@@ -222,7 +223,9 @@ void createFont(Player& p, ByteReader& in) {
   p.create(std::move(font));
 }
 
-void createOther(Player& p, ByteReader&) { p.create(OtherObject{}); }
+void createOther(Player& p, ByteReader&) {
+  p.create(OtherObject{});
+}
 void selectObject(Player& p, ByteReader& in) {
   std::uint16_t slot = in.u16le();
   if (in.ok()) p.select(slot);
@@ -291,7 +294,8 @@ void setBkMode(Player& p, ByteReader& in) {
 }
 void setPolyFillMode(Player& p, ByteReader& in) {
   std::uint16_t mode = in.u16le();
-  if (in.ok()) p.canvas().setPolyFillMode(mode == 2 ? PolyFillMode::Winding : PolyFillMode::Alternate);
+  if (in.ok())
+    p.canvas().setPolyFillMode(mode == 2 ? PolyFillMode::Winding : PolyFillMode::Alternate);
 }
 void setRop2(Player& p, ByteReader& in) {
   std::uint16_t mode = in.u16le();
@@ -301,7 +305,9 @@ void setTextAlign(Player& p, ByteReader& in) {
   std::uint16_t flags = in.u16le();
   if (in.ok()) p.canvas().setTextAlign(textAlignFromFlags(flags));
 }
-void saveDc(Player& p, ByteReader&) { p.canvas().save(); }
+void saveDc(Player& p, ByteReader&) {
+  p.canvas().save();
+}
 // A negative level counts back from the newest save; a positive one names a save by number.
 void restoreDc(Player& p, ByteReader& in) {
   std::int16_t level = in.i16le();
@@ -374,8 +380,12 @@ void clipRect(Player& p, ByteReader& in, bool exclude) {
     p.canvas().intersectClipRect(r);
   }
 }
-void excludeClip(Player& p, ByteReader& in) { clipRect(p, in, true); }
-void intersectClip(Player& p, ByteReader& in) { clipRect(p, in, false); }
+void excludeClip(Player& p, ByteReader& in) {
+  clipRect(p, in, true);
+}
+void intersectClip(Player& p, ByteReader& in) {
+  clipRect(p, in, false);
+}
 
 std::string textOf(ByteReader& in, std::size_t count) {
   auto bytes = in.bytes(std::min(count, in.remaining()));
@@ -449,7 +459,9 @@ std::shared_ptr<const Dib> dibOf(ByteReader& in) {
   return std::make_shared<const Dib>(std::move(*dib));
 }
 
-Rect destRect(Point at, Size size) { return {at.x, at.y, at.x + size.cx, at.y + size.cy}; }
+Rect destRect(Point at, Size size) {
+  return {at.x, at.y, at.x + size.cx, at.y + size.cy};
+}
 
 void patBlt(Player& p, ByteReader& in) {
   std::uint32_t rop = in.u32le();
@@ -521,7 +533,8 @@ void setDibitsToDevice(Player& p, ByteReader& in) {
   Size size = p.sizeYx(in);
   Point at = p.point(in);
   auto dib = in.ok() ? dibOf(in) : nullptr;
-  if (dib) p.canvas().drawDib(destRect(at, size), dib, fromBottom(*dib, src, size), RasterOp::SrcCopy);
+  if (dib)
+    p.canvas().drawDib(destRect(at, size), dib, fromBottom(*dib, src, size), RasterOp::SrcCopy);
 }
 
 void skip(Player&, ByteReader&) {}

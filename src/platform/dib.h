@@ -19,14 +19,14 @@ struct RgbQuad {
 
 struct Dib {
   std::int32_t width = 0;
-  std::int32_t height = 0;  // rows are stored bottom-up
+  std::int32_t height = 0;     // rows are stored bottom-up
   std::uint16_t bitCount = 0;  // 1, 4, 8, 16, 24 or 32
   // 0 for plain rows; kDibRle8 / kDibRle4 while `bits` still holds a BMP run-length stream
   // (only the BMP reader produces these; ExpandDib turns them into plain rows).
   std::uint32_t compression = 0;
   std::int32_t xPelsPerMeter = 0;
   std::int32_t yPelsPerMeter = 0;
-  std::vector<RgbQuad> colors;    // colour table (empty for 16, 24 and 32 bits)
+  std::vector<RgbQuad> colors;     // colour table (empty for 16, 24 and 32 bits)
   std::vector<std::uint8_t> bits;  // height rows of rowStride() bytes, bottom row first
 
   // Bytes per row, padded to a multiple of 4.

@@ -21,11 +21,20 @@ std::vector<std::uint32_t> valuesFor(int bitCount, int count) {
   std::vector<std::uint32_t> v;
   for (int i = 0; i < count; ++i) {
     switch (bitCount) {
-      case 1: v.push_back(static_cast<std::uint32_t>(i % 3 == 0)); break;
-      case 4: v.push_back(static_cast<std::uint32_t>(i * 5 % 16)); break;
-      case 8: v.push_back(static_cast<std::uint32_t>(i * 37 % 256)); break;
-      case 16: v.push_back(static_cast<std::uint32_t>((i * 1237) & 0x7FFF)); break;
-      default: v.push_back(static_cast<std::uint32_t>(i * 0x010203 + 0x400000) & 0xFFFFFF);
+      case 1:
+        v.push_back(static_cast<std::uint32_t>(i % 3 == 0));
+        break;
+      case 4:
+        v.push_back(static_cast<std::uint32_t>(i * 5 % 16));
+        break;
+      case 8:
+        v.push_back(static_cast<std::uint32_t>(i * 37 % 256));
+        break;
+      case 16:
+        v.push_back(static_cast<std::uint32_t>((i * 1237) & 0x7FFF));
+        break;
+      default:
+        v.push_back(static_cast<std::uint32_t>(i * 0x010203 + 0x400000) & 0xFFFFFF);
     }
   }
   return v;
@@ -61,7 +70,8 @@ TEST(BmpReader, ReadsEveryDepthPixelForPixel) {
     auto values = valuesFor(bitCount, 7 * 3);
     auto table = bitCount <= 8 ? quadTable(1 << bitCount) : std::vector<RgbQuad>{};
     int error = -1;
-    auto dib = read(testing::bmpSpec(7, 3, bitCount, table, packRows(7, 3, bitCount, values)), error);
+    auto dib =
+        read(testing::bmpSpec(7, 3, bitCount, table, packRows(7, 3, bitCount, values)), error);
     ASSERT_TRUE(dib);
     EXPECT_EQ(error, kBmpOk);
     EXPECT_EQ(dib->bitCount, bitCount);
@@ -90,12 +100,9 @@ TEST(BmpReader, HeaderVariantsGiveTheSameImage) {
     BmpSpec spec;
   };
   const Row rows_[] = {
-      {"windows_40", variant(4, rows, 40, true)},
-      {"top_down", variant(-4, topDown, 40, true)},
-      {"os2_core_12", variant(4, rows, 12, true)},
-      {"os2_2x_64", variant(4, rows, 64, true)},
-      {"v5_124", variant(4, rows, 124, true)},
-      {"bare_dib", variant(4, rows, 40, false)},
+      {"windows_40", variant(4, rows, 40, true)},  {"top_down", variant(-4, topDown, 40, true)},
+      {"os2_core_12", variant(4, rows, 12, true)}, {"os2_2x_64", variant(4, rows, 64, true)},
+      {"v5_124", variant(4, rows, 124, true)},     {"bare_dib", variant(4, rows, 40, false)},
   };
   for (const Row& row : rows_) {
     SCOPED_TRACE(row.name);
@@ -161,7 +168,8 @@ TEST(BmpReader, FailuresAndTheirCodes) {
   };
   const Row rows_[] = {
       {"not_a_bitmap", "GIF89a.........................................", kBmpNotBitmap},
-      {"unknown_header_size", "BM" + std::string(12, '\0') + std::string("\xC8\0\0\0", 4), kBmpUnsupported},
+      {"unknown_header_size", "BM" + std::string(12, '\0') + std::string("\xC8\0\0\0", 4),
+       kBmpUnsupported},
       {"two_bits_per_pixel", twoBit, kBmpUnsupported},
       {"jpeg_compression", jpeg, kBmpUnsupported},
       {"header_cut_short", good.substr(0, 30), kBmpCorrupt},

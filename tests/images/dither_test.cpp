@@ -95,10 +95,10 @@ TEST(ReduceDib, RefusesOtherDepthsAndBrokenDibs) {
 
 TEST(MedianCut, SplitsTheMostPopulousBoxFirst) {
   ColorHistogram h(1 << 15, 0);
-  h[0] = 100;                  // black
-  h[(31 << 10)] = 100;         // red
-  h[(31 << 10) | 1] = 1;       // nearly red
-  h[31] = 50;                  // blue
+  h[0] = 100;             // black
+  h[(31 << 10)] = 100;    // red
+  h[(31 << 10) | 1] = 1;  // nearly red
+  h[31] = 50;             // blue
   auto two = medianCut(h, 2);
   ASSERT_EQ(two.size(), 2u);
   auto three = medianCut(h, 3);

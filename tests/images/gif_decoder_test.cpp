@@ -42,15 +42,15 @@ TEST(GifDecoder, ColourCountGivesDepthAndTableSize) {
     int bitCount;
     std::size_t entries;
   };
-  const Row rows[] = {{"two_colours_one_bit", 2, 1, 2},     {"four_widened_to_16", 4, 4, 16},
-                      {"eight_widened_to_16", 8, 4, 16},    {"sixteen", 16, 4, 16},
+  const Row rows[] = {{"two_colours_one_bit", 2, 1, 2},          {"four_widened_to_16", 4, 4, 16},
+                      {"eight_widened_to_16", 8, 4, 16},         {"sixteen", 16, 4, 16},
                       {"thirty_two_widened_to_256", 32, 8, 256}, {"full_256", 256, 8, 256}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     GifImage image = patterned(13, 5, row.fileColors);
     int error = -1;
-    auto dib = decode(testing::gifFile({"GIF87a", rampTable(row.fileColors), false, {image}}),
-                      error);
+    auto dib =
+        decode(testing::gifFile({"GIF87a", rampTable(row.fileColors), false, {image}}), error);
     ASSERT_TRUE(dib);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(dib->bitCount, row.bitCount);
@@ -64,9 +64,8 @@ TEST(GifDecoder, ColourCountGivesDepthAndTableSize) {
 TEST(GifDecoder, RowsOfWidth13ArePadded) {
   for (auto [colors, stride] : {std::pair{256, 16}, std::pair{16, 8}, std::pair{2, 4}}) {
     int error = 0;
-    auto dib = decode(testing::gifFile({"GIF87a", rampTable(colors), false,
-                                        {patterned(13, 2, colors)}}),
-                      error);
+    auto dib = decode(
+        testing::gifFile({"GIF87a", rampTable(colors), false, {patterned(13, 2, colors)}}), error);
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->rowStride(), static_cast<std::size_t>(stride));
     EXPECT_EQ(dib->bits.size(), static_cast<std::size_t>(stride) * 2);
@@ -214,7 +213,8 @@ TEST(GifDecoder, FailuresAndTheirCodes) {
 TEST(GifDecoder, OpensFilesAndReportsMissingOnes) {
   testing::TempDir dir;
   GifImage image = patterned(4, 3, 16);
-  std::string path = dir.write("A.GIF", testing::gifFile({"GIF89a", rampTable(16), false, {image}}));
+  std::string path =
+      dir.write("A.GIF", testing::gifFile({"GIF89a", rampTable(16), false, {image}}));
   int error = -1;
   auto dib = DecodeGif(path, error);
   ASSERT_TRUE(dib);

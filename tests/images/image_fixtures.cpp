@@ -135,8 +135,8 @@ std::string gifFile(const GifSpec& spec) {
     if (!image.localTable.empty()) flags |= static_cast<std::uint8_t>(0x80 | lbits);
     putU8(out, flags);
     if (!image.localTable.empty()) putTable(out, image.localTable, 2 << lbits);
-    std::size_t tableSize = image.localTable.empty() ? spec.globalTable.size()
-                                                      : image.localTable.size();
+    std::size_t tableSize =
+        image.localTable.empty() ? spec.globalTable.size() : image.localTable.size();
     int codeSize = image.codeSize ? image.codeSize : std::max(2, tableBits(tableSize) + 1);
     putU8(out, static_cast<std::uint8_t>(codeSize));
     auto data = lzwEncode(image.interlaced ? interlaceOrder(image) : image.pixels, codeSize);
@@ -277,6 +277,8 @@ kenmo::RgbQuad pixelColor(const kenmo::Dib& dib, int x, int y) {
   return {dib.bits.at(px), dib.bits.at(px + 1), dib.bits.at(px + 2), 0};
 }
 
-std::vector<std::uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytesOf(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 }  // namespace kenmo::testing

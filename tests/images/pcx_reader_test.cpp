@@ -24,7 +24,9 @@ struct PcxSpec {
   bool encoded = true;
 };
 
-int bytesPerLine(const PcxSpec& s) { return ((s.width * s.bitsPerPlane + 15) / 16) * 2; }
+int bytesPerLine(const PcxSpec& s) {
+  return ((s.width * s.bitsPerPlane + 15) / 16) * 2;
+}
 
 std::string pcxFile(const PcxSpec& s) {
   std::string out;
@@ -39,7 +41,8 @@ std::string pcxFile(const PcxSpec& s) {
   putU16le(out, 72);
   putU16le(out, 72);
   for (int i = 0; i < 16; ++i) {
-    testing::Rgb c = i < static_cast<int>(s.headerPalette.size()) ? s.headerPalette[i] : testing::Rgb{};
+    testing::Rgb c =
+        i < static_cast<int>(s.headerPalette.size()) ? s.headerPalette[i] : testing::Rgb{};
     putU8(out, c.r);
     putU8(out, c.g);
     putU8(out, c.b);

@@ -31,8 +31,8 @@ Load load(const std::string& path, BackgroundCode type, int maxBits = 24,
           std::string_view dither = "") {
   Load out;
   testing::ScriptedHost host;
-  out.result = LoadRasterBackground(host, path, out.extents, out.bitmap, out.palette, type,
-                                    maxBits, dither);
+  out.result =
+      LoadRasterBackground(host, path, out.extents, out.bitmap, out.palette, type, maxBits, dither);
   out.messages = host.messages;
   return out;
 }
@@ -45,7 +45,8 @@ std::string bmp4(int width, int height) {
 }
 
 std::string gif(int width, int height) {
-  testing::GifImage image{width, height, std::vector<std::uint8_t>(width * height, 1), {}, false, 0};
+  testing::GifImage image{width, height, std::vector<std::uint8_t>(width * height, 1),
+                          {},    false,  0};
   return testing::gifFile({"GIF89a", testing::rampTable(4), false, {image}});
 }
 
@@ -63,7 +64,8 @@ std::string tiff(const testing::TempDir& dir, int bits) {
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 2);
   std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize(tif)));
   for (std::uint32_t y = 0; y < 2; ++y) {
-    for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<std::uint8_t>(i * 37 + y * 90);
+    for (std::size_t i = 0; i < line.size(); ++i)
+      line[i] = static_cast<std::uint8_t>(i * 37 + y * 90);
     TIFFWriteScanline(tif, line.data(), y, 0);
   }
   TIFFClose(tif);

@@ -20,7 +20,7 @@ struct TgaSpec {
   std::string id;
   int mapFirst = 0;
   int mapEntryBits = 24;
-  std::vector<std::uint8_t> map;  // entries as stored
+  std::vector<std::uint8_t> map;   // entries as stored
   std::vector<std::uint8_t> data;  // pixel data as stored (plain or packets)
 };
 

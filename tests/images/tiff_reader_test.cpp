@@ -66,7 +66,8 @@ std::string writeTiff(const testing::TempDir& dir, const TiffSpec& s) {
         for (int c = 0; c < s.samples; ++c) {
           int v = sample(x, y, c);
           int bit = (x * s.samples + c) * s.bits;
-          line[static_cast<std::size_t>(bit / 8)] |= static_cast<std::uint8_t>(v << (8 - s.bits - bit % 8));
+          line[static_cast<std::size_t>(bit / 8)] |=
+              static_cast<std::uint8_t>(v << (8 - s.bits - bit % 8));
         }
       }
       TIFFWriteScanline(tif, line.data(), static_cast<std::uint32_t>(y), 0);

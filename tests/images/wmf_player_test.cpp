@@ -17,8 +17,12 @@ struct Record {
   std::string extra = {};  // raw bytes after the words (a DIB)
 };
 
-std::int16_t lo(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFFF); }
-std::int16_t hi(std::uint32_t v) { return static_cast<std::int16_t>(v >> 16); }
+std::int16_t lo(std::uint32_t v) {
+  return static_cast<std::int16_t>(v & 0xFFFF);
+}
+std::int16_t hi(std::uint32_t v) {
+  return static_cast<std::int16_t>(v >> 16);
+}
 
 std::string wmf(const std::vector<Record>& records, std::uint16_t objects = 4) {
   std::string out;
@@ -68,43 +72,69 @@ TEST(WmfPlayer, TranslatesRecordsIntoCanvasCalls) {
     std::string dump;
   };
   const Row rows[] = {
-      {"mapping", {{0x0103, {8}}, {0x020B, {-5, 7}}, {0x020C, {200, 100}}, {0x020E, {50, 40}},
-                   {0x020F, {1, 2}}, {0x0410, {2, 1, 1, 3}}},
+      {"mapping",
+       {{0x0103, {8}},
+        {0x020B, {-5, 7}},
+        {0x020C, {200, 100}},
+        {0x020E, {50, 40}},
+        {0x020F, {1, 2}},
+        {0x0410, {2, 1, 1, 3}}},
        "setMapMode anisotropic\nsetWindowOrg 7 -5\nsetWindowExt 100 200\nsetViewportExt 40 50\n"
        "setWindowOrg 9 -4\nsetWindowExt 300 100\n"},
       {"pen_select_line",
-       {{0x02FA, {1, 3, 0, lo(0x0000FF), hi(0x0000FF)}}, {0x012D, {0}}, {0x0214, {2, 1}},
+       {{0x02FA, {1, 3, 0, lo(0x0000FF), hi(0x0000FF)}},
+        {0x012D, {0}},
+        {0x0214, {2, 1}},
         {0x0213, {20, 10}}},
        "selectPen dash 3 255,0,0\nmoveTo 1 2\nlineTo 10 20\n"},
       {"brushes_hatched_and_null",
-       {{0x02FC, {2, lo(0x00FF00), hi(0x00FF00), 4}}, {0x02FC, {1, 0, 0, 0}}, {0x012D, {0}},
+       {{0x02FC, {2, lo(0x00FF00), hi(0x00FF00), 4}},
+        {0x02FC, {1, 0, 0, 0}},
+        {0x012D, {0}},
         {0x012D, {1}}},
        "selectBrush hatched cross 0,255,0\nselectBrush null\n"},
       {"shapes_reverse_their_coordinates",
-       {{0x041B, {40, 30, 20, 10}}, {0x061C, {6, 5, 40, 30, 20, 10}}, {0x0418, {4, 3, 2, 1}},
-        {0x0817, {8, 7, 6, 5, 40, 30, 20, 10}}, {0x081A, {8, 7, 6, 5, 40, 30, 20, 10}},
+       {{0x041B, {40, 30, 20, 10}},
+        {0x061C, {6, 5, 40, 30, 20, 10}},
+        {0x0418, {4, 3, 2, 1}},
+        {0x0817, {8, 7, 6, 5, 40, 30, 20, 10}},
+        {0x081A, {8, 7, 6, 5, 40, 30, 20, 10}},
         {0x0830, {8, 7, 6, 5, 40, 30, 20, 10}}},
        "rectangle 10 20 30 40\nroundRect 10 20 30 40 5 6\nellipse 1 2 3 4\n"
        "arc 10 20 30 40 5 6 7 8\npie 10 20 30 40 5 6 7 8\nchord 10 20 30 40 5 6 7 8\n"},
       {"polylines_and_polygons",
        {{0x0325, polyline}, {0x0324, polyline}, {0x0538, {2, 3, 1, 0, 0, 5, 0, 5, 5, 9, 9}}},
-       "polyline 3 0,0 10,0 10,20\npolygon 3 0,0 10,0 10,20\npolyPolygon 2 3 1 4 0,0 5,0 5,5 9,9\n"},
+       "polyline 3 0,0 10,0 10,20\npolygon 3 0,0 10,0 10,20\npolyPolygon 2 3 1 4 0,0 5,0 5,5 "
+       "9,9\n"},
       {"colours_and_modes",
-       {{0x0209, {lo(0x123456), hi(0x123456)}}, {0x0201, {lo(0xFFFFFF), hi(0xFFFFFF)}},
-        {0x0102, {1}}, {0x0106, {2}}, {0x0104, {7}}, {0x012E, {24 | 6}}},
+       {{0x0209, {lo(0x123456), hi(0x123456)}},
+        {0x0201, {lo(0xFFFFFF), hi(0xFFFFFF)}},
+        {0x0102, {1}},
+        {0x0106, {2}},
+        {0x0104, {7}},
+        {0x012E, {24 | 6}}},
        "setTextColor 86,52,18\nsetBackgroundColor 255,255,255\nsetBackgroundMode transparent\n"
        "setPolyFillMode winding\nsetDrawMode 7\nsetTextAlign center baseline\n"},
       {"font_and_texts",
-       {{0x02FB, {}, fontBytes + face}, {0x012D, {0}}, {0x0521, {5}, textParams(hello) + std::string("\x14\x00\x0A\x00", 4)},
-        {0x0A32, {7, 8, 2, 0x0006, 1, 2, 3, 4}, std::string("Hi") + std::string("\x05\x00\x06\x00", 4)}},
+       {{0x02FB, {}, fontBytes + face},
+        {0x012D, {0}},
+        {0x0521, {5}, textParams(hello) + std::string("\x14\x00\x0A\x00", 4)},
+        {0x0A32,
+         {7, 8, 2, 0x0006, 1, 2, 3, 4},
+         std::string("Hi") + std::string("\x05\x00\x06\x00", 4)}},
        "selectFont -12 0 weight 700 pf 0x22 italic \"Arial\"\ntext 10 20 \"Hello\"\n"
        "text 8 7 \"Hi\" opaque clipped 1 2 3 4 dx 5 6\n"},
       {"save_restore_and_clip",
-       {{0x001E, {}}, {0x001E, {}}, {0x0416, {4, 3, 2, 1}}, {0x0127, {-2}}, {0x0415, {4, 3, 2, 1}},
+       {{0x001E, {}},
+        {0x001E, {}},
+        {0x0416, {4, 3, 2, 1}},
+        {0x0127, {-2}},
+        {0x0415, {4, 3, 2, 1}},
         {0x0127, {-1}}},
        "save\nsave\nintersectClipRect 1 2 3 4\nrestore\nrestore\nexcludeClipRect 1 2 3 4\n"},
       {"set_pixel_and_pattern_blits",
-       {{0x041F, {lo(0x0000FF), hi(0x0000FF), 6, 5}}, {0x061D, {lo(0x00FF0062), hi(0x00FF0062), 4, 3, 2, 1}},
+       {{0x041F, {lo(0x0000FF), hi(0x0000FF), 6, 5}},
+        {0x061D, {lo(0x00FF0062), hi(0x00FF0062), 4, 3, 2, 1}},
         {0x0940, {lo(0x00000042), hi(0x00000042), 0, 0, 0, 4, 3, 2, 1}}},
        "setPixel 5 6 255,0,0\nfillRect 1 2 4 6 solid 255,255,255\nfillRect 1 2 4 6 solid 0,0,0\n"},
       {"unknown_and_skipped_records_pass",
@@ -120,17 +150,25 @@ TEST(WmfPlayer, TranslatesRecordsIntoCanvasCalls) {
 TEST(WmfPlayer, ObjectsTakeTheLowestFreeSlot) {
   // Pen in 0, brush in 1; deleting the pen frees 0 for the next pen; selecting a freed or
   // unknown slot does nothing.
-  std::vector<Record> records{
-      {0x02FA, {0, 1, 0, 0, 0}},  {0x02FC, {0, 0x00FF, 0, 0}}, {0x01F0, {0}},
-      {0x02FA, {2, 1, 0, 0, 0}},  {0x012D, {0}},               {0x012D, {1}},
-      {0x01F0, {1}},              {0x012D, {1}},               {0x012D, {40}},
-      {0x00F7, {0x300, 0}},       {0x02FA, {0, 9, 0, 0, 0}},   {0x012D, {2}}};
+  std::vector<Record> records{{0x02FA, {0, 1, 0, 0, 0}},
+                              {0x02FC, {0, 0x00FF, 0, 0}},
+                              {0x01F0, {0}},
+                              {0x02FA, {2, 1, 0, 0, 0}},
+                              {0x012D, {0}},
+                              {0x012D, {1}},
+                              {0x01F0, {1}},
+                              {0x012D, {1}},
+                              {0x012D, {40}},
+                              {0x00F7, {0x300, 0}},
+                              {0x02FA, {0, 9, 0, 0, 0}},
+                              {0x012D, {2}}};
   EXPECT_EQ(play(wmf(records, 2)),
             "selectPen dot 1 0,0,0\nselectBrush solid 255,0,0\nselectPen solid 9 0,0,0\n");
 }
 
 TEST(WmfPlayer, DrawsTheDibBlits) {
-  auto dib = testing::bmpSpec(2, 3, 8, testing::quadTable(4), testing::packRows(2, 3, 8, {0, 1, 2, 3, 0, 1}));
+  auto dib = testing::bmpSpec(2, 3, 8, testing::quadTable(4),
+                              testing::packRows(2, 3, 8, {0, 1, 2, 3, 0, 1}));
   dib.fileHeader = false;
   std::string bits = testing::bmpFile(dib);
   std::uint32_t srcCopy = 0x00CC0020;
@@ -177,7 +215,8 @@ TEST(WmfPlayer, DamagedFilesStopWhereTheDamageIs) {
   }
 }
 
-std::string placeable(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
+std::string placeable(std::int16_t left, std::int16_t top, std::int16_t right,
+                      std::int16_t bottom) {
   std::string out;
   putU32le(out, 0x9AC6CDD7);
   putU16le(out, 0);
@@ -215,7 +254,8 @@ TEST(LoadMetafileBackground, ExtentsFromTheHeaderOrTheDrawing) {
   }
   Recording recording;
   Extents extents;
-  ASSERT_EQ(loadMetafileBytes(recording, testing::bytesOf(placeable(0, 0, 1, 1) + body), extents), 1);
+  ASSERT_EQ(loadMetafileBytes(recording, testing::bytesOf(placeable(0, 0, 1, 1) + body), extents),
+            1);
   EXPECT_EQ(recording.dump(), "setWindowExt 400 -300\nlineTo 10 20\nlineTo 60 -5\n");
 }
 
@@ -224,8 +264,10 @@ TEST(LoadMetafileBackground, FailsWithoutMessage) {
   Recording recording;
   Extents extents;
   EXPECT_EQ(LoadMetafileBackground(recording, dir.file("NONE.WMF"), extents), 0);
-  EXPECT_EQ(LoadMetafileBackground(recording, dir.write("A.WMF", std::string(22, '\1')), extents), 0);
-  EXPECT_EQ(LoadMetafileBackground(recording, dir.write("B.WMF", std::string(40, '\1')), extents), 0);
+  EXPECT_EQ(LoadMetafileBackground(recording, dir.write("A.WMF", std::string(22, '\1')), extents),
+            0);
+  EXPECT_EQ(LoadMetafileBackground(recording, dir.write("B.WMF", std::string(40, '\1')), extents),
+            0);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ Dib dibOf(int bitCount, std::vector<std::uint8_t> bits, int colors) {
   return dib;
 }
 
-QRgb tableColor(int i) { return qRgb(i * 10, i * 20, i * 30); }
+QRgb tableColor(int i) {
+  return qRgb(i * 10, i * 20, i * 30);
+}
 
 TEST(DibToImage, EveryDepthTopRowFirst) {
   struct Row {
@@ -30,11 +32,14 @@ TEST(DibToImage, EveryDepthTopRowFirst) {
   };
   const Row rows[] = {
       {"one_bit", dibOf(1, {0x20, 0, 0, 0, 0x80, 0, 0, 0}, 2), tableColor(1), tableColor(1)},
-      {"four_bits", dibOf(4, {0x00, 0x50, 0, 0, 0x70, 0x00, 0, 0}, 16), tableColor(7), tableColor(5)},
+      {"four_bits", dibOf(4, {0x00, 0x50, 0, 0, 0x70, 0x00, 0, 0}, 16), tableColor(7),
+       tableColor(5)},
       {"eight_bits", dibOf(8, {0, 0, 9, 0, 4, 0, 0, 0}, 16), tableColor(4), tableColor(9)},
-      {"sixteen_bits_555", dibOf(16, {0, 0, 0, 0, 0x1F, 0x00, 0, 0, 0x00, 0x7C, 0, 0, 0, 0, 0, 0}, 0),
-       qRgb(255, 0, 0), qRgb(0, 0, 255)},
-      {"twenty_four_bits", dibOf(24, {0, 0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0),
+      {"sixteen_bits_555",
+       dibOf(16, {0, 0, 0, 0, 0x1F, 0x00, 0, 0, 0x00, 0x7C, 0, 0, 0, 0, 0, 0}, 0), qRgb(255, 0, 0),
+       qRgb(0, 0, 255)},
+      {"twenty_four_bits",
+       dibOf(24, {0, 0, 0, 0, 0, 0, 1, 2, 3, 0, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0),
        qRgb(6, 5, 4), qRgb(3, 2, 1)},
   };
   for (const Row& row : rows) {
