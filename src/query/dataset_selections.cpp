@@ -1,0 +1,275 @@
+#include "query/dataset_selections.h"
+
+#include <string>
+#include <vector>
+
+#include "query/blackboard.h"
+#include "query/compare_values.h"
+#include "query/list_builder.h"
+#include "query/list_entry.h"
+#include "query/list_filling.h"
+#include "query/run_query.h"
+#include "shell/message_table.h"
+#include "store/list_algebra.h"
+#include "store/list_walk.h"
+#include "store/mark_set.h"
+#include "store/objects.h"
+#include "store/pairs.h"
+#include "store/records.h"
+#include "store/tree_index.h"
+
+namespace kenmo {
+namespace {
+
+constexpr int kMessageOutOfMemory = 7;
+constexpr int kMessageInvalidName = 61;
+constexpr int kMessageBlackboardPseudoName = 67;
+constexpr int kMessagePseudoNameComparison = 68;
+constexpr int kMessageInvalidLike = 71;
+constexpr std::size_t kMaxChosenValues = 500;
+
+std::int32_t findAtt(const QueryContext& ctx, int tree, std::string_view text) {
+  Dataset& ds = ctx.dataset;
+  std::int32_t node = treeFind(ds, tree, text, 0, ctx.options.caseSensitive);
+  return node == 0 ? 0 : ds.trees[node].key;
+}
+
+bool keeps(CompareOp op, int c) {
+  switch (op) {
+    case CompareOp::AtMost:
+      return c <= 0;
+    case CompareOp::Less:
+      return c < 0;
+    case CompareOp::AtLeast:
+      return c >= 0;
+    case CompareOp::Greater:
+    case CompareOp::Like:
+      return c >= 1;
+    case CompareOp::Different:
+      return c != 0;
+    case CompareOp::Equal:
+      return c == 0;
+  }
+  return false;
+}
+
+// The current object's field that a pseudo name stands for, as matching text.
+std::string pseudoFieldText(const Dataset& ds, std::int32_t obj, PseudoName kind) {
+  const Obj& o = ds.objs[obj];
+  switch (kind) {
+    case PseudoName::Foreground:
+      return std::to_string(o.foreground);
+    case PseudoName::Background:
+      return std::string(heapString(ds, o.background));
+    case PseudoName::Description:
+      return std::string(heapString(ds, o.description));
+    case PseudoName::None:
+      break;
+  }
+  return {};
+}
+
+// The objects whose pseudo-name field matches `text`. A missing description or background reads
+// as the empty text, so an empty `text` selects the objects without one.
+ObjectList objectsWithField(Dataset& ds, PseudoName kind, std::string_view text) {
+  if (!text.empty() || kind == PseudoName::Foreground)
+    return objectsWhere(ds, static_cast<int>(kind), text);
+  ObjectList list = 0;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    std::int32_t obj = ds.trees[node].key;
+    const Obj& o = ds.objs[obj];
+    if ((kind == PseudoName::Description ? o.description : o.background) != 0) return true;
+    return listPush(ds, list, obj) != 0;
+  });
+  return list;
+}
+
+Selection failed(QueryContext& ctx, int message) {
+  ctx.host().reportMessage(message);
+  return {0, false};
+}
+
+}  // namespace
+
+std::int32_t findName(const QueryContext& ctx, std::string_view text) {
+  return findAtt(ctx, kNamesTree, text);
+}
+
+std::int32_t findValue(const QueryContext& ctx, std::string_view text) {
+  return findAtt(ctx, kValuesTree, text);
+}
+
+std::optional<DatasetSelections::ResolvedName> DatasetSelections::resolve(std::string_view text) {
+  ResolvedName r;
+  r.att = findName(ctx_, text);
+  if (r.att == 0) r.pseudo = pseudoNameKind(text);
+  if (r.att == 0 && r.pseudo == PseudoName::None) {
+    ctx_.host().reportMessage(kMessageInvalidName);
+    return std::nullopt;
+  }
+  return r;
+}
+
+Selection DatasetSelections::compare(std::string_view nameText, std::string_view value,
+                                     CompareOp op) {
+  Dataset& ds = ctx_.dataset;
+  auto name = resolve(nameText);
+  if (!name) return {0, false};
+  if (op == CompareOp::Equal) {
+    // Equality compares text, so "Code = 0012" looks for 0012 and not for 12.
+    std::string_view text = untaggedText(value);
+    if (name->pseudo != PseudoName::None)
+      return {objectsWithField(ds, name->pseudo, text)};
+    std::int32_t att = findValue(ctx_, text);
+    return {att == 0 ? 0 : objectsOfPair(ds, name->att, att)};
+  }
+  if (name->pseudo != PseudoName::None) return failed(ctx_, kMessagePseudoNameComparison);
+  if (op == CompareOp::Like && !isPattern(value)) return failed(ctx_, kMessageInvalidLike);
+
+  // The name's pairs are kept in value order, so the kept values come out in that order.
+  ListBuilder keptValues(ds);
+  bool outOfMemory = false;
+  forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
+    std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
+    std::string_view stored = attText(ds, valueAtt);
+    if (!outOfMemory && keeps(op, compareValues(stored, value, ctx_.options.caseSensitive)))
+      outOfMemory = !keptValues.append(valueAtt);
+  });
+  std::int32_t kept = keptValues.take();
+  if (outOfMemory) {
+    freeList(ds, kept);
+    return {0, false};
+  }
+  ObjectList found = objectsOfName(ds, name->att, kept, 1);
+  freeList(ds, kept);
+  return {found};
+}
+
+ObjectList DatasetSelections::addByUnion(ObjectList result, const ResolvedName& name,
+                                         const ResolvedName& name2, std::int32_t pair) {
+  Dataset& ds = ctx_.dataset;
+  const Pair& p = ds.pairs[pair];
+  if (name.pseudo != PseudoName::None) {
+    std::string_view text = attText(ds, p.value);
+    return listUnion(ds, result, objectsWithField(ds, name.pseudo, text), 1);
+  }
+  // A pair's own object list belongs to the dataset: its objects are copied, not taken.
+  if (name.att == name2.att) return listUnion(ds, result, p.objects, 0);
+  std::int32_t partner = findPair(ds, name.att, p.value);
+  return partner == 0 ? result : listUnion(ds, result, ds.pairs[partner].objects, 0);
+}
+
+Selection DatasetSelections::cardValues(std::string_view nameText,
+                                        std::optional<std::string_view> name2Text) {
+  Dataset& ds = ctx_.dataset;
+  auto name = resolve(nameText);
+  if (!name) return {0, false};
+  auto name2 = name;
+  if (name2Text && *name2Text != nameText) {
+    name2 = resolve(*name2Text);
+    if (!name2) return {0, false};
+  }
+
+  ObjectList result = 0;
+  int counted = 0;
+  if (std::int32_t obj = ds.observer().frontCardObject(); obj != 0) {
+    if (name2->pseudo != PseudoName::None) {
+      std::string text = pseudoFieldText(ds, obj, name2->pseudo);
+      if (name->pseudo != PseudoName::None)
+        return {objectsWithField(ds, name->pseudo, text)};
+      // The card's own text is looked up exactly, whatever the case option says.
+      std::int32_t value = treeFindKey(ds, kValuesTree, text, 0);
+      return {value == 0 ? 0 : objectsOfPair(ds, name->att, value)};
+    }
+    forEachCell(ds, ds.objs[obj].pairs, [&](std::int32_t cell) {
+      std::int32_t pair = ds.lists[cell].item;
+      if (ds.pairs[pair].name != name2->att) return;
+      ++counted;
+      result = addByUnion(result, *name, *name2, pair);
+    });
+  }
+  if (counted == 0 && name2->pseudo == PseudoName::None) {
+    std::string shown(name2Text.value_or(nameText));
+    std::string text = "No card (!) values for " + shown + ".\nOK to use blackboard value ?";
+    if (ctx_.host().ask(BoxKind::Confirmation, kWarningTitle, text) == Answer::Ok) {
+      freeList(ds, result);
+      return blackboardValues(nameText, name2Text);
+    }
+  }
+  return {result};
+}
+
+Selection DatasetSelections::blackboardValues(std::string_view nameText,
+                                              std::optional<std::string_view> name2Text) {
+  Dataset& ds = ctx_.dataset;
+  for (;;) {
+    auto name = resolve(nameText);
+    if (!name) return {0, false};
+    auto name2 = name;
+    if (name2Text && *name2Text != nameText) {
+      name2 = resolve(*name2Text);
+      if (!name2) return {0, false};
+    }
+    // "_description = ?Title" is allowed; "??_description" is not.
+    if (name2->pseudo != PseudoName::None) return failed(ctx_, kMessageBlackboardPseudoName);
+
+    ObjectList result = 0;
+    int counted = 0;
+    forEachCell(ds, ds.blackboard, [&](std::int32_t cell) {
+      std::int32_t pair = ds.lists[cell].item;
+      if (ds.pairs[pair].name != name2->att) return;
+      ++counted;
+      result = addByUnion(result, *name, *name2, pair);
+    });
+    if (counted > 0) return {result};
+
+    if (!ctx_.promptPermitted || ctx_.prompts == nullptr) break;
+    std::vector<std::string> entries = listValuesOf(ctx_, name2->att, ValueListMode::All);
+    QueryPrompts::ValuesChoice choice =
+        ctx_.prompts->pickValues(name2Text.value_or(nameText), entries);
+    if (choice.outcome != QueryPrompts::Outcome::Confirmed || choice.chosen.empty()) break;
+    int appended = 0;
+    for (std::size_t i = 0; i < choice.chosen.size() && i < kMaxChosenValues; ++i) {
+      if (choice.chosen[i] >= entries.size()) continue;
+      std::int32_t pair = findPair(ds, name2->att, entryIndex(entries[choice.chosen[i]]));
+      if (pair != 0 && appendToBlackboard(ds, pair)) ++appended;
+    }
+    // Start again: the chosen pairs are found on the blackboard now.
+    if (appended == 0) break;
+  }
+  // A blackboard condition without blackboard data does not narrow the search.
+  return {listCopy(ds, ds.searchList, 1)};
+}
+
+ObjectList DatasetSelections::complement(ObjectList list) {
+  Dataset& ds = ctx_.dataset;
+  MarkSet inList;
+  if (!inList.reset(ds.objs.header.count + 1)) {
+    ctx_.host().reportMessage(kMessageOutOfMemory);
+    return 0;
+  }
+  forEachCell(ds, list, [&](std::int32_t cell) { inList.mark(ds.lists[cell].item); });
+  ListBuilder result(ds);
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    std::int32_t obj = ds.trees[node].key;
+    return inList.marked(obj) || result.append(obj);
+  });
+  return result.take();
+}
+
+ObjectList DatasetSelections::unite(ObjectList a, ObjectList b) {
+  return listUnion(ctx_.dataset, a, b, 1);
+}
+
+ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
+  return listIntersection(ctx_.dataset, a, b);
+}
+
+void DatasetSelections::release(ObjectList list) { freeList(ctx_.dataset, list); }
+
+ObjectList runQuery(QueryContext& ctx, std::string_view text) {
+  DatasetSelections selections(ctx);
+  return runQuery(text, selections, ctx.host());
+}
+
+}  // namespace kenmo

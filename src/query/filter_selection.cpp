@@ -1,0 +1,140 @@
+#include "query/filter_selection.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "query/list_builder.h"
+#include "query/list_entry.h"
+#include "query/list_filling.h"
+#include "query/pseudo_names.h"
+#include "query/search_list.h"
+#include "store/collation.h"
+#include "store/list_algebra.h"
+#include "store/list_walk.h"
+#include "store/pairs.h"
+
+namespace kenmo {
+namespace {
+
+constexpr std::size_t kMaxSelected = 500;
+constexpr std::int32_t kForegroundIndex = -1;
+constexpr std::int32_t kBackgroundIndex = -2;
+constexpr std::int32_t kDescriptionIndex = -3;
+
+template <typename Visit>
+void forEachListedObject(const Dataset& ds, Visit visit) {
+  forEachCell(ds, ds.searchList, [&](std::int32_t cell) { visit(ds.lists[cell].item); });
+}
+
+bool anyListedObject(const Dataset& ds, auto predicate) {
+  return findCell(ds, ds.searchList,
+                  [&](std::int32_t cell) { return predicate(ds.objs[ds.lists[cell].item]); }) != 0;
+}
+
+bool beginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() &&
+         collateEqualIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The listed objects for which `keep(obj)` holds, in search-list order.
+template <typename Keep>
+ObjectList listedObjectsWhere(Dataset& ds, Keep keep) {
+  ListBuilder list(ds);
+  bool full = false;
+  forEachListedObject(ds, [&](std::int32_t obj) {
+    if (!full && keep(obj)) full = !list.append(obj);
+  });
+  return list.take();
+}
+
+}  // namespace
+
+std::vector<std::string> filterNames(QueryContext& ctx) {
+  const Dataset& ds = ctx.dataset;
+  if (ds.searchList == 0) return {};
+  std::vector<std::string> names = listNames(ctx, NameListMode::PrimaryInSearch);
+  // A pseudo name is never a stored name, so it cannot be among the primary names.
+  if (ds.primaryNames != 0 && !ctx.options.showSecondaries) return names;
+  auto addPseudo = [&](PseudoName kind) {
+    names.push_back(listEntry(pseudoNameText(kind), pseudoNameIndex(kind)));
+  };
+  if (anyListedObject(ds, [](const Obj& o) { return o.foreground != 0; }))
+    addPseudo(PseudoName::Foreground);
+  if (anyListedObject(ds, [](const Obj& o) { return o.background != 0; }))
+    addPseudo(PseudoName::Background);
+  addPseudo(PseudoName::Description);
+  return names;
+}
+
+std::vector<std::string> filterValues(QueryContext& ctx, std::int32_t name) {
+  Dataset& ds = ctx.dataset;
+  std::vector<std::string> values;
+  switch (name) {
+    case kForegroundIndex:
+      for (const ForegroundEntry& frame : ds.foregrounds) {
+        if (!anyListedObject(ds, [&](const Obj& o) { return o.foreground == frame.number; }))
+          continue;
+        std::string_view file = heapString(ds, frame.fileName);
+        char number[16];
+        std::snprintf(number, sizeof number, "%4d : ", frame.number);
+        values.push_back(number + std::string(file));
+      }
+      return values;
+    case kBackgroundIndex:
+      forEachListedObject(ds, [&](std::int32_t obj) {
+        std::string_view file = heapString(ds, ds.objs[obj].background);
+        if (file.empty()) return;
+        for (const std::string& v : values)
+          if (beginsWithIgnoringCase(v, file)) return;
+        values.emplace_back(file);
+      });
+      return values;
+    case kDescriptionIndex:
+      return searchListEntries(ds);
+    default:
+      return listValuesOf(ctx, name, ValueListMode::InSearch);
+  }
+}
+
+ObjectList filterObjects(QueryContext& ctx, std::int32_t name,
+                         std::span<const std::string> selected) {
+  Dataset& ds = ctx.dataset;
+  selected = selected.first(std::min(selected.size(), kMaxSelected));
+  switch (name) {
+    case kForegroundIndex:
+      return listedObjectsWhere(ds, [&](std::int32_t obj) {
+        for (const std::string& entry : selected)
+          if (ds.objs[obj].foreground == std::atoi(entry.c_str())) return true;
+        return false;
+      });
+    case kBackgroundIndex:
+      return listedObjectsWhere(ds, [&](std::int32_t obj) {
+        std::string_view file = heapString(ds, ds.objs[obj].background);
+        for (const std::string& entry : selected)
+          if (file == entry) return true;
+        return false;
+      });
+    case kDescriptionIndex: {
+      ListBuilder list(ds);
+      for (const std::string& entry : selected)
+        if (!list.append(entryIndex(entry))) break;
+      return list.take();
+    }
+    default: {
+      ObjectList list = 0;
+      for (const std::string& entry : selected)
+        list = listUnion(ds, list, objectsOfPair(ds, name, entryIndex(entry)), 1);
+      return list;
+    }
+  }
+}
+
+int applyFilter(QueryContext& ctx, std::int32_t name, std::span<const std::string> selected) {
+  if (selected.empty()) return 0;
+  ctx.host().setWaitCursor(true);
+  ObjectList found = filterObjects(ctx, name, selected);
+  ctx.host().setWaitCursor(false);
+  return found == 0 ? 0 : narrowSearchList(ctx, found);
+}
+
+}  // namespace kenmo

@@ -1,0 +1,175 @@
+#include "query/search_list.h"
+
+#include <cstdio>
+
+#include "query/list_entry.h"
+#include "store/list_algebra.h"
+#include "store/list_walk.h"
+#include "store/mark_set.h"
+#include "store/records.h"
+#include "store/tree_index.h"
+
+namespace kenmo {
+namespace {
+
+constexpr int kMessageEntriesTruncated = 80;
+
+std::int32_t totalObjects(const Dataset& ds) { return ds.treeCount[kObjectsTree]; }
+
+void showEntries(QueryContext& ctx, const std::vector<std::string>& entries) {
+  ctx.shownEntries = entries.size();
+  if (ctx.view) ctx.view->showEntries(entries);
+}
+
+// Only a window's list box is cut; without one there is nothing to warn about.
+void warnIfTruncated(QueryContext& ctx, std::int64_t objects) {
+  if (ctx.view && objects > static_cast<std::int64_t>(kSearchDisplayLimit) &&
+      ctx.options.truncateEntriesWarning)
+    ctx.host().reportMessage(kMessageEntriesTruncated);
+}
+
+// Calls `visit(item)` for each item of a chain.
+template <typename Visit>
+void forEachItem(const Dataset& ds, std::int32_t list, Visit visit) {
+  forEachCell(ds, list, [&](std::int32_t cell) { visit(ds.lists[cell].item); });
+}
+
+// Marks every object of the search list.
+bool markSearchList(const Dataset& ds, MarkSet& marks) {
+  if (!marks.reset(ds.objs.header.count + 1)) return false;
+  forEachItem(ds, ds.searchList, [&](std::int32_t obj) { marks.mark(obj); });
+  return true;
+}
+
+}  // namespace
+
+std::string objectEntry(const Dataset& ds, std::int32_t obj) {
+  return listEntry(heapString(ds, ds.objs[obj].description), obj);
+}
+
+std::vector<std::string> searchListEntries(const Dataset& ds) {
+  std::vector<std::string> entries;
+  forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
+    if (entries.size() < kSearchDisplayLimit) entries.push_back(objectEntry(ds, obj));
+  });
+  return entries;
+}
+
+void showSearchList(QueryContext& ctx) {
+  showEntries(ctx, searchListEntries(ctx.dataset));
+  warnIfTruncated(ctx, ctx.dataset.searchCount);
+}
+
+std::string searchStatusText(const Dataset& ds) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%ld out of %ld objects", static_cast<long>(ds.searchCount),
+                static_cast<long>(totalObjects(ds)));
+  std::string status = text;
+  if (ds.searchCount > static_cast<std::int32_t>(kSearchDisplayLimit)) status += " (Truncated)";
+  return status;
+}
+
+void refreshSearchWindow(QueryContext& ctx, bool force) {
+  const Dataset& ds = ctx.dataset;
+  if (!force && ctx.shownEntries == static_cast<std::size_t>(totalObjects(ds)) &&
+      ds.searchCount == totalObjects(ds))
+    return;
+  showSearchList(ctx);
+  if (ctx.view) ctx.view->showStatus(searchStatusText(ds));
+}
+
+void fillSearchListAll(QueryContext& ctx) {
+  Dataset& ds = ctx.dataset;
+  std::vector<std::string> entries;
+  std::int64_t visited = 0;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    std::int32_t obj = ds.trees[node].key;
+    // The list keeps the objects that cells could be had for.
+    if (listPush(ds, ds.searchList, obj) == 0) return false;
+    ++ds.searchCount;
+    if (visited++ < static_cast<std::int64_t>(kSearchDisplayLimit))
+      entries.push_back(objectEntry(ds, obj));
+    return true;
+  });
+  showEntries(ctx, entries);
+  warnIfTruncated(ctx, visited);
+}
+
+int resetSearchList(QueryContext& ctx, bool force) {
+  Dataset& ds = ctx.dataset;
+  ds.searchDepth = 0;
+  if (!force && ds.searchCount == totalObjects(ds)) return 0;
+  if (ds.searchList != 0) {
+    showEntries(ctx, {});
+    freeList(ds, ds.searchList);
+    ds.searchCount = 0;
+  }
+  if (totalObjects(ds) > 0) fillSearchListAll(ctx);
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p)
+    if (ds.pairs[p].level > 1) ds.pairs[p].level = 1;
+  return 1;
+}
+
+int narrowSearchList(QueryContext& ctx, ObjectList found) {
+  Dataset& ds = ctx.dataset;
+  ds.searchList = listIntersection(ds, ds.searchList, found);
+  ds.searchCount = static_cast<std::int32_t>(listLength(ds, ds.searchList));
+  refreshSearchWindow(ctx, false);
+  if (ds.searchCount == totalObjects(ds)) return 0;
+  ctx.host().setWaitCursor(true);
+  if (ds.searchDepth == 0) {
+    forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
+      forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) { ds.pairs[pair].level = 2; });
+    });
+    ds.searchDepth = 1;
+  } else {
+    MarkSet listed;
+    if (markSearchList(ds, listed)) {
+      for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
+        Pair& pair = ds.pairs[p];
+        if (pair.level <= ds.searchDepth) continue;
+        bool any = false;
+        forEachItem(ds, pair.objects, [&](std::int32_t obj) { any = any || listed.marked(obj); });
+        if (any) ++pair.level;
+      }
+    }
+    ++ds.searchDepth;
+  }
+  ctx.host().setWaitCursor(false);
+  return 1;
+}
+
+int undoSearchStep(QueryContext& ctx) {
+  Dataset& ds = ctx.dataset;
+  if (ds.searchDepth == 0) return 0;
+  if (ds.searchDepth == 1) {
+    resetSearchList(ctx, false);
+    return 1;
+  }
+  const std::int16_t depth = ds.searchDepth;
+  MarkSet listed;
+  if (!markSearchList(ds, listed)) return 0;
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
+    Pair& pair = ds.pairs[p];
+    if (pair.level == depth) {
+      forEachItem(ds, pair.objects, [&](std::int32_t obj) {
+        if (listed.marked(obj)) return;
+        bool allInEarlierList = true;
+        forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t q) {
+          allInEarlierList = allInEarlierList && ds.pairs[q].level >= depth;
+        });
+        if (!allInEarlierList) return;
+        if (listPush(ds, ds.searchList, obj) == 0) return;
+        ++ds.searchCount;
+        listed.mark(obj);
+      });
+    } else if (pair.level > depth) {
+      pair.level = depth;
+    }
+  }
+  --ds.searchDepth;
+  if (totalObjects(ds) > 0) showSearchList(ctx);
+  return 1;
+}
+
+}  // namespace kenmo

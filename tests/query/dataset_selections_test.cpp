@@ -1,0 +1,200 @@
+#include "query/dataset_selections.h"
+
+#include <gtest/gtest.h>
+
+#include "query/blackboard.h"
+#include "query/list_entry.h"
+#include "query_fixture.h"
+
+namespace kenmo::testing {
+namespace {
+
+using Ids = std::vector<std::int32_t>;
+
+class DatasetSelectionsTest : public ::testing::Test, public QueryFixture {};
+
+TEST_F(DatasetSelectionsTest, EqualityComparesTextAndOtherOperatorsTheirKind) {
+  object(1, "a", {{"Size", "10"}, {"Code", "0012"}});
+  object(2, "b", {{"Size", "9.5"}, {"Code", "12"}});
+  object(3, "c", {{"Size", "abc"}});
+  fillSearchList();
+  EXPECT_EQ(query("Size > 9"), Ids{1});
+  EXPECT_EQ(query("Size <= 9"), (Ids{2, 3}));
+  EXPECT_EQ(query("Size <> 10"), (Ids{2, 3}));
+  EXPECT_EQ(query("Code = 0012"), Ids{1});
+  EXPECT_EQ(query("Code >= 12"), (Ids{1, 2}));
+  EXPECT_EQ(query("Size > 9.6"), Ids{1});
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(DatasetSelectionsTest, DatesCompareByFixedPositions) {
+  object(1, "a", {{"Date", "31-12-94"}});
+  object(2, "b", {{"Date", "1994-12-31"}});
+  object(3, "c", {{"Date", "02-01-95"}});
+  fillSearchList();
+  EXPECT_EQ(query("Date < 01-01-95"), (Ids{1, 2}));
+  EXPECT_EQ(query("Date = 1-1-95"), Ids{});
+  EXPECT_EQ(host.messages, std::vector<int>{62});
+}
+
+TEST_F(DatasetSelectionsTest, PatternsMatchPrefixesSuffixesAndInnerText) {
+  object(1, "a", {{"Colour", "red"}});
+  object(2, "b", {{"Colour", "dark red"}});
+  object(3, "c", {{"Colour", "reddish"}});
+  object(4, "d", {{"Size", "1"}});
+  fillSearchList();
+  EXPECT_EQ(query("Colour LIKE \"%\""), (Ids{1, 2, 3}));
+  EXPECT_EQ(query("Colour LIKE \"%red%\""), (Ids{1, 2, 3}));
+  EXPECT_EQ(query("Colour LIKE \"red%\""), (Ids{1, 3}));
+  EXPECT_EQ(query("Colour LIKE \"%red\""), (Ids{1, 2}));
+  // Ordering operators test the pattern's 1 or 0 as a comparison result.
+  EXPECT_EQ(query("Colour <> \"red%\""), (Ids{1, 3}));
+  EXPECT_EQ(query("Colour <= \"red%\""), Ids{2});
+}
+
+TEST_F(DatasetSelectionsTest, CaseOptionOffUsesTheFirstMatchingValueForEquality) {
+  object(1, "a", {{"Colour", "RED"}});
+  object(2, "b", {{"Colour", "red"}});
+  object(3, "c", {{"Colour", "Red"}});
+  fillSearchList();
+  EXPECT_EQ(query("Colour = RED"), Ids{1});
+  ctx.options.caseSensitive = false;
+  // One variant only: the first in tree order, where a small letter sorts before its capital.
+  EXPECT_EQ(query("colour = RED"), Ids{2});
+  EXPECT_EQ(query("Colour LIKE \"RED%\""), (Ids{1, 2, 3}));
+}
+
+TEST_F(DatasetSelectionsTest, PseudoNames) {
+  object(1, "first", {{"Size", "1"}}, 3, "PLOTS\\A.HPG");
+  object(2, "", {{"Size", "2"}}, 0, "");
+  object(3, "third", {}, 3);
+  fillSearchList();
+  EXPECT_EQ(query("_description = first"), Ids{1});
+  EXPECT_EQ(query("_DESC = \"\""), Ids{2});
+  EXPECT_EQ(query("_foreground = 3"), (Ids{1, 3}));
+  EXPECT_EQ(query("_back = \"PLOTS\\A.HPG\""), Ids{1});
+  EXPECT_TRUE(host.messages.empty());
+}
+
+struct FailureCase {
+  const char* name;
+  const char* text;
+  std::vector<int> messages;
+};
+
+class DatasetSelectionFailures : public ::testing::TestWithParam<FailureCase>,
+                                 public QueryFixture {};
+
+TEST_P(DatasetSelectionFailures, ReportAndSelectNothing) {
+  object(1, "a", {{"Colour", "red"}}, 2);
+  fillSearchList();
+  EXPECT_EQ(query(GetParam().text), Ids{});
+  EXPECT_EQ(host.messages, GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatasetSelections, DatasetSelectionFailures,
+    ::testing::Values(FailureCase{"unknown_name", "Shade = red", {61}},
+                      FailureCase{"unknown_second_name", "Colour = ?Shade", {61}},
+                      FailureCase{"typed_literal_as_second_name", "Colour = !12", {61}},
+                      FailureCase{"pseudo_name_ordering", "_foreground > 2", {68}},
+                      FailureCase{"like_without_percent", "Colour LIKE red", {71}},
+                      FailureCase{"like_with_typed_literal", "Colour LIKE 12", {71}},
+                      FailureCase{"blackboard_pseudo_name", "??_background", {67}},
+                      FailureCase{"failure_then_match_selects_nothing", "Shade = x OR Colour = red",
+                                  {61}},
+                      FailureCase{"missing_value_is_no_failure", "Colour = blue", {63}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(DatasetSelectionsTest, CardValuesShareTheFrontCardsValues) {
+  std::int32_t card1 = object(1, "a", {{"Material", "steel"}, {"Shade", "brass"}});
+  object(2, "b", {{"Material", "steel"}});
+  object(3, "c", {{"Material", "brass"}});
+  object(4, "d", {{"Material", "iron"}, {"Shade", "steel"}});
+  fillSearchList();
+  card.obj = card1;
+  EXPECT_EQ(query("!!Material"), (Ids{1, 2}));
+  EXPECT_EQ(query("Material = !Shade"), Ids{3});
+  EXPECT_EQ(query("_description = !_description"), Ids{1});
+  EXPECT_TRUE(host.questions.empty());
+}
+
+TEST_F(DatasetSelectionsTest, NoCardValuesAsksToUseTheBlackboard) {
+  object(1, "a", {{"Material", "steel"}});
+  object(2, "b", {{"Material", "brass"}});
+  fillSearchList();
+  appendToBlackboard(ds, pair("Material", "brass"));
+  host.answer({Answer::Ok});
+  EXPECT_EQ(query("!!Material"), Ids{2});
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_EQ(host.questions[0].kind, BoxKind::Confirmation);
+  EXPECT_EQ(host.questions[0].title, "KENMO : Warning");
+  EXPECT_EQ(host.questions[0].text, "No card (!) values for Material.\nOK to use blackboard value ?");
+
+  host.answer({Answer::Cancel});
+  EXPECT_EQ(query("!!Material"), Ids{});
+  EXPECT_EQ(host.messages, std::vector<int>{63});
+}
+
+TEST_F(DatasetSelectionsTest, BlackboardValuesSelectThroughTheSecondName) {
+  object(1, "a", {{"Material", "steel"}});
+  object(2, "b", {{"Material", "brass"}});
+  object(3, "c", {{"Material", "iron"}, {"Shade", "brass"}});
+  fillSearchList();
+  appendToBlackboard(ds, pair("Material", "steel"));
+  appendToBlackboard(ds, pair("Shade", "brass"));
+  appendToBlackboard(ds, pair("Shade", "iron"));
+  EXPECT_EQ(query("??Material"), Ids{1});
+  EXPECT_EQ(query("Material = ?Shade"), (Ids{2, 3}));
+  EXPECT_EQ(query("_description = ?Material"), Ids{});
+  EXPECT_TRUE(prompts.askedFor.empty());
+}
+
+TEST_F(DatasetSelectionsTest, MissingBlackboardValueOpensTheValuesPicker) {
+  object(1, "a", {{"Material", "steel"}, {"Shade", "dark"}});
+  object(2, "b", {{"Material", "brass"}, {"Shade", "light"}});
+  object(3, "c", {{"Material", "iron"}});
+  fillSearchList();
+  // None: the condition selects the whole current search list.
+  EXPECT_EQ(query("Material = ?Shade AND Material <> iron"), (Ids{1, 2}));
+  ASSERT_EQ(prompts.askedFor, std::vector<std::string>{"Shade"});
+  ASSERT_EQ(prompts.shown.size(), 2u);
+  EXPECT_EQ(prompts.shown[0].substr(0, 4), "dark");
+
+  // A confirmed choice goes onto the blackboard and the selection runs again with it.
+  prompts.choices.push_back({QueryPrompts::Outcome::Confirmed, {1}});
+  EXPECT_EQ(query("??Shade"), Ids{2});
+  EXPECT_TRUE(isOnBlackboard(ds, pair("Shade", "light")));
+  EXPECT_EQ(query("??Shade"), Ids{2});
+  EXPECT_EQ(prompts.askedFor.size(), 2u);
+
+  // A hot spot without prompt permission does not ask.
+  ctx.promptPermitted = false;
+  EXPECT_EQ(query("??Material"), (Ids{1, 2, 3}));
+  EXPECT_EQ(prompts.askedFor.size(), 2u);
+}
+
+TEST_F(DatasetSelectionsTest, ComplementAndBooleansFollowTheListAlgebra) {
+  object(1, "a", {{"Colour", "red"}, {"Size", "1"}});
+  object(2, "b", {{"Colour", "blue"}, {"Size", "1"}});
+  object(3, "c", {{"Colour", "red"}, {"Size", "2"}});
+  object(4, "d");
+  fillSearchList();
+  EXPECT_EQ(query("NOT Colour = red"), (Ids{2, 4}));
+  EXPECT_EQ(query("NOT NOT Colour = red"), (Ids{1, 3}));
+  EXPECT_EQ(query("Colour = red AND Size = 1"), Ids{1});
+  EXPECT_EQ(query("Colour = blue OR Size = 2"), (Ids{2, 3}));
+  EXPECT_EQ(query("NOT Colour = red AND Size = 1 OR Size = 2"), (Ids{2, 3}));
+}
+
+TEST(FindName, CaseOptionChoosesExactOrFirstIgnoringCase) {
+  QueryFixture f;
+  f.object(1, "a", {{"colour", "x"}});
+  EXPECT_EQ(findName(f.ctx, "Colour"), 0);
+  f.ctx.options.caseSensitive = false;
+  EXPECT_NE(findName(f.ctx, "COLOUR"), 0);
+  EXPECT_NE(findValue(f.ctx, "X"), 0);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
