@@ -1,0 +1,92 @@
+#include "files/cdf_import.h"
+
+#include <string>
+#include <vector>
+
+#include "files/dataset_file_result.h"
+#include "files/field_syntax.h"
+#include "files/text_stream.h"
+#include "files/whole_file.h"
+#include "platform/path_resolver.h"
+#include "store/attributes.h"
+#include "store/objects.h"
+#include "store/pairs.h"
+
+namespace kenmo {
+namespace {
+
+bool nextLine(Dataset& ds, TextStream& in, std::string& line) {
+  bool cut = false;
+  if (!in.readLine(line, kMaxLineLength, cut)) return false;
+  if (cut) ds.host().reportMessage(kMessageTooLong);
+  return true;
+}
+
+// Gives object `obj` the pair (name, text), creating the value and the pair as needed.
+bool addCell(Dataset& ds, std::int32_t obj, std::int32_t name, std::string text) {
+  const std::int32_t value = findOrCreateValue(ds, text, true, false);
+  if (value == 0) return false;
+  if (std::int32_t pair = findPair(ds, name, value); pair != 0) {
+    linkObjectPair(ds, obj, pair);
+    return true;
+  }
+  return createPair(ds, name, value, obj, true) != 0;
+}
+
+}  // namespace
+
+bool isMissingCell(std::string_view field) {
+  return field.empty() || field == "---" || field == "-" || field == "-9999" ||
+         field == "-9999.00";
+}
+
+int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
+  ds.searchDepth = 0;
+  const std::int16_t frame = ds.maxForegroundNumber > 0 ? 1 : 0;
+  TextStream in(file);
+  std::string line;
+  if (!nextLine(ds, in, line) || line.empty()) return kFileMalformed;
+
+  std::vector<std::int32_t> columns;  // name Att per column; 0 for an empty heading
+  for (FieldCursor headings(line, ds.host()); headings.hasMore();) {
+    std::string heading = headings.next();
+    std::int32_t name = 0;
+    if (!heading.empty() && (name = findOrCreateName(ds, heading, true, false)) == 0) {
+      return kFileOutOfMemory;
+    }
+    columns.push_back(name);
+  }
+
+  while (nextLine(ds, in, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    FieldCursor fields(line, ds.host());
+    std::int32_t obj = 0;
+    for (std::size_t column = 0; column < columns.size() && fields.hasMore(); ++column) {
+      std::string field = fields.next();
+      if (column == 0) {
+        obj = createObject(ds, ds.maxObjectId + 1, frame, std::string(), 0, field, 0);
+        if (obj == 0) return kFileOutOfMemory;
+        ds.maxObjectId = ds.objs[obj].id;
+      }
+      if (columns[column] == 0 || isMissingCell(field)) continue;
+      if (!addCell(ds, obj, columns[column], field)) return kFileOutOfMemory;
+    }
+  }
+  return kFileLoaded;
+}
+
+int importCdf(Dataset& ds, std::string_view path) {
+  std::vector<std::uint8_t> file;
+  switch (readWholeFile(resolveStoredPath(path), file)) {
+    case WholeFileRead::Ok:
+      return importCdfBytes(ds, file);
+    case WholeFileRead::OutOfMemory:
+      return kFileOutOfMemory;
+    case WholeFileRead::CannotOpen:
+    case WholeFileRead::ReadError:
+      break;
+  }
+  return kFileNotRecognised;
+}
+
+}  // namespace kenmo
