@@ -1,6 +1,7 @@
 #include "store/records.h"
 
 #include <limits>
+#include <string>
 #include <type_traits>
 
 namespace kenmo {
@@ -108,13 +109,16 @@ std::int32_t newAtt(Dataset& ds, std::string_view text, std::int32_t pairs) {
 }
 
 std::int32_t newObj(Dataset& ds, std::int32_t id, std::int16_t foreground,
-                    std::string_view background, std::int16_t backgroundType,
-                    std::string_view description, std::int32_t pairs) {
+                    std::string_view backgroundText, std::int16_t backgroundType,
+                    std::string_view descriptionText, std::int32_t pairs) {
+  // Either text may lie in the heap, which storing the other can move.
+  const std::string background(backgroundText.substr(0, backgroundText.find('\0')));
+  const std::string description(descriptionText.substr(0, descriptionText.find('\0')));
   const std::int32_t before = ds.objs.header.count;
   const std::int32_t obj = allocSlot(ds, ds.objs);
   if (obj == 0) return 0;
-  auto stored = [&](std::string_view text, std::int32_t offset) {
-    return offset != 0 || text.empty() || text.front() == '\0';
+  auto stored = [](const std::string& text, std::int32_t offset) {
+    return offset != 0 || text.empty();
   };
   std::int32_t back = storeString(ds, background);
   std::int32_t desc = stored(background, back) ? storeString(ds, description) : 0;

@@ -1,0 +1,143 @@
+#include "store/pairs.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "store/list_algebra.h"
+#include "store/list_walk.h"
+#include "store/records.h"
+#include "store/tree_index.h"
+#include "store/value_order.h"
+
+namespace kenmo {
+namespace {
+
+constexpr int kCannotAllocate = 7;
+constexpr int kRecordFailed = 10;
+
+// Deletes Att `att` from the tree whose search by its text leads to it; true when found.
+bool deleteAttFromItsTree(Dataset& ds, std::int32_t att) {
+  const std::string text(attText(ds, att));
+  for (int tree : {kNamesTree, kValuesTree}) {
+    if (treeFindKey(ds, tree, text, 0) != att) continue;
+    --ds.treeCount[tree];
+    treeDelete(ds, tree, text, 0, true);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std::int32_t obj,
+                        bool sorted) {
+  const std::int32_t pair = newPair(ds, name, value, 0, 0);
+  if (pair == 0) {
+    ds.host().reportMessage(kRecordFailed);
+    return 0;
+  }
+  ++ds.treeCount[4];
+  if (name != 0) {
+    const std::int32_t cell = newListNode(ds, pair);
+    if (cell == 0) {
+      ds.host().reportMessage(kCannotAllocate);
+      return 0;
+    }
+    Att& n = ds.atts[name];
+    if (sorted) {
+      const ValueKind kind = valueKind(attText(ds, value));
+      n.pairs = listInsertSorted(ds, cell, n.pairs, kSortPairsByValue, kind);
+    } else {
+      ds.lists[cell].next = n.pairs;
+      n.pairs = cell;
+    }
+  }
+  if (value != 0 && !listPush(ds, ds.atts[value].pairs, pair)) return 0;
+  if (obj != 0) linkObjectPair(ds, obj, pair);
+  return pair;
+}
+
+int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
+  if (findItem(ds, ds.objs[obj].pairs, pair)) return 0;
+  if (!listPush(ds, ds.objs[obj].pairs, pair)) return 0;
+  if (!listPush(ds, ds.pairs[pair].objects, obj)) return 0;
+  ds.pairs[pair].level = 1;
+  return 1;
+}
+
+std::int32_t findPair(Dataset& ds, std::int32_t name, std::int32_t value) {
+  const std::int32_t onName = ds.atts[name].pairs;
+  const std::int32_t onValue = ds.atts[value].pairs;
+  MarkSet& marks = ds.scratch.marks;
+  if (!marks.reset(static_cast<std::int64_t>(ds.pairs.slots.size()))) {
+    const std::int32_t cell = findCell(ds, onValue, [&](std::int32_t c) {
+      return findItem(ds, onName, ds.lists[c].item) != 0;
+    });
+    return cell ? ds.lists[cell].item : 0;
+  }
+  forEachCell(ds, onName, [&](std::int32_t c) { marks.mark(ds.lists[c].item); });
+  const std::int32_t cell =
+      findCell(ds, onValue, [&](std::int32_t c) { return marks.marked(ds.lists[c].item); });
+  return cell ? ds.lists[cell].item : 0;
+}
+
+std::int32_t objectsOfPair(Dataset& ds, std::int32_t name, std::int32_t value) {
+  const std::int32_t pair = findPair(ds, name, value);
+  return pair ? listCopy(ds, ds.pairs[pair].objects, false) : 0;
+}
+
+std::int32_t objectsOfName(Dataset& ds, std::int32_t name, std::int32_t valueList, bool any) {
+  std::int32_t answer = 0;
+  bool first = true;
+  forEachCell(ds, valueList, [&](std::int32_t cell) {
+    const std::int32_t found = objectsOfPair(ds, name, ds.lists[cell].item);
+    if (first) {
+      answer = found;
+      first = false;
+    } else if (any) {
+      answer = listUnion(ds, answer, found, true);
+    } else {
+      answer = listIntersection(ds, answer, found);
+    }
+  });
+  return answer;
+}
+
+int removeSpares(Dataset& ds) {
+  MarkSet& onBlackboard = ds.scratch.marks;
+  const bool marked = onBlackboard.reset(static_cast<std::int64_t>(ds.pairs.slots.size()));
+  forEachCell(ds, ds.blackboard, [&](std::int32_t c) { onBlackboard.mark(ds.lists[c].item); });
+  std::vector<std::int32_t> spares;
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
+    const Pair& pair = ds.pairs[p];
+    if (pair.name == 0 || pair.value == 0 || pair.objects != 0) continue;
+    const bool held = marked ? onBlackboard.marked(p) : findItem(ds, ds.blackboard, p) != 0;
+    if (held || ds.observer().editedObjectHasPair(p)) continue;
+    spares.push_back(p);
+  }
+  for (std::int32_t p : spares) {
+    const std::int32_t name = ds.pairs[p].name;
+    const std::int32_t value = ds.pairs[p].value;
+    ds.atts[name].pairs = listRemove(ds, ds.atts[name].pairs, p);
+    ds.atts[value].pairs = listRemove(ds, ds.atts[value].pairs, p);
+    deletePair(ds, p);
+    --ds.treeCount[4];
+    if (ds.atts[name].pairs == 0 && ds.atts[name].text != 0) {
+      const std::string text(attText(ds, name));
+      --ds.treeCount[1];
+      treeDelete(ds, kNamesTree, text, 0, true);
+    }
+    if (ds.atts[value].pairs == 0 && ds.atts[value].text != 0) {
+      const std::string text(attText(ds, value));
+      --ds.treeCount[2];
+      treeDelete(ds, kValuesTree, text, 0, true);
+    }
+  }
+  for (std::int32_t a = 1; a <= ds.atts.header.count; ++a) {
+    if (ds.atts[a].text != 0 && ds.atts[a].pairs == 0) deleteAttFromItsTree(ds, a);
+  }
+  return 1;
+}
+
+}  // namespace kenmo
