@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "files/binary_append.h"
 #include "files/binary_dataset_fields.h"
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_records.h"
@@ -47,8 +48,7 @@ int BinaryDatasetReader::read() {
   if (!in_.ok()) return kFileMalformed;
   // A file whose heap would be merged into strings already loaded is an append.
   if (ds_.chars.header.count != 0) {
-    // APPEND: merging a binary file into the open dataset is not built yet.
-    return kFileNotRecognised;
+    return appendBinaryDataset(ds_, in_.bytes(in_.remaining()));
   }
   // A truncated payload leaves the reader failed, which ends the loop without the end tag.
   while (!ended_ && !in_.atEnd()) {

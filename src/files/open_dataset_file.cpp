@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "files/binary_dataset_reader.h"
+#include "files/cdf_import.h"
 #include "files/dataset_file_recognition.h"
 #include "files/dataset_file_result.h"
+#include "files/prototype_binary_reader.h"
+#include "files/text_index_reader.h"
 #include "platform/path_resolver.h"
 
 namespace kenmo {
@@ -38,14 +41,10 @@ int readByContent(Dataset& ds, Options& options, std::string_view path) {
       return readBinaryDataset(ds, options, path);
     case DatasetContent::PrototypeBinary:
       trace.record("(prototype binary file)\n");
-      // PROTOTYPE BINARY: the older binary reader is not built yet.
-      ds.host().reportMessage(25);
-      return kFileNotRecognised;
+      return readPrototypeDataset(ds, path);
     case DatasetContent::TextIndex:
       trace.record("(ascii index file)\n");
-      // TEXT INDEX: the text reader (which goes on from the 7th character) is not built yet.
-      ds.host().reportMessage(25);
-      return kFileNotRecognised;
+      return readAsciiDataset(ds, path);
     case DatasetContent::Unrecognised:
       break;
   }
@@ -71,9 +70,7 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
     case DatasetExtension::Duv:
       break;
     case DatasetExtension::Cdf:
-      // CDF IMPORT: the comma-delimited import is not built yet.
-      ds.host().reportMessage(25);
-      return kFileNotRecognised;
+      return importCdf(ds, path);
     case DatasetExtension::Other:
       ds.host().reportMessage(25);
       return 0;  // refused before reading; the caller only clears the dataset
