@@ -82,7 +82,11 @@ void saveBlackboardToIni(QueryContext& ctx, ProfileFile& ini) {
       return;
     }
     std::string longer = line + quoted;
-    if (!ini.writeString(kBlackboardSection, attText(ds, pair.name), longer)) return;
+    // The profile reader drops one matching pair of quotes around a value, which would leave a
+    // single value with a comma (or a comma in the first or last value) split in two; one more
+    // pair around the list makes it read back exactly as written.
+    if (!ini.writeString(kBlackboardSection, attText(ds, pair.name), "\"" + longer + "\""))
+      return;
     line = longer + ",";
   });
 }
