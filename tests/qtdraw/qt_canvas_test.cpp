@@ -165,6 +165,30 @@ TEST_F(QtCanvasTest, SetPixelInvertAndClip) {
   EXPECT_TRUE(dark(200, 275));
 }
 
+TEST_F(QtCanvasTest, LinesHonourRectangularAndComplexClips) {
+  paint([](Canvas& c) {
+    c.save();
+    c.intersectClipRect({0, 0, 100, 447});
+    c.moveTo({0, 10});
+    c.lineTo({629, 10});
+    c.restore();
+    c.excludeClipRect({200, 0, 300, 447});  // two rectangles left: drawn by Qt itself
+    c.moveTo({0, 20});
+    c.lineTo({629, 20});
+    c.resetClip();
+    c.selectPen(Pen{PenStyle::Solid, 1, {255, 0, 0}});
+    c.moveTo({-1000, 30});  // cut at the picture's edges
+    c.lineTo({5000, 30});
+  });
+  EXPECT_TRUE(dark(50, 10));
+  EXPECT_FALSE(dark(150, 10));
+  EXPECT_TRUE(dark(150, 20));
+  EXPECT_FALSE(dark(250, 20));
+  EXPECT_TRUE(dark(350, 20));
+  EXPECT_EQ(image_.pixel(0, 30), qRgb(255, 0, 0));
+  EXPECT_EQ(image_.pixel(629, 30), qRgb(255, 0, 0));
+}
+
 TEST_F(QtCanvasTest, ArcDrawsAFullCircleWhenStartAndEndMeet) {
   paint([](Canvas& c) { c.arc({100, 100, 300, 300}, {300, 200}, {300, 200}); });
   EXPECT_TRUE(darkNear(100, 200));

@@ -12,6 +12,7 @@
 
 #include "platform/cp1252.h"
 #include "ui/draw/qt_font.h"
+#include "ui/draw/raster_lines.h"
 
 namespace kenmo {
 namespace {
@@ -84,19 +85,51 @@ double arcAngle(const QRectF& box, Point p) {
 QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), device_(painter.transform()) {
   QPaintEngine* engine = painter_.paintEngine();
   raster_ = engine && engine->hasFeature(QPaintEngine::RasterOpModes);
+  QPaintDevice* device = painter_.device();
+  if (device && device->devType() == QInternal::Image) {
+    auto* image = static_cast<QImage*>(device);
+    if (rasterLinesSupported(*image)) image_ = image;
+  }
   painter_.setBackgroundMode(Qt::OpaqueMode);
   painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
 }
 
 QtCanvas::~QtCanvas() { painter_.setTransform(device_); }
 
-QTransform QtCanvas::logicalToDevice() const {
-  const Mapping& m = mapping();
-  double sx = m.scaleX();
-  double sy = m.scaleY();
-  QTransform mapped(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
-                    m.viewportOrg.y - m.windowOrg.y * sy);
-  return mapped * device_;
+const QTransform& QtCanvas::logicalToDevice() const {
+  if (toDeviceDirty_) {
+    const Mapping& m = mapping();
+    double sx = m.scaleX();
+    double sy = m.scaleY();
+    QTransform mapped(sx, 0, 0, sy, m.viewportOrg.x - m.windowOrg.x * sx,
+                      m.viewportOrg.y - m.windowOrg.y * sy);
+    toDevice_ = mapped * device_;
+    toDeviceDirty_ = false;
+  }
+  return toDevice_;
+}
+
+const QRect* QtCanvas::directLineClip() {
+  if (!image_ || device_.type() > QTransform::TxScale) return nullptr;
+  const Pen& pen = state().pen;
+  DrawMode mode = state().drawMode;
+  if (pen.width > 1 || (pen.style != PenStyle::Solid && pen.style != PenStyle::InsideFrame) ||
+      (mode != DrawMode::CopyPen && mode != DrawMode::Black && mode != DrawMode::White)) {
+    return nullptr;
+  }
+  if (clipDirty_) {
+    QRect whole = image_->rect();
+    lineClip_ = whole;
+    if (painter_.hasClipping()) {
+      painter_.setTransform(QTransform());
+      transformDirty_ = true;
+      QRegion region = painter_.clipRegion();
+      lineClip_.reset();
+      if (region.rectCount() <= 1) lineClip_ = region.boundingRect() & whole;
+    }
+    clipDirty_ = false;
+  }
+  return lineClip_ ? &*lineClip_ : nullptr;
 }
 
 QRectF QtCanvas::deviceRect(const Rect& r) const {
@@ -168,6 +201,7 @@ void QtCanvas::stateChanged(StateItem item) {
     case StateItem::ViewportOrg:
     case StateItem::ViewportExt:
       transformDirty_ = true;
+      toDeviceDirty_ = true;
       fontDirty_ = true;
       break;
     case StateItem::TextColor:
@@ -182,10 +216,19 @@ void QtCanvas::saved() { painter_.save(); }
 void QtCanvas::restored() {
   painter_.restore();
   penDirty_ = brushDirty_ = transformDirty_ = modeDirty_ = fontDirty_ = true;
+  toDeviceDirty_ = clipDirty_ = true;
   stateChanged(StateItem::BackgroundMode);
 }
 
 void QtCanvas::drawLine(Point from, Point to) {
+  if (const QRect* clip = directLineClip()) {
+    DrawMode mode = state().drawMode;
+    Color c = mode == DrawMode::Black ? kBlack : mode == DrawMode::White ? kWhite : state().pen.color;
+    const QTransform& t = logicalToDevice();
+    drawRasterLine(*image_, *clip, t.map(QPointF(from.x, from.y)), t.map(QPointF(to.x, to.y)),
+                   qRgb(c.red, c.green, c.blue));
+    return;
+  }
   if (!prepare()) return;
   painter_.drawLine(QLine(from.x, from.y, to.x, to.y));
 }
@@ -372,6 +415,7 @@ void QtCanvas::intersectClipRect(const Rect& r) {
   painter_.setTransform(QTransform());
   painter_.setClipRect(rect, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   transformDirty_ = true;
+  clipDirty_ = true;
 }
 
 void QtCanvas::excludeClipRect(const Rect& r) {
@@ -382,8 +426,12 @@ void QtCanvas::excludeClipRect(const Rect& r) {
                        : QRegion(0, 0, painter_.device()->width(), painter_.device()->height());
   painter_.setClipRegion(region.subtracted(QRegion(rect)));
   transformDirty_ = true;
+  clipDirty_ = true;
 }
 
-void QtCanvas::resetClip() { painter_.setClipping(false); }
+void QtCanvas::resetClip() {
+  painter_.setClipping(false);
+  clipDirty_ = true;
+}
 
 }  // namespace kenmo

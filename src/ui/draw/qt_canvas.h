@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <optional>
 
 #include "platform/canvas.h"
 
@@ -51,7 +53,9 @@ class QtCanvas : public Canvas {
   // Brings the painter's pen, brush, transform and composition up to date; false when the
   // draw mode draws nothing.
   bool prepare();
-  QTransform logicalToDevice() const;
+  const QTransform& logicalToDevice() const;
+  // The device rectangle lines may be written into directly, when the fast path applies.
+  const QRect* directLineClip();
   QRectF deviceRect(const Rect& r) const;
   const QFont& deviceFont() const;
   void drawArcShape(const Rect& box, Point start, Point end, int kind);
@@ -59,6 +63,11 @@ class QtCanvas : public Canvas {
   QPainter& painter_;
   QTransform device_;
   bool raster_ = false;
+  QImage* image_ = nullptr;  // the device, when lines can be written into it directly
+  bool clipDirty_ = true;
+  std::optional<QRect> lineClip_;  // empty: the clip is not one rectangle
+  mutable bool toDeviceDirty_ = true;
+  mutable QTransform toDevice_;
   bool penDirty_ = true;
   bool brushDirty_ = true;
   bool transformDirty_ = true;
