@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "images/image_file.h"
@@ -82,46 +83,72 @@ int dibColorCount(int tableSize) {
   return tableSize;
 }
 
-// Places the rows of the image into the DIB as they arrive, in plain or interlaced order.
+// Places the rows of the image into the DIB as they arrive, in plain or interlaced order. At 8
+// bits with 256 colours (nothing to reduce) pixels go straight into the DIB's row; otherwise
+// into a line buffer that is reduced and packed when the row is full.
 class RowSink {
  public:
   RowSink(Dib& dib, bool interlaced, int colorCount)
-      : dib_(dib), interlaced_(interlaced), mask_(colorCount - 1), stride_(dib.rowStride()) {
-    line_.resize(static_cast<std::size_t>(dib.width));
-    step_ = interlaced ? 8 : 1;
+      : dib_(dib),
+        interlaced_(interlaced),
+        direct_(dib.bitCount == 8 && colorCount == 256),
+        mask_(static_cast<unsigned>(colorCount - 1)),
+        stride_(dib.rowStride()),
+        width_(static_cast<std::size_t>(dib.width)),
+        step_(interlaced ? 8 : 1) {
+    if (!direct_) line_.resize(width_);
+    aim();
   }
 
   bool done() const { return row_ >= dib_.height; }
 
   // Appends one pixel; stores the row when it is full.
   void put(std::uint8_t value) {
-    line_[x_++] = value;
-    if (x_ == line_.size()) flush();
+    target_[x_++] = value;
+    if (x_ == width_) flush();
+  }
+  // Where `n` pixels can be written in the current row, or null when they do not fit.
+  std::uint8_t* room(std::size_t n) { return x_ + n <= width_ ? target_ + x_ : nullptr; }
+  // Takes the `n` pixels written at room(n).
+  void commit(std::size_t n) {
+    x_ += n;
+    if (x_ == width_) flush();
   }
 
  private:
+  void aim() {
+    if (done()) return;
+    target_ = direct_
+                  ? dib_.bits.data() + static_cast<std::size_t>(dib_.height - 1 - row_) * stride_
+                  : line_.data();
+  }
+
   void flush() {
     x_ = 0;
-    std::size_t at = static_cast<std::size_t>(dib_.height - 1 - row_) * stride_;
-    std::uint8_t* out = dib_.bits.data() + at;
-    std::size_t w = line_.size();
+    if (!direct_)
+      pack(dib_.bits.data() + static_cast<std::size_t>(dib_.height - 1 - row_) * stride_);
+    advance();
+    aim();
+  }
+
+  void pack(std::uint8_t* out) const {
     switch (dib_.bitCount) {
       case 8:
-        for (std::size_t i = 0; i < w; ++i) out[i] = static_cast<std::uint8_t>(line_[i] & mask_);
+        for (std::size_t i = 0; i < width_; ++i)
+          out[i] = static_cast<std::uint8_t>(line_[i] & mask_);
         break;
       case 4:
-        for (std::size_t i = 0; i < w; ++i) {
-          std::uint8_t v = static_cast<std::uint8_t>(line_[i] & mask_);
+        for (std::size_t i = 0; i < width_; ++i) {
+          auto v = static_cast<std::uint8_t>(line_[i] & mask_);
           out[i / 2] |= (i % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
         }
         break;
       default:
-        for (std::size_t i = 0; i < w; ++i) {
+        for (std::size_t i = 0; i < width_; ++i) {
           if (line_[i] & mask_) out[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
         }
         break;
     }
-    advance();
   }
 
   // Moves to the next row of the (interlaced) order; the four passes start at rows 0, 4, 2, 1
@@ -139,13 +166,16 @@ class RowSink {
 
   Dib& dib_;
   bool interlaced_;
+  bool direct_;
   unsigned mask_;  // colour counts are powers of two, so modulo is a mask
   std::size_t stride_;
+  std::size_t width_;
   std::vector<std::uint8_t> line_;
+  std::uint8_t* target_ = nullptr;
   std::size_t x_ = 0;
   int row_ = 0;
   int pass_ = 0;
-  int step_ = 1;
+  int step_;
 };
 
 // Variable-width LZW codes, least significant bit first.
@@ -172,16 +202,62 @@ class CodeReader {
   int bitCount_ = 0;
 };
 
+// The LZW string table. A string is its prefix code's string plus its last byte; `length` lets
+// a whole string be written in place, back to front, when it fits in the current row.
+struct StringTable {
+  std::array<std::uint16_t, kTableSize> prefix{};
+  std::array<std::uint8_t, kTableSize> suffix{};
+  std::array<std::uint16_t, kTableSize> length{};
+};
+
+// Writes the string of `code` (plus `tail` when hasTail) straight into the row; false, with
+// nothing taken, when it does not fit in the row or the chain disagrees with its recorded length
+// (only corrupt data makes one that does).
+bool writeInPlace(const StringTable& t, int code, int newcodes, bool hasTail, int tail,
+                  RowSink& sink, int& root) {
+  std::size_t len = t.length[static_cast<std::size_t>(code)];
+  std::size_t total = len + (hasTail ? 1 : 0);
+  std::uint8_t* out = len ? sink.room(total) : nullptr;
+  if (!out) return false;
+  if (hasTail) out[len] = static_cast<std::uint8_t>(tail);
+  std::size_t i = len - 1;
+  while (code >= newcodes) {
+    if (i == 0) return false;
+    out[i--] = t.suffix[static_cast<std::size_t>(code)];
+    code = t.prefix[static_cast<std::size_t>(code)];
+  }
+  if (i != 0) return false;
+  out[0] = static_cast<std::uint8_t>(code);
+  root = code;
+  sink.commit(total);
+  return true;
+}
+
+// The bounded form: the string goes onto a stack of 4096 bytes, last byte first, and is popped
+// into the rows; a longer chain is cut where the stack is full.
+int writeThroughStack(const StringTable& t, int code, int newcodes, bool hasTail, int tail,
+                      std::array<std::uint8_t, kTableSize>& stack, RowSink& sink) {
+  std::size_t sp = 0;
+  if (hasTail) stack[sp++] = static_cast<std::uint8_t>(tail);
+  while (code >= newcodes && sp < stack.size()) {
+    stack[sp++] = t.suffix[static_cast<std::size_t>(code)];
+    code = t.prefix[static_cast<std::size_t>(code)];
+  }
+  if (sp < stack.size()) stack[sp++] = static_cast<std::uint8_t>(code);
+  while (sp > 0 && !sink.done()) sink.put(stack[--sp]);
+  return code;
+}
+
 // Decodes the LZW stream of one image into `sink`. Bad codes are tolerated, as the format's
 // decoders always did; decoding ends at the end code, the end of the data or a full image.
 void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
   if (size < 2 || size > 9) return;
-  std::vector<std::uint16_t> prefix(kTableSize, 0);
-  std::vector<std::uint8_t> suffix(kTableSize, 0);
-  std::vector<std::uint8_t> stack(kTableSize);
+  auto table = std::make_unique<StringTable>();
+  std::array<std::uint8_t, kTableSize> stack;
   const int clear = 1 << size;
   const int ending = clear + 1;
   const int newcodes = clear + 2;
+  for (int i = 0; i < newcodes; ++i) table->length[static_cast<std::size_t>(i)] = 1;
   int currSize = size + 1;
   int topSlot = 1 << currSize;
   int slot = newcodes;
@@ -205,23 +281,21 @@ void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
       sink.put(static_cast<std::uint8_t>(c));
       continue;
     }
-    int code = c;
-    std::size_t sp = 0;
-    if (code >= slot) {
-      // Not yet in the table: the previous string plus its own first byte (a code beyond the
-      // next slot is corrupt and is read the same way).
-      code = oc;
-      stack[sp++] = static_cast<std::uint8_t>(fc);
+    // A code not yet in the table is the previous string plus its own first byte (a code
+    // beyond the next slot is corrupt and is read the same way).
+    bool unknown = c >= slot;
+    int code = unknown ? oc : c;
+    int root = 0;
+    if (!writeInPlace(*table, code, newcodes, unknown, fc, sink, root)) {
+      root = writeThroughStack(*table, code, newcodes, unknown, fc, stack, sink);
     }
-    while (code >= newcodes && sp < stack.size()) {
-      stack[sp++] = suffix[code];
-      code = prefix[code];
-    }
-    if (sp < stack.size()) stack[sp++] = static_cast<std::uint8_t>(code);
     if (slot < topSlot) {
-      suffix[slot] = static_cast<std::uint8_t>(code);
-      fc = code;
-      prefix[slot] = static_cast<std::uint16_t>(oc);
+      auto s = static_cast<std::size_t>(slot);
+      table->suffix[s] = static_cast<std::uint8_t>(root);
+      table->prefix[s] = static_cast<std::uint16_t>(oc);
+      std::size_t grown = table->length[static_cast<std::size_t>(oc)] + 1u;
+      table->length[s] = static_cast<std::uint16_t>(std::min<std::size_t>(grown, kTableSize));
+      fc = root;
       ++slot;
       oc = c;
     }
@@ -229,7 +303,6 @@ void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
       topSlot <<= 1;
       ++currSize;
     }
-    while (sp > 0 && !sink.done()) sink.put(stack[--sp]);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "images/image_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "platform/byte_reader.h"
@@ -12,6 +13,14 @@ bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
   out.clear();
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!f) return false;
+  // One read of the size the file has now, then chunks for whatever it grew by (or for files
+  // whose size cannot be asked).
+  std::error_code ec;
+  auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    out.resize(std::fread(out.data(), 1, out.size(), f.get()));
+  }
   std::uint8_t chunk[16384];
   for (;;) {
     std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/byte_reader.h"
+#include "run_tool.h"
+#include "temp_dir.h"
+
+namespace kenmo::testing {
+namespace {
+
+// A 2 x 2 24-bit bitmap: bottom row blue, green; top row red, white.
+std::string bitmap() {
+  std::string f = "BM";
+  putU32le(f, 14 + 40 + 16);
+  putU32le(f, 0);
+  putU32le(f, 14 + 40);
+  putU32le(f, 40);
+  putI32le(f, 2);
+  putI32le(f, 2);
+  putU16le(f, 1);
+  putU16le(f, 24);
+  for (int i = 0; i < 6; ++i) putU32le(f, 0);
+  f += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00", 8);
+  f += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
+  return f;
+}
+
+// The smallest GIF: one pixel of colour 0 (black) in a two-colour table.
+const std::string kOnePixelGif(
+    "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+    "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+    35);
+
+// A metafile with one line and a rectangle, no placeable header.
+std::string metafile() {
+  std::string f;
+  for (std::uint16_t w : {1, 9, 0x300, 0, 0, 1, 0, 0, 0}) putU16le(f, w);
+  putU32le(f, 5);
+  putU16le(f, 0x0213);
+  putI16le(f, 40);
+  putI16le(f, 30);
+  putU32le(f, 7);
+  putU16le(f, 0x041B);
+  for (std::int16_t v : {50, 60, 10, 20}) putI16le(f, v);
+  putU32le(f, 3);
+  putU16le(f, 0);
+  return f;
+}
+
+std::vector<std::string> iniWith(const TempDir& dir, const std::string& options) {
+  return {"KENMO_INI=" + dir.write("KENMO.INI", "[Options]\n" + options)};
+}
+
+TEST(RenderRaster, OpsShowTheBitmapAtItsOwnSize) {
+  TempDir dir;
+  auto env = iniWith(dir, "");
+  ToolResult r = runTool({"render", dir.write("A.BMP", bitmap()), "--ops"}, "", env);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "extents 0 0 2 2\ndrawDib 0 0 2 2 from 0 0 2 2 dib 2 2 24 rop 0x00CC0020\n");
+
+  ToolResult g =
+      runTool({"render", dir.write("B.DAT", kOnePixelGif), "--type", "774", "--ops"}, "", env);
+  EXPECT_EQ(g.exitCode, 0);
+  EXPECT_EQ(g.out, "extents 0 0 1 1\ndrawDib 0 0 1 1 from 0 0 1 1 dib 1 1 1 rop 0x00CC0020\n");
+}
+
+TEST(RenderRaster, MaxBitsAndDitherComeFromTheIni) {
+  TempDir dir;
+  std::string file = dir.write("A.BMP", bitmap());
+  ToolResult four = runTool({"render", file, "--ops"}, "", iniWith(dir, "MaxBits=4\n"));
+  EXPECT_EQ(four.exitCode, 0);
+  EXPECT_NE(four.out.find("dib 2 2 4 rop"), std::string::npos) << four.out;
+
+  ToolResult bad = runTool({"render", file, "--ops"}, "", iniWith(dir, "MaxBits=16\n"));
+  EXPECT_EQ(bad.exitCode, 0);
+  EXPECT_EQ(bad.err,
+            "KENMO : Error (261): The MaxBits setting in KENMO.INI is invalid. Use 1 4 8 or 24.\n");
+  EXPECT_NE(bad.out.find("dib 2 2 24 rop"), std::string::npos);
+
+  ToolResult sharp =
+      runTool({"render", file, "--ops"}, "", iniWith(dir, "MaxBits=8\nDither=Sharp\n"));
+  EXPECT_EQ(sharp.err,
+            "KENMO : Error (264): Zeziz dithering cannot be used with MaxBits set to 8.\n");
+}
+
+TEST(RenderRaster, FailuresReportOnceAndExitOne) {
+  TempDir dir;
+  auto env = iniWith(dir, "");
+  ToolResult missing = runTool({"render", dir.file("NONE.BMP"), "--type", "769", "--ops"}, "", env);
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(missing.err, "KENMO : Error (257): Couldn't open background image file.\n");
+  ToolResult filter =
+      runTool({"render", dir.write("A.AI", "%!PS"), "--type", "4353", "--ops"}, "", env);
+  EXPECT_EQ(filter.exitCode, 1);
+  EXPECT_EQ(filter.err,
+            "KENMO : Error (103): Missing VBX custom control. Cannot display background.\n");
+}
+
+TEST(RenderRaster, MetafileOpsPrintItsCalls) {
+  TempDir dir;
+  ToolResult r = runTool({"render", dir.write("A.WMF", metafile()), "--ops"}, "", iniWith(dir, ""));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "extents 0 0 40 40\nlineTo 30 40\nrectangle 20 10 60 50\n");
+}
+
+TEST(RenderRaster, WritesAPng) {
+  TempDir dir;
+  ToolResult r = runTool({"render", dir.write("A.BMP", bitmap()), "-o", dir.file("a.png")}, "",
+                         iniWith(dir, ""));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(TempDir::read(dir.file("a.png")).substr(0, 4), "\x89PNG");
+}
+
+}  // namespace
+}  // namespace kenmo::testing
