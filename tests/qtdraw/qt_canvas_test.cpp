@@ -189,6 +189,26 @@ TEST_F(QtCanvasTest, LinesHonourRectangularAndComplexClips) {
   EXPECT_EQ(image_.pixel(629, 30), qRgb(255, 0, 0));
 }
 
+TEST_F(QtCanvasTest, DrawsADibStretchedAndMirroredUnderAFlippedMapping) {
+  // 2 x 2 pixels, 24 bits, bottom row first: bottom row black, top row white.
+  auto dib = std::make_shared<Dib>();
+  dib->width = 2;
+  dib->height = 2;
+  dib->bitCount = 24;
+  dib->bits = {0, 0, 0, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 0, 0};
+  paint([&](Canvas& c) {
+    c.drawDib({0, 0, 100, 100}, dib);
+    c.setMapMode(MapMode::Anisotropic);
+    c.setViewportExt({1, -1});
+    c.setViewportOrg({200, 400});
+    c.drawDib({0, 0, 100, 100}, dib);  // device height negative: drawn upside down
+  });
+  EXPECT_FALSE(dark(50, 25));
+  EXPECT_TRUE(dark(50, 75));
+  EXPECT_TRUE(dark(250, 325));
+  EXPECT_FALSE(dark(250, 375));
+}
+
 TEST_F(QtCanvasTest, ArcDrawsAFullCircleWhenStartAndEndMeet) {
   paint([](Canvas& c) { c.arc({100, 100, 300, 300}, {300, 200}, {300, 200}); });
   EXPECT_TRUE(darkNear(100, 200));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cp1252.h"
+#include "ui/draw/dib_image.h"
 #include "ui/draw/qt_font.h"
 #include "ui/draw/raster_lines.h"
 
@@ -405,9 +406,34 @@ void QtCanvas::fillRect(const Rect& r, const Brush& brush) {
   painter_.fillRect(logicalRect(r), qtBrush(brush));
 }
 
-void QtCanvas::drawDib(const Rect&, std::shared_ptr<const Dib>, const Rect&, RasterOp) {
-  // Bitmaps reach the screen through the image module's conversion; until it is linked here,
-  // DIB draws inside recordings show nothing.
+// Mirrors when the device extents of `dest` are negative, as a stretched blit does.
+void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
+                       RasterOp op) {
+  if (!dib) return;
+  QImage image = dibToImage(*dib);
+  if (image.isNull()) return;
+  QRect from = QRect(QPoint(source.left, source.top), QPoint(source.right - 1, source.bottom - 1))
+                   .normalized() & image.rect();
+  if (from.isEmpty()) return;
+  const QTransform& t = logicalToDevice();
+  QPointF a = t.map(QPointF(dest.left, dest.top));
+  QPointF b = t.map(QPointF(dest.right, dest.bottom));
+  QImage part = image.copy(from).mirrored(b.x() < a.x(), b.y() < a.y());
+  QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+  if (raster_) {
+    switch (op) {
+      case RasterOp::SrcAnd: mode = QPainter::RasterOp_SourceAndDestination; break;
+      case RasterOp::SrcPaint: mode = QPainter::RasterOp_SourceOrDestination; break;
+      case RasterOp::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; break;
+      case RasterOp::NotSrcCopy: mode = QPainter::RasterOp_NotSource; break;
+      default: break;
+    }
+  }
+  painter_.save();
+  painter_.setTransform(QTransform());
+  painter_.setCompositionMode(mode);
+  painter_.drawImage(QRectF(a, b).normalized(), part);
+  painter_.restore();
 }
 
 void QtCanvas::intersectClipRect(const Rect& r) {
