@@ -111,12 +111,13 @@ void BM_KenmoToolPng(benchmark::State& state) {
 }
 BENCHMARK(BM_KenmoToolPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 1260 x 894 pixels at 100 dots per inch.
+// hp2xx crops its picture to the plot and keeps its aspect: 227 mm square at 100 dots per inch
+// gives the (square) plot the same ~890 pixels it gets in the isotropic 1260 x 894 picture.
 void BM_Hp2xxPng(benchmark::State& state) {
   const std::string& plot = bigPlot();
   std::string out = outputPath("hp2xx_hpgl_bench.png");
   for (auto _ : state) {
-    if (run({"hp2xx", "-q", "-m", "png", "-d", "100", "-w", "320.04", "-h", "227.076", "-f", out,
+    if (run({"hp2xx", "-q", "-m", "png", "-d", "100", "-w", "227.076", "-h", "227.076", "-f", out,
              plot}) != 0) {
       state.SkipWithError("hp2xx failed (is it installed?)");
     }
