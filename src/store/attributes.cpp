@@ -31,7 +31,7 @@ std::int32_t findOrCreate(Dataset& ds, int tree, std::string_view given, bool lo
     deleteAtt(ds, att);
     return 0;
   }
-  ++ds.treeCount[tree];
+  countUp(ds.treeCount[tree]);
   treeInsert(ds, tree, node);
   if (interactive) ds.modified = 1;
   return att;

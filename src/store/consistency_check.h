@@ -15,10 +15,19 @@ struct VersionStamp {
 };
 
 // Checks the table counts against the dataset figures and, with tracing on, writes the detailed
-// report. Before anything else a tree whose keys are not strictly ascending under our collation
+// report. Before anything else a tree whose keys are not in ascending order under our collation
 // (a file written under another string order) is rebuilt from its nodes. For files outside
 // versions 100..200 it also repairs the object ID counter, the names count, tree balances and
-// illegal characters. Returns 1 when consistent, 0 when damaged (the caller shows message 46).
+// illegal characters (message 94 or 108). Returns 1 when consistent, 0 when damaged (the
+// caller shows message 46); the data stays loaded either way.
 int checkDataset(Dataset& ds, VersionStamp stamp);
+
+// Cleans the illegal characters of an Att's text in place and re-files it in its tree (and, for
+// a value, its pairs in their names' value order). 0 = nothing to clean, 1 = cleaned, 2 = found
+// in neither tree (left unchanged).
+int repairAttText(Dataset& ds, std::int32_t att);
+
+// Traces two object slots holding the same ID, with their fields and pairs.
+void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot);
 
 }  // namespace kenmo

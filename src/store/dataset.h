@@ -240,6 +240,14 @@ struct Dataset {
   DatasetObserver silentObserver_;
 };
 
+// Counters read from a file may hold any value: they wrap rather than overflow.
+inline std::int32_t countUp(std::int32_t& counter) {
+  return counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
+}
+inline std::int32_t countDown(std::int32_t& counter) {
+  return counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) - 1u);
+}
+
 // Empties the dataset: cards closed, search window emptied, every block freed, every head, count
 // and counter zeroed, foregrounds dropped and the path cleared (the default path stays).
 void clearDataset(Dataset& ds);

@@ -44,8 +44,8 @@ std::int32_t createObject(Dataset& ds, std::int32_t id, std::int16_t foreground,
     deleteObj(ds, obj);
     return 0;
   }
-  if (id == 0) ds.objs[obj].id = ++ds.maxObjectId;
-  ++ds.treeCount[3];
+  if (id == 0) ds.objs[obj].id = countUp(ds.maxObjectId);
+  countUp(ds.treeCount[3]);
   treeInsert(ds, kObjectsTree, node);
   return obj;
 }
@@ -61,7 +61,7 @@ int commitObjectCopy(Dataset& ds, std::int32_t obj) {
   if (made == 0) return 0;
   if (source.id > ds.maxObjectId) ds.maxObjectId = source.id;
   if (!listPush(ds, ds.searchList, made)) return 0;
-  ++ds.searchCount;
+  countUp(ds.searchCount);
   bool complete = true;
   forEachCell(ds, copied, [&](std::int32_t cell) {
     Pair& pair = ds.pairs[ds.lists[cell].item];
@@ -82,9 +82,9 @@ int deleteObjectById(Dataset& ds, std::int32_t id) {
   });
   if (findItem(ds, ds.searchList, obj)) {
     ds.searchList = listRemove(ds, ds.searchList, obj);
-    --ds.searchCount;
+    countDown(ds.searchCount);
   }
-  --ds.treeCount[3];
+  countDown(ds.treeCount[3]);
   treeDelete(ds, kObjectsTree, {}, id, true);
   return 1;
 }

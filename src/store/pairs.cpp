@@ -21,7 +21,7 @@ bool deleteAttFromItsTree(Dataset& ds, std::int32_t att) {
   const std::string text(attText(ds, att));
   for (int tree : {kNamesTree, kValuesTree}) {
     if (treeFindKey(ds, tree, text, 0) != att) continue;
-    --ds.treeCount[tree];
+    countDown(ds.treeCount[tree]);
     treeDelete(ds, tree, text, 0, true);
     return true;
   }
@@ -37,7 +37,7 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
     ds.host().reportMessage(kRecordFailed);
     return 0;
   }
-  ++ds.treeCount[4];
+  countUp(ds.treeCount[4]);
   if (name != 0) {
     const std::int32_t cell = newListNode(ds, pair);
     if (cell == 0) {
@@ -122,15 +122,15 @@ int removeSpares(Dataset& ds) {
     ds.atts[name].pairs = listRemove(ds, ds.atts[name].pairs, p);
     ds.atts[value].pairs = listRemove(ds, ds.atts[value].pairs, p);
     deletePair(ds, p);
-    --ds.treeCount[4];
+    countDown(ds.treeCount[4]);
     if (ds.atts[name].pairs == 0 && ds.atts[name].text != 0) {
       const std::string text(attText(ds, name));
-      --ds.treeCount[1];
+      countDown(ds.treeCount[1]);
       treeDelete(ds, kNamesTree, text, 0, true);
     }
     if (ds.atts[value].pairs == 0 && ds.atts[value].text != 0) {
       const std::string text(attText(ds, value));
-      --ds.treeCount[2];
+      countDown(ds.treeCount[2]);
       treeDelete(ds, kValuesTree, text, 0, true);
     }
   }

@@ -64,7 +64,7 @@ std::int32_t newTreeNode(Dataset& ds, std::int32_t key) {
   if (node == 0) node = allocSlot(ds, ds.trees);
   if (node == 0) return 0;
   ds.trees[node] = TreeNode{0, key, 0, 0, 0};
-  ++ds.treeNodesInUse;
+  countUp(ds.treeNodesInUse);
   return node;
 }
 
@@ -72,14 +72,14 @@ std::int32_t newListNode(Dataset& ds, std::int32_t item) {
   const std::int32_t cell = allocSlot(ds, ds.lists);
   if (cell == 0) return 0;
   ds.lists[cell] = ListNode{item, 0};
-  ++ds.listNodesInUse;
+  countUp(ds.listNodesInUse);
   return cell;
 }
 
 void freeListCell(Dataset& ds, std::int32_t cell) {
   if (!ds.lists.inBlock(cell)) return;
   ds.lists[cell] = ListNode{};
-  --ds.listNodesInUse;
+  countDown(ds.listNodesInUse);
   trimTrailingFree(ds.lists);
 }
 
@@ -88,7 +88,7 @@ void freeList(Dataset& ds, std::int32_t& head) {
   for (std::int32_t cell = head; cell != 0 && ds.lists.inBlock(cell) && budget-- > 0;) {
     const std::int32_t next = ds.lists[cell].next;
     ds.lists[cell] = ListNode{};
-    --ds.listNodesInUse;
+    countDown(ds.listNodesInUse);
     cell = next;
   }
   trimTrailingFree(ds.lists);

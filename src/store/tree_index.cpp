@@ -158,13 +158,13 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
       const std::int32_t cur = *link;
       // A link out of the table or a path longer than the table is damage: refuse the key.
       if (!ds.trees.inBlock(cur) || path.size() >= limit) {
-        --ds.treeCount[t];
+        countDown(ds.treeCount[t]);
         return;
       }
       const int c = compareKeys(ds, t, key, ds.trees[cur].key);
       if (c == kInvalid) return;
       if (c == 0) {
-        --ds.treeCount[t];
+        countDown(ds.treeCount[t]);
         return;
       }
       path.push_back({cur, c > 0 ? 1 : -1});
@@ -172,7 +172,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
     }
     *link = node;
   } catch (const std::bad_alloc&) {
-    --ds.treeCount[t];
+    countDown(ds.treeCount[t]);
     return;
   }
   rebalanceAfterInsert(ds, t, path);
@@ -187,13 +187,13 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
     for (;;) {
       const std::int32_t cur = *link;
       if (!ds.trees.inBlock(cur) || path.size() >= limit) {
-        ++ds.treeCount[t];
+        countUp(ds.treeCount[t]);
         return;
       }
       TreeNode& x = ds.trees[cur];
       const int c = compareWithSearch(ds, t, x.key, text, id);
       if (c == kInvalid) {
-        ++ds.treeCount[t];
+        countUp(ds.treeCount[t]);
         return;
       }
       if (c != 0) {
@@ -215,7 +215,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
       *link = x.right != 0 ? x.right : x.left;
       const std::int32_t key = x.key;
       x = TreeNode{};
-      --ds.treeNodesInUse;
+      countDown(ds.treeNodesInUse);
       ds.scratch.freeTreeNodeHint = std::min(ds.scratch.freeTreeNodeHint, cur);
       if (deleteRecord) {
         if (t == kObjectsTree) {
@@ -227,7 +227,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
       break;
     }
   } catch (const std::bad_alloc&) {
-    ++ds.treeCount[t];
+    countUp(ds.treeCount[t]);
     return;
   }
   rebalanceAfterDelete(ds, t, path);
