@@ -1,5 +1,7 @@
 #include "images/filter_background.h"
 
+#include "images/dither.h"
+#include "images/max_bits.h"
 #include "render/background_recognition.h"
 
 namespace kenmo {
@@ -22,6 +24,13 @@ int DrawFilterBackground(Host& host, int useIsvbFilters, const std::string& path
   type = 0;
   host.reportMessage(rc);
   return 0;
+}
+
+int ReduceFilterBitmap(Host& host, Dib& bitmap, LogicalPalette& palette, int maxBitsSetting,
+                       std::string_view dither) {
+  int maxBits = ReadMaxBits(host, maxBitsSetting);
+  if (maxBits == kMaxBitsDefault) return 0;
+  return DitherDib(host, bitmap, palette, maxBits, 0, dither);
 }
 
 }  // namespace kenmo

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "platform/dib.h"
 #include "platform/host.h"
 #include "render/background_type.h"
 #include "render/extents.h"
@@ -22,5 +24,11 @@ int RunImageFilter(const std::string& path, Extents& extents);
 // once; returns 1 only when the filter drew the background.
 int DrawFilterBackground(Host& host, int useIsvbFilters, const std::string& path,
                          BackgroundCode& type, Extents& extents);
+
+// Reduces a bitmap the filter drew to "MaxBits" (`maxBitsSetting`, checked as ReadMaxBits
+// does) by `dither`, from the bitmap's own depth. Nothing happens at 24. Returns 1 when
+// `bitmap` and `palette` were replaced by the reduced ones.
+int ReduceFilterBitmap(Host& host, Dib& bitmap, LogicalPalette& palette, int maxBitsSetting,
+                       std::string_view dither);
 
 }  // namespace kenmo

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "image_fixtures.h"
 #include "scripted_host.h"
 #include "temp_dir.h"
 
@@ -40,6 +41,36 @@ TEST(DrawFilterBackground, WithFiltersReportsTheFilterFailure) {
     EXPECT_EQ(DrawFilterBackground(host, 1, dir.write(row.file, row.bytes), type, extents), 0);
     EXPECT_EQ(type, 0);
     EXPECT_EQ(host.messages, (std::vector<int>{row.message}));
+  }
+}
+
+TEST(ReduceFilterBitmap, ReducesByMaxBitsOnly) {
+  struct Row {
+    const char* name;
+    int maxBits;
+    int result;
+    int bitCount;
+    std::vector<int> messages;
+  };
+  const Row rows[] = {
+      {"max_24_leaves_it", 24, 0, 8, {}},
+      {"bad_setting_counts_as_24", 3, 0, 8, {261}},
+      {"max_8_leaves_an_8_bit_bitmap", 8, 0, 8, {}},
+      {"max_1_reduces", 1, 1, 1, {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Dib dib;
+    dib.width = 4;
+    dib.height = 1;
+    dib.bitCount = 8;
+    dib.colors = testing::quadTable(4);
+    dib.bits = {0, 1, 2, 3};
+    LogicalPalette palette(4);
+    testing::ScriptedHost host;
+    EXPECT_EQ(ReduceFilterBitmap(host, dib, palette, row.maxBits, ""), row.result);
+    EXPECT_EQ(dib.bitCount, row.bitCount);
+    EXPECT_EQ(host.messages, row.messages);
   }
 }
 

@@ -97,6 +97,20 @@ TEST(LoadRasterBackground, FormatComesFromTheContentExceptForGif) {
   testing::TempDir dir;
   // A GIF file typed as a Windows bitmap is identified and loads.
   EXPECT_EQ(load(dir.write("A.BMP", gif(3, 3)), kBitmap).result, 1);
+  // So does a PCX file typed as a Windows bitmap: 1-bit, 8 x 1, plain (not run-length) data.
+  std::string pcx(128, '\0');
+  pcx[0] = 0x0A;
+  pcx[1] = 5;
+  pcx[3] = 1;
+  pcx[8] = 7;  // xmax
+  pcx[65] = 1;
+  pcx[66] = 2;  // bytes per line
+  pcx += std::string("\xA5\x00", 2);
+  Load p = load(dir.write("D.BMP", pcx), kBitmap);
+  ASSERT_TRUE(p.bitmap);
+  EXPECT_EQ(p.bitmap->bitCount, 1);
+  EXPECT_EQ(pixelIndex(*p.bitmap, 0, 0), 1);
+  EXPECT_EQ(pixelIndex(*p.bitmap, 1, 0), 0);
   // A bitmap typed 774 still goes to the GIF decoder, which refuses its signature.
   Load wrong = load(dir.write("B.GIF", bmp4(3, 3)), kGif);
   EXPECT_EQ(wrong.result, 0);
