@@ -97,10 +97,11 @@ TEST(LoadRasterBackground, FormatComesFromTheContentExceptForGif) {
   testing::TempDir dir;
   // A GIF file typed as a Windows bitmap is identified and loads.
   EXPECT_EQ(load(dir.write("A.BMP", gif(3, 3)), kBitmap).result, 1);
-  // So does a PCX file typed as a Windows bitmap: 1-bit, 8 x 1, plain (not run-length) data.
+  // So does a PCX file typed as a Windows bitmap: 1-bit, 8 x 1, run-length coded (two literals).
   std::string pcx(128, '\0');
   pcx[0] = 0x0A;
   pcx[1] = 5;
+  pcx[2] = 1;
   pcx[3] = 1;
   pcx[8] = 7;  // xmax
   pcx[65] = 1;
