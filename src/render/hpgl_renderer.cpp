@@ -13,6 +13,7 @@
 // stand (twice the scale of the drawn coordinates).
 #include "render/hpgl_renderer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -118,6 +119,12 @@ std::int32_t rounded(double v) { return static_cast<std::int32_t>(limited(v + 0.
 // Bounds integer: truncated toward zero.
 std::int32_t truncated(double v) { return static_cast<std::int32_t>(limited(v)); }
 
+// A page corner truncated toward zero and halved; the page is not clamped like drawn points.
+std::int16_t halvedCorner(float v) {
+  double t = std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), -1e9, 1e9);
+  return clampToInt16(static_cast<std::int64_t>(t) / 2);
+}
+
 class HpglPlot {
  public:
   HpglPlot(Canvas& canvas, std::span<const std::uint8_t> bytes, Host& host)
@@ -136,7 +143,6 @@ class HpglPlot {
   void perform(Action action);
   const std::string& readParameters();
   const std::string& readLabel(int terminator);
-  void skipPast(int terminator);
 
   void plot(const std::string& parameters);
   void circle();
@@ -280,11 +286,6 @@ const std::string& HpglPlot::readLabel(int terminator) {
   return label_;
 }
 
-void HpglPlot::skipPast(int terminator) {
-  for (int c = next(); c != -1 && c != terminator; c = next()) {
-  }
-}
-
 void HpglPlot::perform(Action action) {
   switch (action) {
     case Action::Error:
@@ -331,8 +332,8 @@ void HpglPlot::perform(Action action) {
     case Action::PageSize: pageSize(); break;
     case Action::IgnoreParameters: readParameters(); break;
     case Action::IgnoreLabel: readLabel(terminator_); break;
-    case Action::EscToComma: skipPast(','); break;
-    case Action::EscToColon: skipPast(':'); break;
+    case Action::EscToComma: readLabel(','); break;
+    case Action::EscToColon: readLabel(':'); break;
   }
 }
 
@@ -418,8 +419,8 @@ void HpglPlot::inputP1P2() {
   float p[4];
   readReals(parameters, p, 4);
   if (p[3] != p[1] && p[2] != p[0]) {
-    page_ = Extents{clampToInt16(truncated(p[0]) / 2), clampToInt16(truncated(p[1]) / 2),
-                    clampToInt16(truncated(p[2]) / 2), clampToInt16(truncated(p[3]) / 2)};
+    page_ = Extents{halvedCorner(p[0]), halvedCorner(p[1]), halvedCorner(p[2]),
+                    halvedCorner(p[3])};
   }
   explicitPage_ = true;
 }

@@ -193,6 +193,12 @@ TEST(HpglRenderer, SkipsListedInstructionsAndDeviceControl) {
   EXPECT_EQ(drawn(plot), (Lines{"moveTo 0 0", "lineTo 50 50"}));
 }
 
+TEST(HpglRenderer, DeviceControlTextIsALabelToo) {
+  Plot plot = draw("\x1b.A" + std::string(900, '1') + ",PA0,0;PD100,100;");
+  EXPECT_EQ(plot.result, 1);
+  EXPECT_EQ(plot.messages, std::vector<int>{44});
+}
+
 TEST(HpglRenderer, ByteFFEndsThePlot) {
   Plot plot = draw("PA0,0;PD100,100;\xffPD300,0;");
   EXPECT_EQ(plot.result, 1);
@@ -217,6 +223,9 @@ TEST(HpglRenderer, PageSizeOutOfRangeDoesNothing) {
 TEST(HpglRenderer, InputP1P2SetsAHalvedPage) {
   Plot plot = draw("IP0,0,5001,3001;PA1000,1000;PD2000,2000;");
   EXPECT_EQ(plot.extents, (Extents{0, 0, 2500, 1500}));
+  // Corners beyond the drawn range are kept (an A0 page).
+  Plot a0 = draw("IP0,0,46800,33100;PA1000,1000;PD2000,2000;");
+  EXPECT_EQ(a0.extents, (Extents{0, 0, 23400, 16550}));
   // Equal corners on an axis: the page stays the card's, but counts as explicit.
   Plot same = draw("IP0,0,0,0;PA1000,1000;PD2000,2000;");
   EXPECT_EQ(same.extents, (Extents{0, 0, 8079, 5520}));
