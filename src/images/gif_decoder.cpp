@@ -18,13 +18,13 @@
 // Quirks kept: colours keep only their top six bits (255 reads as 252); the table is widened to
 // 16 or 256 entries so that only 1, 4 and 8 bits per pixel occur; pixel values are reduced modulo
 // the colour count; only the first image is decoded. Quirks mended: an image's local colour table
-// is skipped over and used for that image (the old decoder took its first byte as the code size);
-// rows of any width are assembled (no fixed line buffer); a prefix chain longer than the string
+// is skipped over and used for that image (the old decoder took its first byte as the code size),
+// so a file with only a local table decodes too; rows of any width are assembled (no fixed line buffer); a prefix chain longer than the string
 // stack (only corrupt data makes one) ends that string instead of overflowing it.
 #include "images/gif_decoder.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 #include <memory>
 #include <vector>
 

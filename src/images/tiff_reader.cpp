@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,7 +26,8 @@ tmsize_t readProc(thandle_t h, void* buf, tmsize_t size) {
   auto* f = static_cast<MemoryFile*>(h);
   if (size <= 0 || f->pos >= f->bytes.size()) return 0;
   std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(size), f->bytes.size() - f->pos);
-  std::memcpy(buf, f->bytes.data() + f->pos, n);
+  auto src = f->bytes.subspan(static_cast<std::size_t>(f->pos), n);
+  std::copy(src.begin(), src.end(), static_cast<std::uint8_t*>(buf));
   f->pos += n;
   return static_cast<tmsize_t>(n);
 }
