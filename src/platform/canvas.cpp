@@ -2,78 +2,76 @@
 
 namespace kenmo {
 
-void Canvas::set(StateItem item) { stateChanged(item); }
-
 void Canvas::selectPen(const Pen& pen) {
   state_.pen = pen;
-  set(StateItem::Pen);
+  stateChanged(StateItem::Pen);
 }
 
 void Canvas::selectBrush(const Brush& brush) {
   state_.brush = brush;
-  set(StateItem::Brush);
+  stateChanged(StateItem::Brush);
 }
 
 void Canvas::selectFont(const Font& font) {
   state_.font = font;
-  set(StateItem::Font);
+  stateChanged(StateItem::Font);
 }
 
 void Canvas::setTextColor(Color color) {
   state_.textColor = color;
-  set(StateItem::TextColor);
+  stateChanged(StateItem::TextColor);
 }
 
 void Canvas::setBackgroundColor(Color color) {
   state_.backgroundColor = color;
-  set(StateItem::BackgroundColor);
+  stateChanged(StateItem::BackgroundColor);
 }
 
 void Canvas::setBackgroundMode(BackgroundMode mode) {
   state_.backgroundMode = mode;
-  set(StateItem::BackgroundMode);
+  stateChanged(StateItem::BackgroundMode);
 }
 
 void Canvas::setTextAlign(TextAlign align) {
   state_.textAlign = align;
-  set(StateItem::TextAlign);
+  stateChanged(StateItem::TextAlign);
 }
 
 void Canvas::setPolyFillMode(PolyFillMode mode) {
   state_.polyFillMode = mode;
-  set(StateItem::PolyFillMode);
+  stateChanged(StateItem::PolyFillMode);
 }
 
 void Canvas::setDrawMode(DrawMode mode) {
   state_.drawMode = mode;
-  set(StateItem::DrawMode);
+  stateChanged(StateItem::DrawMode);
 }
 
 void Canvas::setMapMode(MapMode mode) {
   state_.mapping.mode = mode;
-  set(StateItem::MapMode);
+  stateChanged(StateItem::MapMode);
 }
 
 void Canvas::setWindowOrg(Point origin) {
   state_.mapping.windowOrg = origin;
-  set(StateItem::WindowOrg);
+  stateChanged(StateItem::WindowOrg);
 }
 
 void Canvas::setWindowExt(Size extent) {
   if (extent.cx == 0 || extent.cy == 0) return;
   state_.mapping.windowExt = extent;
-  set(StateItem::WindowExt);
+  stateChanged(StateItem::WindowExt);
 }
 
 void Canvas::setViewportOrg(Point origin) {
   state_.mapping.viewportOrg = origin;
-  set(StateItem::ViewportOrg);
+  stateChanged(StateItem::ViewportOrg);
 }
 
 void Canvas::setViewportExt(Size extent) {
   if (extent.cx == 0 || extent.cy == 0) return;
   state_.mapping.viewportExt = extent;
-  set(StateItem::ViewportExt);
+  stateChanged(StateItem::ViewportExt);
 }
 
 void Canvas::save() {
@@ -90,7 +88,7 @@ void Canvas::restore() {
 
 void Canvas::moveTo(Point p) {
   state_.position = p;
-  set(StateItem::Position);
+  stateChanged(StateItem::Position);
 }
 
 void Canvas::lineTo(Point p) {

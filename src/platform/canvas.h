@@ -121,8 +121,6 @@ class Canvas {
   virtual void drawText(Point p, std::string_view text, const TextOutOptions& options) = 0;
 
  private:
-  void set(StateItem item);
-
   CanvasState state_;
   std::vector<CanvasState> saved_;
 };

@@ -177,7 +177,7 @@ TEST(HpglRenderer, UnknownInstructionEndsThePlotWithExtentsWritten) {
 }
 
 TEST(HpglRenderer, ParseErrors) {
-  const char* cases[] = {"PA0,0;PD100,100;Pa", "PA0,0;PD100,100;\x1b" "X", "PA0,0;PD100,100;\x1b.*",
+  const char* cases[] = {"PA0,0;PD100,100;Pa", "PA0,0;PD100,100;\x1bX", "PA0,0;PD100,100;\x1b.*",
                          "PA0,0;PD100,100;\x1b.C", "PA0,0;PD100,100;P"};
   for (const char* hpgl : cases) {
     Plot plot = draw(hpgl);
