@@ -110,10 +110,9 @@ struct Background {
 };
 
 // Raster and metafile backgrounds (classes 0x03 and 0x11) come from the image loader, not the
-// renderer table; this function is the whole of that branch, for the image loading to fill in:
-// load `path` as `code`, report failures through `host`, and leave in `out` a recording (a
-// drawDib of the whole image for rasters, the metafile's calls for metafiles) with its extents
-// (0, 0, width, height). The caller fits and writes it like any other drawing.
+// renderer table; this function is the whole of that branch: `out` gets a recording (a drawDib
+// of the whole image for rasters, the metafile's calls for metafiles) with its extents
+// (0, 0, width, height), and the caller fits and writes it like any other drawing.
 Drawn loadImageBackground(const std::string& path, BackgroundCode code, Host& host,
                           Background& out) {
   ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));

@@ -12,6 +12,7 @@
 #include "render/hpgl_renderer.h"
 #include "render/plot_fit.h"
 #include "scripted_host.h"
+#include "temp_dir.h"
 #include "ui/draw/qt_font.h"
 
 namespace kenmo {
@@ -71,6 +72,12 @@ TEST_F(QtCanvasTest, HpglPlotFittedLikeACardDrawsItsLines) {
     applyPlotFit(c, extents, fit, 259);
     plot.replay(c);
   });
+  // Checked on the picture as written to and read back from a PNG file.
+  testing::TempDir dir;
+  std::string png = dir.file("plot.png");
+  ASSERT_TRUE(image_.save(QString::fromStdString(png), "PNG"));
+  image_ = QImage(QString::fromStdString(png));
+  ASSERT_EQ(image_.size(), QSize(630, 447));
   auto deviceX = [&](double x) { return static_cast<int>(x * fit.scaleX + fit.offsetX); };
   auto deviceY = [&](double y) { return static_cast<int>(y * fit.scaleY + fit.offsetY); };
   // The horizontal line lies at the bottom (y grows upward), the vertical one at the right.
