@@ -1,16 +1,18 @@
 #include "files/binary_dataset_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <cstdio>
+#include <memory>
 
 #include "files/binary_append.h"
 #include "files/binary_dataset_fields.h"
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_records.h"
 #include "files/dataset_file_result.h"
-#include "files/whole_file.h"
-#include "platform/byte_reader.h"
+#include "files/chunked_input.h"
 #include "platform/path_resolver.h"
 #include "store/consistency_check.h"
 
@@ -19,10 +21,14 @@ namespace {
 
 using namespace binary_dataset;
 
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 class BinaryDatasetReader {
  public:
-  BinaryDatasetReader(Dataset& ds, Options& options, std::span<const std::uint8_t> file)
-      : ds_(ds), options_(options), in_(file) {}
+  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in)
+      : ds_(ds), options_(options), in_(in) {}
 
   int read();
 
@@ -35,24 +41,34 @@ class BinaryDatasetReader {
   int readTable(T& table);
   int readForegrounds();
   void finish();
+  std::int16_t i16() {
+    std::span<const std::uint8_t> b = in_.take(2);
+    return in_.ok() ? loadI16(b, 0) : 0;
+  }
+  std::int32_t i32() {
+    std::span<const std::uint8_t> b = in_.take(4);
+    return in_.ok() ? loadI32(b, 0) : 0;
+  }
 
   Dataset& ds_;
   Options& options_;
-  ByteReader in_;
+  ChunkedInput& in_;
   VersionStamp stamp_;
   bool ended_ = false;  // the end tag was read
 };
 
 int BinaryDatasetReader::read() {
-  in_.skip(kMagic.size());
+  in_.take(kMagic.size());
   if (!in_.ok()) return kFileMalformed;
   // A file whose heap would be merged into strings already loaded is an append.
   if (ds_.chars.header.count != 0) {
-    return appendBinaryDataset(ds_, in_.bytes(in_.remaining()));
+    std::span<const std::uint8_t> fields = in_.takeRest();
+    if (!in_.ok()) return in_.outOfMemory() ? kFileOutOfMemory : kFileMalformed;
+    return appendBinaryDataset(ds_, fields);
   }
   // A truncated payload leaves the reader failed, which ends the loop without the end tag.
   while (!ended_ && !in_.atEnd()) {
-    int result = readTag(in_.u8());
+    int result = readTag(in_.take(1)[0]);
     if (result != kFileLoaded) return result;
   }
   finish();
@@ -69,18 +85,18 @@ int BinaryDatasetReader::readTag(std::uint8_t tag) {
     case kTagForegrounds:
       return readForegrounds();
     case kTagVersion:
-      stamp_.suffix = in_.i16le();
-      stamp_.version = in_.i16le();
+      stamp_.suffix = i16();
+      stamp_.version = i16();
       return kFileLoaded;
     case kTagTrees:
       for (int k = 1; k <= 4; ++k) {
-        ds_.treeRoot[k] = in_.i32le();
-        ds_.treeCount[k] = in_.i32le();
+        ds_.treeRoot[k] = i32();
+        ds_.treeCount[k] = i32();
       }
       return kFileLoaded;
     case kTagCardSize:
       // The card size is written for the record; the current one stays.
-      in_.skip(4);
+      in_.take(4);
       return kFileLoaded;
     default:
       // Also skips a tag byte this program does not know: it carries no payload.
@@ -92,13 +108,13 @@ int BinaryDatasetReader::readTag(std::uint8_t tag) {
 void BinaryDatasetReader::readScalarField(std::uint8_t tag) {
   for (const DatasetField& f : kDatasetFields) {
     if (f.tag != tag) continue;
-    std::int32_t v = in_.i32le();
+    std::int32_t v = i32();
     if (in_.ok()) ds_.*f.field = v;
     return;
   }
   for (const OptionField& f : kOptionFields) {
     if (f.tag != tag) continue;
-    std::int16_t v = in_.i16le();
+    std::int16_t v = i16();
     if (in_.ok()) options_.*f.field = v;
     return;
   }
@@ -116,7 +132,7 @@ int BinaryDatasetReader::readTables() {
 
 template <typename T>
 int BinaryDatasetReader::readTable(T& table) {
-  std::span<const std::uint8_t> headerBytes = in_.bytes(kTableHeaderBytes);
+  std::span<const std::uint8_t> headerBytes = in_.take(kTableHeaderBytes);
   if (!in_.ok()) return kFileMalformed;
   TableHeader h;
   decode(headerBytes, 0, h);
@@ -131,32 +147,40 @@ int BinaryDatasetReader::readTable(T& table) {
   if (h.count == 0) return kFileLoaded;  // the header alone: no block
 
   const std::size_t records = static_cast<std::size_t>(h.count) + 1;
-  std::span<const std::uint8_t> block = in_.bytes(records * T::kRecordSize);
-  if (!in_.ok()) return kFileMalformed;
+  // A short file is malformed before any block is asked for.
+  if (in_.remaining() < std::uint64_t{records} * T::kRecordSize) return kFileMalformed;
   if (!resizeBlock(ds_, table, std::int64_t{h.capacity} * T::kRecordSize)) return kFileOutOfMemory;
   table.header.count = h.count;
-  for (std::size_t i = 0; i < records; ++i) decode(block, i * T::kRecordSize, table.slots[i]);
+  constexpr std::size_t kPerPiece = ChunkedInput::kWindow / T::kRecordSize;
+  for (std::size_t first = 0; first < records; first += kPerPiece) {
+    const std::size_t n = std::min(kPerPiece, records - first);
+    std::span<const std::uint8_t> piece = in_.take(n * T::kRecordSize);
+    if (!in_.ok()) return kFileMalformed;
+    for (std::size_t i = 0; i < n; ++i) decode(piece, i * T::kRecordSize, table.slots[first + i]);
+  }
   return kFileLoaded;
 }
 
 int BinaryDatasetReader::readForegrounds() {
-  std::int16_t frames = in_.i16le();
+  std::int16_t frames = i16();
   if (!in_.ok()) return kFileMalformed;
   for (int f = 0; f < frames; ++f) {
-    std::span<const std::uint8_t> entry = in_.bytes(kForegroundEntryBytes);
-    std::int16_t spots = in_.i16le();
-    if (!in_.ok()) return kFileMalformed;
     // The entry's last two bytes mean nothing and are not kept.
-    ForegroundEntry* frame = appendForeground(ds_, loadI16(entry, 0), loadI32(entry, 2));
+    const std::int16_t number = i16();
+    const std::int32_t fileName = i32();
+    in_.take(2);
+    const std::int16_t spots = i16();
+    if (!in_.ok()) return kFileMalformed;
+    ForegroundEntry* frame = appendForeground(ds_, number, fileName);
     if (!frame) return kFileOutOfMemory;
     for (int s = 0; s < spots; ++s) {
-      std::span<const std::uint8_t> record = in_.bytes(kHotSpotBytes);
-      std::span<const std::uint8_t> repeat = in_.bytes(kHotSpotRepeatBytes);
-      if (!in_.ok()) return kFileMalformed;
       // The repeat is read over the start of the record, so its bytes are the ones kept.
       std::array<std::uint8_t, kHotSpotBytes> merged{};
+      std::span<const std::uint8_t> record = in_.take(kHotSpotBytes);
       std::copy(record.begin(), record.end(), merged.begin());
+      std::span<const std::uint8_t> repeat = in_.take(kHotSpotRepeatBytes);
       std::copy(repeat.begin(), repeat.end(), merged.begin());
+      if (!in_.ok()) return kFileMalformed;
       HotSpot spot;
       decode(merged, 0, spot);
       if (!appendHotSpot(*frame, spot)) return kFileOutOfMemory;
@@ -177,21 +201,17 @@ void BinaryDatasetReader::finish() {
 }  // namespace
 
 int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file) {
-  return BinaryDatasetReader(ds, options, file).read();
+  ChunkedInput in(file);
+  return BinaryDatasetReader(ds, options, in).read();
 }
 
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path) {
-  std::vector<std::uint8_t> file;
-  switch (readWholeFile(resolveStoredPath(path), file)) {
-    case WholeFileRead::Ok:
-      return readBinaryDatasetBytes(ds, options, file);
-    case WholeFileRead::OutOfMemory:
-      return kFileOutOfMemory;
-    case WholeFileRead::CannotOpen:
-    case WholeFileRead::ReadError:
-      break;
-  }
-  return kFileNotRecognised;
+  const std::string file = resolveStoredPath(path);
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+  struct stat info {};
+  if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotRecognised;
+  ChunkedInput in(f.get(), static_cast<std::uint64_t>(info.st_size));
+  return BinaryDatasetReader(ds, options, in).read();
 }
 
 }  // namespace kenmo

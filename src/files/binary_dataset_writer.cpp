@@ -1,5 +1,7 @@
 #include "files/binary_dataset_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -16,9 +18,12 @@ namespace {
 
 using namespace binary_dataset;
 
+// The file's bytes as they are produced: collected whole, or written to a file in pieces so
+// that a large dataset is never held twice in memory.
 class FileImage {
  public:
-  explicit FileImage(std::size_t expected) { bytes_.reserve(expected); }
+  FileImage() = default;
+  explicit FileImage(std::FILE* file) : file_(file) { bytes_.reserve(2 * kPieceBytes); }
 
   void u8(std::uint8_t v) { bytes_.push_back(v); }
   void i16(std::int16_t v) { storeI16(grow(2), 0, v); }
@@ -26,44 +31,50 @@ class FileImage {
   void text(std::string_view s) { bytes_.insert(bytes_.end(), s.begin(), s.end()); }
   void raw(InBytes b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 
-  // The header and, unless the table is empty, its slots 0..count in one block.
+  // The header and, unless the table is empty, its slots 0..count.
   template <typename T>
   void table(const T& t) {
     encode(t.header, grow(kTableHeaderBytes), 0);
     if (t.header.count <= 0) return;
     const std::size_t records = static_cast<std::size_t>(t.header.count) + 1;
-    OutBytes block = grow(records * T::kRecordSize);
-    for (std::size_t i = 0; i < records; ++i) {
-      encode(t[static_cast<std::int64_t>(i)], block, i * T::kRecordSize);
+    constexpr std::size_t kPerPiece = kPieceBytes / T::kRecordSize;
+    for (std::size_t first = 0; first < records; first += kPerPiece) {
+      const std::size_t n = std::min(kPerPiece, records - first);
+      OutBytes piece = grow(n * T::kRecordSize);
+      for (std::size_t i = 0; i < n; ++i) {
+        encode(t[static_cast<std::int64_t>(first + i)], piece, i * T::kRecordSize);
+      }
+      flushIfFull();
     }
   }
 
+  void flushIfFull() {
+    if (file_ && bytes_.size() >= kPieceBytes) flush();
+  }
+  // Writes what is left; false when any write failed.
+  bool finish() {
+    if (file_) flush();
+    return !failed_;
+  }
   std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
  private:
+  static constexpr std::size_t kPieceBytes = 1 << 16;
+
   OutBytes grow(std::size_t n) {
     std::size_t at = bytes_.size();
     bytes_.resize(at + n);
     return OutBytes(bytes_).subspan(at, n);
   }
-
-  std::vector<std::uint8_t> bytes_;
-};
-
-template <typename T>
-std::size_t tableBytes(const T& t) {
-  std::size_t records = t.header.count > 0 ? static_cast<std::size_t>(t.header.count) + 1 : 0;
-  return kTableHeaderBytes + records * T::kRecordSize;
-}
-
-std::size_t expectedSize(const Dataset& ds) {
-  std::size_t size = 64 + tableBytes(ds.atts) + tableBytes(ds.pairs) + tableBytes(ds.objs) +
-                     tableBytes(ds.lists) + tableBytes(ds.trees) + tableBytes(ds.chars);
-  for (const ForegroundEntry& frame : ds.foregrounds) {
-    size += kForegroundEntryBytes + 2 + frame.spots.size() * (kHotSpotBytes + kHotSpotRepeatBytes);
+  void flush() {
+    if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) failed_ = true;
+    bytes_.clear();
   }
-  return size + 128;
-}
+
+  std::FILE* file_ = nullptr;
+  std::vector<std::uint8_t> bytes_;
+  bool failed_ = false;
+};
 
 void writeForegrounds(const Dataset& ds, FileImage& out) {
   out.i16(static_cast<std::int16_t>(ds.foregrounds.size()));
@@ -78,25 +89,11 @@ void writeForegrounds(const Dataset& ds, FileImage& out) {
       out.raw(record);
       out.raw(InBytes(record).first(kHotSpotRepeatBytes));
     }
+    out.flushIfFull();
   }
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::FILE* raw = std::fopen(path.c_str(), "wb");
-  if (!raw) return false;
-  std::unique_ptr<std::FILE, FileCloser> f(raw);
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
-  return std::fclose(f.release()) == 0 && written;
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& options) {
-  FileImage out(expectedSize(ds));
+void encodeInto(const Dataset& ds, const Options& options, FileImage& out) {
   out.text(kMagic);
   out.u8(kTagVersion);
   out.i16(kWrittenSuffix);
@@ -127,6 +124,27 @@ std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& 
   out.i16(options.defaultWidth);
   out.i16(options.defaultHeight);
   out.u8(kTagEnd);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool writeFile(const std::string& path, const Dataset& ds, const Options& options) {
+  std::FILE* raw = std::fopen(path.c_str(), "wb");
+  if (!raw) return false;
+  std::unique_ptr<std::FILE, FileCloser> f(raw);
+  FileImage out(raw);
+  encodeInto(ds, options, out);
+  bool written = out.finish();
+  return std::fclose(f.release()) == 0 && written;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& options) {
+  FileImage out;
+  encodeInto(ds, options, out);
   return out.take();
 }
 
@@ -142,7 +160,7 @@ int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view pat
     ds.host().reportMessage(84);
     return 2;
   }
-  return writeFile(file, encodeBinaryDataset(ds, options)) ? 1 : 0;
+  return writeFile(file, ds, options) ? 1 : 0;
 }
 
 }  // namespace kenmo

@@ -41,7 +41,10 @@ TEST(OpenDatasetFile, LoadsABinaryFileWhateverTheCaseOfItsExtension) {
   EXPECT_EQ(o.ds.treeCount[kObjectsTree], 1);
   EXPECT_EQ(o.ds.searchDepth, 0);
   EXPECT_TRUE(o.host.messages.empty());
-  EXPECT_EQ(o.traced(), kRule + "\r\nFILE LOAD: " + path + "\r\n" + kRule + "\r\n");
+  // The consistency check's report comes between the two rules.
+  std::string log = o.traced();
+  EXPECT_EQ(log.rfind(kRule + "\r\nFILE LOAD: " + path + "\r\n(v106 )", 0), 0u) << log;
+  EXPECT_TRUE(log.ends_with("\r\n" + kRule + "\r\n")) << log;
 }
 
 TEST(OpenDatasetFile, OtherExtensionIsRefusedEvenWithValidContent) {
