@@ -69,8 +69,13 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
   switch (datasetExtensionOf(path)) {
     case DatasetExtension::Duv:
       break;
-    case DatasetExtension::Cdf:
-      return importCdf(ds, path);
+    case DatasetExtension::Cdf: {
+      // The import bypasses the trace of a load but not the messages of its result.
+      const int result = importCdf(ds, path);
+      if (result == kFileOutOfMemory) ds.host().reportMessage(8);
+      if (result == kFileMalformed) ds.host().reportMessage(11);
+      return result;
+    }
     case DatasetExtension::Other:
       ds.host().reportMessage(25);
       return 0;  // refused before reading; the caller only clears the dataset
