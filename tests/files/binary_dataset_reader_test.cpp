@@ -139,6 +139,19 @@ TEST(BinaryDatasetReader, SearchDepthsInPairsAreLoweredToOne) {
   EXPECT_EQ(ds.pairs[1].level, 1);
 }
 
+TEST(BinaryDatasetReader, FailedConsistencyCheckWarnsAndKeepsTheData) {
+  Dataset written;
+  buildSmallDataset(written);
+  written.treeCount[4] = 9;  // pairs: the table holds one
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, encodeBinaryDataset(written, options)), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{46});
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 1);
+}
+
 TEST(BinaryDatasetReader, TableThatCannotBeAllocatedReadsAsOutOfMemory) {
   Dataset ds;
   ds.allocationLimit = 1024;

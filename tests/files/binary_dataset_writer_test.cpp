@@ -8,6 +8,9 @@
 #include "files/binary_dataset_reader.h"
 #include "scripted_host.h"
 #include "store/list_walk.h"
+#include "store/attributes.h"
+#include "store/objects.h"
+#include "store/pairs.h"
 #include "store/records.h"
 #include "temp_dir.h"
 
@@ -31,6 +34,52 @@ TEST(BinaryDatasetWriter, WrittenReadAndWrittenAgainGivesTheSameBytes) {
   std::string first = TempDir::read(dir.file("first.duv"));
   EXPECT_FALSE(first.empty());
   EXPECT_EQ(TempDir::read(dir.file("second.duv")), first);
+}
+
+// Objects 1..3000 (past the empty slot 2,730 of the object table) with pairs over a few names,
+// then every seventh object deleted, so that the save compacts every table.
+void buildEditedDataset(Dataset& ds) {
+  std::int32_t names[3];
+  for (int n = 0; n < 3; ++n) names[n] = findOrCreateName(ds, "name" + std::to_string(n), true, false);
+  std::vector<std::int32_t> pairs(3 * 40, 0);
+  for (std::int32_t id = 1; id <= 3000; ++id) {
+    std::int32_t obj = createObject(ds, id, 0, "plots\\p" + std::to_string(id) + ".hpg", 257,
+                                    "Object " + std::to_string(id), 0);
+    ASSERT_NE(obj, 0);
+    ds.maxObjectId = id;
+    for (int n = 0; n < 3; ++n) {
+      std::int32_t& pair = pairs[n * 40 + (id * (n + 3)) % 40];
+      if (pair == 0) {
+        std::string value = std::to_string((id * (n + 3)) % 40);
+        pair = createPair(ds, names[n], findOrCreateValue(ds, value, true, false), 0, true);
+      }
+      ASSERT_EQ(linkObjectPair(ds, obj, pair), 1);
+    }
+  }
+  for (std::int32_t id = 7; id <= 3000; id += 7) ASSERT_EQ(deleteObjectById(ds, id), 1);
+}
+
+TEST(BinaryDatasetWriter, EditedDatasetRoundTripsToTheSameBytesAfterCompaction) {
+  TempDir dir;
+  Dataset ds;
+  buildEditedDataset(ds);
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, dir.file("first.duv")), 1);
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 3000 - 428);
+  EXPECT_EQ(ds.searchCount, 3000 - 428);
+
+  Dataset again;
+  Options loaded;
+  ASSERT_EQ(readBinaryDataset(again, loaded, dir.file("first.duv")), 1);
+  // Every moved object kept its own strings, and names went to upper case.
+  for (std::int32_t i = 1; i <= again.objs.header.count; ++i) {
+    const Obj& obj = again.objs[i];
+    if (obj.id == 0) continue;
+    ASSERT_NE(obj.id % 7, 0);
+    EXPECT_EQ(heapString(again, obj.description), "Object " + std::to_string(obj.id));
+    EXPECT_EQ(heapString(again, obj.background), "PLOTS\\P" + std::to_string(obj.id) + ".HPG");
+  }
+  ASSERT_EQ(writeBinaryDataset(again, loaded, dir.file("second.duv")), 1);
+  EXPECT_EQ(TempDir::read(dir.file("second.duv")), TempDir::read(dir.file("first.duv")));
 }
 
 TEST(BinaryDatasetWriter, EmitsTheTagsInTheirFixedOrder) {
