@@ -1,12 +1,19 @@
 // Fuzzes the query scanner and parser: any byte string must parse to an end, reporting what it
-// reports, and give back every list it was handed.
+// reports, and give back every list it was handed. The same text then runs on a small dataset,
+// through the real selections.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "query/dataset_selections.h"
 #include "query/run_query.h"
+#include "query/search_list.h"
+#include "store/attributes.h"
+#include "store/objects.h"
+#include "store/pairs.h"
+#include "store/records.h"
 
 namespace {
 
@@ -58,6 +65,36 @@ class CheckingSelections : public kenmo::QuerySelections, public kenmo::Host {
   kenmo::ObjectList next_ = 0;
 };
 
+// Objects with integer, real, date and text values, a description and a frame; the front card
+// shows the first.
+struct SmallDataset : kenmo::DatasetObserver {
+  kenmo::Dataset ds;
+  kenmo::QueryContext ctx{ds};
+  std::int32_t card = 0;
+
+  std::int32_t frontCardObject() override { return card; }
+
+  SmallDataset() {
+    ds.attach(nullptr, nullptr, this);
+    const char* const values[][2] = {{"Size", "10"},       {"Size", "9.5"},   {"Size", "abc"},
+                                      {"Date", "31-12-94"}, {"Date", "1994"}, {"Colour", "red"},
+                                      {"Colour", "Red"},    {"Shade", "red"}, {"a", "1"}};
+    std::int32_t id = 0;
+    for (const auto& [name, value] : values) {
+      ++id;
+      std::int32_t obj = kenmo::createObject(ds, id, static_cast<std::int16_t>(id % 3), {}, 0,
+                                             id % 2 ? "desc" : "", 0);
+      std::int32_t n = kenmo::findOrCreateName(ds, name, true, false);
+      std::int32_t v = kenmo::findOrCreateValue(ds, value, true, false);
+      std::int32_t p = kenmo::findPair(ds, n, v);
+      kenmo::linkObjectPair(ds, obj, p != 0 ? p : kenmo::createPair(ds, n, v, 0, true));
+      if (card == 0) card = obj;
+    }
+    ds.maxObjectId = id;
+    kenmo::resetSearchList(ctx, true);
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,5 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(data, data + size);
   kenmo::ObjectList result = kenmo::runQuery(text, s, s);
   s.release(result);
+
+  static SmallDataset* small = new SmallDataset;
+  const std::int32_t cells = small->ds.listNodesInUse;
+  kenmo::ObjectList found = kenmo::runQuery(small->ctx, text);
+  kenmo::freeList(small->ds, found);
+  if (small->ds.listNodesInUse != cells) std::abort();  // a list cell was lost
   return 0;
 }
