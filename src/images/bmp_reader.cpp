@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <new>
 #include <vector>
 
 #include "images/dib_transform.h"
@@ -228,7 +229,11 @@ int readDib(std::span<const std::uint8_t> file, Dib& dib) {
 
 std::optional<Dib> readBmpBytes(std::span<const std::uint8_t> file, int& error) {
   Dib dib;
-  error = readDib(file, dib);
+  try {
+    error = readDib(file, dib);
+  } catch (const std::bad_alloc&) {
+    error = kBmpTooLarge;
+  }
   if (error != kBmpOk) return std::nullopt;
   return dib;
 }

@@ -7,6 +7,7 @@
 #include "images/dib_transform.h"
 
 #include <algorithm>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -51,9 +52,7 @@ class RleTarget {
   int y_ = 0;
 };
 
-}  // namespace
-
-bool ExpandDib(Dib& dib) {
+bool expand(Dib& dib) {
   bool rle8 = dib.compression == kDibRle8 && dib.bitCount == 8;
   bool rle4 = dib.compression == kDibRle4 && dib.bitCount == 4;
   if (!rle8 && !rle4) return false;
@@ -91,6 +90,16 @@ bool ExpandDib(Dib& dib) {
   dib.bits = target.take();
   dib.compression = 0;
   return true;
+}
+
+}  // namespace
+
+bool ExpandDib(Dib& dib) {
+  try {
+    return expand(dib);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
 void FlipDibVertically(Dib& dib) {

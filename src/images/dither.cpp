@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -94,16 +95,7 @@ void putIndex(Dib& out, std::size_t row, std::size_t x, int index) {
   }
 }
 
-}  // namespace
-
-DitherMethod ditherMethodOf(std::string_view setting) {
-  if (setting == "JJN") return DitherMethod::JarvisJudiceNinke;
-  if (setting == "Smooth") return DitherMethod::Stucki;
-  if (setting == "Sharp") return DitherMethod::Atkinson;
-  return DitherMethod::FloydSteinberg;
-}
-
-std::optional<Dib> reduceDib(const Dib& dib, int bits, DitherMethod method) {
+std::optional<Dib> reduce(const Dib& dib, int bits, DitherMethod method) {
   if ((bits != 1 && bits != 4 && bits != 8) || !dib.isConsistent()) return std::nullopt;
   Dib out;
   out.width = dib.width;
@@ -145,6 +137,23 @@ std::optional<Dib> reduceDib(const Dib& dib, int bits, DitherMethod method) {
     }
   }
   return out;
+}
+
+}  // namespace
+
+DitherMethod ditherMethodOf(std::string_view setting) {
+  if (setting == "JJN") return DitherMethod::JarvisJudiceNinke;
+  if (setting == "Smooth") return DitherMethod::Stucki;
+  if (setting == "Sharp") return DitherMethod::Atkinson;
+  return DitherMethod::FloydSteinberg;
+}
+
+std::optional<Dib> reduceDib(const Dib& dib, int bits, DitherMethod method) {
+  try {
+    return reduce(dib, bits, method);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 int DitherDib(Host& host, Dib& dib, LogicalPalette& palette, int maxBits, int bitCount,

@@ -19,13 +19,15 @@
 // 16 or 256 entries so that only 1, 4 and 8 bits per pixel occur; pixel values are reduced modulo
 // the colour count; only the first image is decoded. Quirks mended: an image's local colour table
 // is skipped over and used for that image (the old decoder took its first byte as the code size),
-// so a file with only a local table decodes too; rows of any width are assembled (no fixed line buffer); a prefix chain longer than the string
-// stack (only corrupt data makes one) ends that string instead of overflowing it.
+// so a file with only a local table decodes too; rows of any width are assembled (no fixed line
+// buffer); a prefix chain longer than the string stack (only corrupt data makes one) ends that
+// string instead of overflowing it.
 #include "images/gif_decoder.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "images/image_file.h"
@@ -347,10 +349,7 @@ std::optional<Dib> decodeImage(ByteReader& in, const ColorTable& global, std::si
   return dib;
 }
 
-}  // namespace
-
-std::optional<Dib> decodeGifBytes(std::span<const std::uint8_t> file, int& error) {
-  error = 0;
+std::optional<Dib> decodeGif(std::span<const std::uint8_t> file, int& error) {
   ByteReader in(file);
   auto signature = in.bytes(6);
   if (!validSignature(signature)) {
@@ -381,6 +380,18 @@ std::optional<Dib> decodeGifBytes(std::span<const std::uint8_t> file, int& error
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Dib> decodeGifBytes(std::span<const std::uint8_t> file, int& error) {
+  error = 0;
+  try {
+    return decodeGif(file, error);
+  } catch (const std::bad_alloc&) {
+    error = kGifNoMemory;
+    return std::nullopt;
+  }
 }
 
 std::optional<Dib> DecodeGif(const std::string& path, int& error) {

@@ -3,14 +3,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "platform/byte_reader.h"
 #include "platform/dib.h"
 
 namespace kenmo {
 
-bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  out.clear();
+namespace {
+
+bool readAll(const std::string& path, std::vector<std::uint8_t>& out) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!f) return false;
   // One read of the size the file has now, then chunks for whatever it grew by (or for files
@@ -26,6 +28,18 @@ bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
     std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
     out.insert(out.end(), chunk, chunk + n);
     if (n < sizeof chunk) return !std::ferror(f.get());
+  }
+}
+
+}  // namespace
+
+bool readImageFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  out.clear();
+  try {
+    return readAll(path, out);
+  } catch (const std::bad_alloc&) {
+    out.clear();
+    return false;
   }
 }
 

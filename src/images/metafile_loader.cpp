@@ -8,6 +8,7 @@
 #include "images/metafile_loader.h"
 
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "images/image_file.h"
@@ -24,9 +25,7 @@ Extents extentsOf(std::int64_t width, std::int64_t height) {
   return {0, 0, clampToInt16(width), clampToInt16(height)};
 }
 
-}  // namespace
-
-int loadMetafileBytes(Recording& recording, std::span<const std::uint8_t> file, Extents& extents) {
+int loadMetafile(Recording& recording, std::span<const std::uint8_t> file, Extents& extents) {
   if (file.size() <= kPlaceableSize) return 0;
   ByteReader header(file.first(kPlaceableSize));
   bool placeable = header.u32le() == kPlaceableKey;
@@ -49,6 +48,16 @@ int loadMetafileBytes(Recording& recording, std::span<const std::uint8_t> file, 
     extents = {};
   }
   return 1;
+}
+
+}  // namespace
+
+int loadMetafileBytes(Recording& recording, std::span<const std::uint8_t> file, Extents& extents) {
+  try {
+    return loadMetafile(recording, file, extents);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
 }
 
 int LoadMetafileBackground(Recording& recording, const std::string& path, Extents& extents) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <vector>
 
 #include "images/image_file.h"
@@ -224,7 +225,11 @@ int readPcx(std::span<const std::uint8_t> file, Dib& dib) {
 
 std::optional<Dib> readPcxBytes(std::span<const std::uint8_t> file, int& status) {
   Dib dib;
-  status = readPcx(file, dib);
+  try {
+    status = readPcx(file, dib);
+  } catch (const std::bad_alloc&) {
+    status = kPcxTooLarge;
+  }
   if (status != kPcxOk) return std::nullopt;
   return dib;
 }

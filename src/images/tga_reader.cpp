@@ -21,6 +21,7 @@
 #include "images/tga_reader.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "images/image_file.h"
@@ -170,7 +171,11 @@ bool tgaTopOrigin(std::span<const std::uint8_t> file) {
 
 std::optional<Dib> readTgaBytes(std::span<const std::uint8_t> file, int& error) {
   Dib dib;
-  error = readTga(file, dib);
+  try {
+    error = readTga(file, dib);
+  } catch (const std::bad_alloc&) {
+    error = kTgaTooLarge;
+  }
   if (error != kTgaOk) return std::nullopt;
   return dib;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "images/image_file.h"
@@ -166,7 +167,11 @@ int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
 
 std::optional<Dib> readTiffBytes(std::span<const std::uint8_t> file, int& error) {
   Dib dib;
-  error = readTiff(file, dib);
+  try {
+    error = readTiff(file, dib);
+  } catch (const std::bad_alloc&) {
+    error = kTiffTooLarge;
+  }
   if (error != kTiffOk) return std::nullopt;
   return dib;
 }
