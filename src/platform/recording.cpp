@@ -65,9 +65,10 @@ class WordCursor {
 // --- Playing
 
 void Recording::replay(Canvas& canvas) const {
+  int depth = canvas.saveDepth();
   canvas.save();
   play(canvas);
-  canvas.restore();
+  while (canvas.saveDepth() > depth) canvas.restore();
 }
 
 void Recording::play(Canvas& canvas) const {

@@ -20,10 +20,11 @@ class Recording {
   bool empty() const { return calls_ == 0; }
 
   // Plays the calls onto `canvas` between a save() and a restore(), so that what the recording
-  // selects or maps does not outlast it. The target's own mapping at the call scales the whole
+  // selects or maps does not outlast it (saves it leaves open are closed too; a recording never
+  // restores more than it saved). The target's own mapping at the call scales the whole
   // drawing, unless the recording itself sets mapping calls (as metafiles do).
   void replay(Canvas& canvas) const;
-  // Plays the calls without the surrounding save/restore.
+  // Plays the calls exactly as recorded, without the surrounding save/restore.
   void play(Canvas& canvas) const;
 
   // One call per line ("lineTo 500 0"), in order; the format of dumpCanvas().

@@ -132,6 +132,22 @@ TEST(Recording, ReplayLeavesTheTargetsStateAsItWas) {
   EXPECT_EQ(target.currentPosition(), (Point{0, 0}));
 }
 
+TEST(Recording, ReplayClosesSavesTheRecordingLeftOpen) {
+  RecordingCanvas source;
+  source.restore();  // nothing saved: not recorded, so a recording never over-restores
+  source.save();
+  source.selectPen(kNullPen);
+  Recording opened = source.take();
+  EXPECT_EQ(opened.dump(), "save\nselectPen null 1 0,0,0\n");
+
+  RecordingCanvas target;
+  target.save();
+  target.selectPen(Pen{PenStyle::Dot, 1, kBlack});
+  opened.replay(target);
+  EXPECT_EQ(target.saveDepth(), 1);
+  EXPECT_EQ(target.state().pen.style, PenStyle::Dot);
+}
+
 TEST(Recording, KeepsTheSameDibWithoutCopying) {
   auto dib = std::make_shared<const Dib>();
   RecordingCanvas c;
