@@ -45,8 +45,8 @@ const std::string& bigPlot() {
     char buffer[96];
     for (int i = 0; text.size() < kPlotBytes; ++i) {
       std::snprintf(buffer, sizeof buffer, "PU%d,%d;PD%d,%d,%d,%d;", coordinate(random),
-                    coordinate(random), coordinate(random), coordinate(random),
-                    coordinate(random), coordinate(random));
+                    coordinate(random), coordinate(random), coordinate(random), coordinate(random),
+                    coordinate(random));
       text += buffer;
       if (i % 50 == 0) {
         std::snprintf(buffer, sizeof buffer, "SP%d;LBPart %d\x03", 1 + i % 8, i);

@@ -36,8 +36,21 @@ class Canvas {
  public:
   // Which part of the state a setter changed.
   enum class StateItem : std::uint8_t {
-    Pen, Brush, Font, TextColor, BackgroundColor, BackgroundMode, TextAlign, PolyFillMode,
-    DrawMode, MapMode, WindowOrg, WindowExt, ViewportOrg, ViewportExt, Position
+    Pen,
+    Brush,
+    Font,
+    TextColor,
+    BackgroundColor,
+    BackgroundMode,
+    TextAlign,
+    PolyFillMode,
+    DrawMode,
+    MapMode,
+    WindowOrg,
+    WindowExt,
+    ViewportOrg,
+    ViewportExt,
+    Position
   };
 
   virtual ~Canvas() = default;

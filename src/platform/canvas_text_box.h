@@ -11,11 +11,11 @@ namespace kenmo {
 
 struct TextBoxFlags {
   HorizontalAlign align = HorizontalAlign::Left;
-  bool wordBreak = false;         // break lines between words to fit the box width
-  bool singleLine = false;        // one line; line breaks are drawn as text is not
-  bool verticalCenter = false;    // single line only: centred in the box height
-  bool externalLeading = false;   // line height includes the font's external leading
-  bool calculateOnly = false;     // measure: draw nothing
+  bool wordBreak = false;        // break lines between words to fit the box width
+  bool singleLine = false;       // one line; line breaks are drawn as text is not
+  bool verticalCenter = false;   // single line only: centred in the box height
+  bool externalLeading = false;  // line height includes the font's external leading
+  bool calculateOnly = false;    // measure: draw nothing
 };
 
 // Draws `text` (Windows-1252) into `box` with the current font and colours, top-aligned unless

@@ -11,12 +11,18 @@ constexpr double kPixelsPerInch = 96.0;
 // Pixels per logical unit of the fixed modes (y grows upward in all of them).
 double fixedScale(MapMode mode) {
   switch (mode) {
-    case MapMode::LoMetric: return kPixelsPerInch / 254.0;
-    case MapMode::HiMetric: return kPixelsPerInch / 2540.0;
-    case MapMode::LoEnglish: return kPixelsPerInch / 100.0;
-    case MapMode::HiEnglish: return kPixelsPerInch / 1000.0;
-    case MapMode::Twips: return kPixelsPerInch / 1440.0;
-    default: return 1.0;
+    case MapMode::LoMetric:
+      return kPixelsPerInch / 254.0;
+    case MapMode::HiMetric:
+      return kPixelsPerInch / 2540.0;
+    case MapMode::LoEnglish:
+      return kPixelsPerInch / 100.0;
+    case MapMode::HiEnglish:
+      return kPixelsPerInch / 1000.0;
+    case MapMode::Twips:
+      return kPixelsPerInch / 1440.0;
+    default:
+      return 1.0;
   }
 }
 
@@ -33,21 +39,27 @@ double isotropic(double own, double other) {
 
 double Mapping::scaleX() const {
   switch (mode) {
-    case MapMode::Text: return 1.0;
-    case MapMode::Anisotropic: return ratio(viewportExt.cx, windowExt.cx);
+    case MapMode::Text:
+      return 1.0;
+    case MapMode::Anisotropic:
+      return ratio(viewportExt.cx, windowExt.cx);
     case MapMode::Isotropic:
       return isotropic(ratio(viewportExt.cx, windowExt.cx), ratio(viewportExt.cy, windowExt.cy));
-    default: return fixedScale(mode);
+    default:
+      return fixedScale(mode);
   }
 }
 
 double Mapping::scaleY() const {
   switch (mode) {
-    case MapMode::Text: return 1.0;
-    case MapMode::Anisotropic: return ratio(viewportExt.cy, windowExt.cy);
+    case MapMode::Text:
+      return 1.0;
+    case MapMode::Anisotropic:
+      return ratio(viewportExt.cy, windowExt.cy);
     case MapMode::Isotropic:
       return isotropic(ratio(viewportExt.cy, windowExt.cy), ratio(viewportExt.cx, windowExt.cx));
-    default: return -fixedScale(mode);
+    default:
+      return -fixedScale(mode);
   }
 }
 
@@ -55,14 +67,26 @@ TextAlign textAlignFromFlags(std::uint16_t flags) {
   TextAlign align;
   align.updateCurrentPosition = (flags & 1) != 0;
   switch (flags & 6) {
-    case 2: align.horizontal = HorizontalAlign::Right; break;
-    case 6: align.horizontal = HorizontalAlign::Center; break;
-    default: align.horizontal = HorizontalAlign::Left; break;
+    case 2:
+      align.horizontal = HorizontalAlign::Right;
+      break;
+    case 6:
+      align.horizontal = HorizontalAlign::Center;
+      break;
+    default:
+      align.horizontal = HorizontalAlign::Left;
+      break;
   }
   switch (flags & 24) {
-    case 8: align.vertical = VerticalAlign::Bottom; break;
-    case 24: align.vertical = VerticalAlign::Baseline; break;
-    default: align.vertical = VerticalAlign::Top; break;
+    case 8:
+      align.vertical = VerticalAlign::Bottom;
+      break;
+    case 24:
+      align.vertical = VerticalAlign::Baseline;
+      break;
+    default:
+      align.vertical = VerticalAlign::Top;
+      break;
   }
   return align;
 }

@@ -51,8 +51,14 @@ struct Pen {
 };
 
 enum class BrushStyle : std::uint8_t { Solid, Null, Hatched };
-enum class HatchStyle : std::uint8_t { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal,
-                                       Cross, DiagonalCross };
+enum class HatchStyle : std::uint8_t {
+  Horizontal,
+  Vertical,
+  ForwardDiagonal,
+  BackwardDiagonal,
+  Cross,
+  DiagonalCross
+};
 
 struct Brush {
   BrushStyle style = BrushStyle::Solid;
@@ -119,8 +125,22 @@ enum class PolyFillMode : std::uint8_t { Alternate, Winding };
 
 // Binary raster operations of pens and fills, numbered as the old R2_ codes.
 enum class DrawMode : std::uint8_t {
-  Black = 1, NotMergePen, MaskNotPen, NotCopyPen, MaskPenNot, Not, XorPen, NotMaskPen,
-  MaskPen, NotXorPen, Nop, MergeNotPen, CopyPen, MergePenNot, MergePen, White
+  Black = 1,
+  NotMergePen,
+  MaskNotPen,
+  NotCopyPen,
+  MaskPenNot,
+  Not,
+  XorPen,
+  NotMaskPen,
+  MaskPen,
+  NotXorPen,
+  Nop,
+  MergeNotPen,
+  CopyPen,
+  MergePenNot,
+  MergePen,
+  White
 };
 
 // Raster operations of bitmap draws, with the old ternary ROP codes; others draw as SrcCopy.
@@ -135,7 +155,14 @@ enum class RasterOp : std::uint32_t {
 // Text (1 unit = 1 pixel, y down), the fixed modes (taken at 96 pixels per inch, y up) and the two
 // scalable modes. In Isotropic mode both axes take the smaller of the two scales, keeping signs.
 enum class MapMode : std::uint8_t {
-  Text, LoMetric, HiMetric, LoEnglish, HiEnglish, Twips, Isotropic, Anisotropic
+  Text,
+  LoMetric,
+  HiMetric,
+  LoEnglish,
+  HiEnglish,
+  Twips,
+  Isotropic,
+  Anisotropic
 };
 
 // device = (logical - windowOrg) * scale + viewportOrg, scale per axis from the mode and extents.

@@ -9,14 +9,46 @@ namespace {
 // encoder below writes them. Texts, fonts, text options and DIBs sit in side tables, referred to
 // by index, so that the stream of a large plot stays a few words per line.
 enum class Op : std::int32_t {
-  SelectPen, SelectBrush, SelectFont, TextColor, BackgroundColor, BackgroundMode, TextAlign,
-  PolyFillMode, DrawMode, MapMode, WindowOrg, WindowExt, ViewportOrg, ViewportExt, MoveTo,
-  LineTo, Save, Restore, Polyline, Polygon, PolyPolygon, Rectangle, RoundRect, Ellipse, Arc,
-  Chord, Pie, Text, SetPixel, InvertRect, FillRect, DrawDib, IntersectClip, ExcludeClip,
+  SelectPen,
+  SelectBrush,
+  SelectFont,
+  TextColor,
+  BackgroundColor,
+  BackgroundMode,
+  TextAlign,
+  PolyFillMode,
+  DrawMode,
+  MapMode,
+  WindowOrg,
+  WindowExt,
+  ViewportOrg,
+  ViewportExt,
+  MoveTo,
+  LineTo,
+  Save,
+  Restore,
+  Polyline,
+  Polygon,
+  PolyPolygon,
+  Rectangle,
+  RoundRect,
+  Ellipse,
+  Arc,
+  Chord,
+  Pie,
+  Text,
+  SetPixel,
+  InvertRect,
+  FillRect,
+  DrawDib,
+  IntersectClip,
+  ExcludeClip,
   ResetClip,
 };
 
-std::int32_t packColor(Color c) { return c.red | (c.green << 8) | (c.blue << 16); }
+std::int32_t packColor(Color c) {
+  return c.red | (c.green << 8) | (c.blue << 16);
+}
 
 Color unpackColor(std::int32_t w) {
   return {static_cast<std::uint8_t>(w & 0xFF), static_cast<std::uint8_t>((w >> 8) & 0xFF),
@@ -93,28 +125,60 @@ void Recording::play(Canvas& canvas) const {
         canvas.selectBrush(brush);
         break;
       }
-      case Op::SelectFont: canvas.selectFont(fonts_[static_cast<std::size_t>(in.next())]); break;
-      case Op::TextColor: canvas.setTextColor(unpackColor(in.next())); break;
-      case Op::BackgroundColor: canvas.setBackgroundColor(unpackColor(in.next())); break;
+      case Op::SelectFont:
+        canvas.selectFont(fonts_[static_cast<std::size_t>(in.next())]);
+        break;
+      case Op::TextColor:
+        canvas.setTextColor(unpackColor(in.next()));
+        break;
+      case Op::BackgroundColor:
+        canvas.setBackgroundColor(unpackColor(in.next()));
+        break;
       case Op::BackgroundMode:
         canvas.setBackgroundMode(static_cast<BackgroundMode>(in.next()));
         break;
       case Op::TextAlign:
         canvas.setTextAlign(textAlignFromFlags(static_cast<std::uint16_t>(in.next())));
         break;
-      case Op::PolyFillMode: canvas.setPolyFillMode(static_cast<PolyFillMode>(in.next())); break;
-      case Op::DrawMode: canvas.setDrawMode(static_cast<DrawMode>(in.next())); break;
-      case Op::MapMode: canvas.setMapMode(static_cast<MapMode>(in.next())); break;
-      case Op::WindowOrg: canvas.setWindowOrg(in.point()); break;
-      case Op::WindowExt: canvas.setWindowExt(in.size()); break;
-      case Op::ViewportOrg: canvas.setViewportOrg(in.point()); break;
-      case Op::ViewportExt: canvas.setViewportExt(in.size()); break;
-      case Op::MoveTo: canvas.moveTo(in.point()); break;
-      case Op::LineTo: canvas.lineTo(in.point()); break;
-      case Op::Save: canvas.save(); break;
-      case Op::Restore: canvas.restore(); break;
-      case Op::Polyline: canvas.polyline(in.points(points, in.next())); break;
-      case Op::Polygon: canvas.polygon(in.points(points, in.next())); break;
+      case Op::PolyFillMode:
+        canvas.setPolyFillMode(static_cast<PolyFillMode>(in.next()));
+        break;
+      case Op::DrawMode:
+        canvas.setDrawMode(static_cast<DrawMode>(in.next()));
+        break;
+      case Op::MapMode:
+        canvas.setMapMode(static_cast<MapMode>(in.next()));
+        break;
+      case Op::WindowOrg:
+        canvas.setWindowOrg(in.point());
+        break;
+      case Op::WindowExt:
+        canvas.setWindowExt(in.size());
+        break;
+      case Op::ViewportOrg:
+        canvas.setViewportOrg(in.point());
+        break;
+      case Op::ViewportExt:
+        canvas.setViewportExt(in.size());
+        break;
+      case Op::MoveTo:
+        canvas.moveTo(in.point());
+        break;
+      case Op::LineTo:
+        canvas.lineTo(in.point());
+        break;
+      case Op::Save:
+        canvas.save();
+        break;
+      case Op::Restore:
+        canvas.restore();
+        break;
+      case Op::Polyline:
+        canvas.polyline(in.points(points, in.next()));
+        break;
+      case Op::Polygon:
+        canvas.polygon(in.points(points, in.next()));
+        break;
       case Op::PolyPolygon: {
         counts.resize(static_cast<std::size_t>(in.next()));
         for (auto& c : counts) c = in.next();
@@ -122,13 +186,17 @@ void Recording::play(Canvas& canvas) const {
         canvas.polyPolygon(all, counts);
         break;
       }
-      case Op::Rectangle: canvas.rectangle(in.rect()); break;
+      case Op::Rectangle:
+        canvas.rectangle(in.rect());
+        break;
       case Op::RoundRect: {
         Rect r = in.rect();
         canvas.roundRect(r, in.size());
         break;
       }
-      case Op::Ellipse: canvas.ellipse(in.rect()); break;
+      case Op::Ellipse:
+        canvas.ellipse(in.rect());
+        break;
       case Op::Arc: {
         Rect box = in.rect();
         Point start = in.point();
@@ -151,8 +219,9 @@ void Recording::play(Canvas& canvas) const {
         Point p = in.point();
         const std::string& text = texts_[static_cast<std::size_t>(in.next())];
         std::int32_t options = in.next();
-        canvas.extTextOut(p, text,
-                          options < 0 ? TextOutOptions{} : textOptions_[static_cast<std::size_t>(options)]);
+        canvas.extTextOut(
+            p, text,
+            options < 0 ? TextOutOptions{} : textOptions_[static_cast<std::size_t>(options)]);
         break;
       }
       case Op::SetPixel: {
@@ -160,7 +229,9 @@ void Recording::play(Canvas& canvas) const {
         canvas.setPixel(p, unpackColor(in.next()));
         break;
       }
-      case Op::InvertRect: canvas.invertRect(in.rect()); break;
+      case Op::InvertRect:
+        canvas.invertRect(in.rect());
+        break;
       case Op::FillRect: {
         Rect r = in.rect();
         Brush brush;
@@ -177,9 +248,15 @@ void Recording::play(Canvas& canvas) const {
         canvas.drawDib(dest, dib, source, static_cast<RasterOp>(in.next()));
         break;
       }
-      case Op::IntersectClip: canvas.intersectClipRect(in.rect()); break;
-      case Op::ExcludeClip: canvas.excludeClipRect(in.rect()); break;
-      case Op::ResetClip: canvas.resetClip(); break;
+      case Op::IntersectClip:
+        canvas.intersectClipRect(in.rect());
+        break;
+      case Op::ExcludeClip:
+        canvas.excludeClipRect(in.rect());
+        break;
+      case Op::ResetClip:
+        canvas.resetClip();
+        break;
     }
   }
 }
@@ -247,7 +324,9 @@ void RecordingCanvas::stateChanged(StateItem item) {
       KENMO_RECORD(SelectPen) << static_cast<std::int32_t>(s.pen.style) << s.pen.width
                               << s.pen.color;
       break;
-    case StateItem::Brush: KENMO_RECORD(SelectBrush) << s.brush; break;
+    case StateItem::Brush:
+      KENMO_RECORD(SelectBrush) << s.brush;
+      break;
     case StateItem::Font:
       // Consecutive selections of one font share an entry (labels reselect it often).
       if (recording_.fonts_.empty() || !(recording_.fonts_.back() == s.font)) {
@@ -255,30 +334,60 @@ void RecordingCanvas::stateChanged(StateItem item) {
       }
       KENMO_RECORD(SelectFont) << static_cast<std::int32_t>(recording_.fonts_.size() - 1);
       break;
-    case StateItem::TextColor: KENMO_RECORD(TextColor) << s.textColor; break;
-    case StateItem::BackgroundColor: KENMO_RECORD(BackgroundColor) << s.backgroundColor; break;
+    case StateItem::TextColor:
+      KENMO_RECORD(TextColor) << s.textColor;
+      break;
+    case StateItem::BackgroundColor:
+      KENMO_RECORD(BackgroundColor) << s.backgroundColor;
+      break;
     case StateItem::BackgroundMode:
       KENMO_RECORD(BackgroundMode) << static_cast<std::int32_t>(s.backgroundMode);
       break;
-    case StateItem::TextAlign: KENMO_RECORD(TextAlign) << textAlignFlags(s.textAlign); break;
+    case StateItem::TextAlign:
+      KENMO_RECORD(TextAlign) << textAlignFlags(s.textAlign);
+      break;
     case StateItem::PolyFillMode:
       KENMO_RECORD(PolyFillMode) << static_cast<std::int32_t>(s.polyFillMode);
       break;
-    case StateItem::DrawMode: KENMO_RECORD(DrawMode) << static_cast<std::int32_t>(s.drawMode); break;
-    case StateItem::MapMode: KENMO_RECORD(MapMode) << static_cast<std::int32_t>(s.mapping.mode); break;
-    case StateItem::WindowOrg: KENMO_RECORD(WindowOrg) << s.mapping.windowOrg; break;
-    case StateItem::WindowExt: KENMO_RECORD(WindowExt) << s.mapping.windowExt; break;
-    case StateItem::ViewportOrg: KENMO_RECORD(ViewportOrg) << s.mapping.viewportOrg; break;
-    case StateItem::ViewportExt: KENMO_RECORD(ViewportExt) << s.mapping.viewportExt; break;
-    case StateItem::Position: KENMO_RECORD(MoveTo) << s.position; break;
+    case StateItem::DrawMode:
+      KENMO_RECORD(DrawMode) << static_cast<std::int32_t>(s.drawMode);
+      break;
+    case StateItem::MapMode:
+      KENMO_RECORD(MapMode) << static_cast<std::int32_t>(s.mapping.mode);
+      break;
+    case StateItem::WindowOrg:
+      KENMO_RECORD(WindowOrg) << s.mapping.windowOrg;
+      break;
+    case StateItem::WindowExt:
+      KENMO_RECORD(WindowExt) << s.mapping.windowExt;
+      break;
+    case StateItem::ViewportOrg:
+      KENMO_RECORD(ViewportOrg) << s.mapping.viewportOrg;
+      break;
+    case StateItem::ViewportExt:
+      KENMO_RECORD(ViewportExt) << s.mapping.viewportExt;
+      break;
+    case StateItem::Position:
+      KENMO_RECORD(MoveTo) << s.position;
+      break;
   }
 }
 
-void RecordingCanvas::saved() { KENMO_RECORD(Save); }
-void RecordingCanvas::restored() { KENMO_RECORD(Restore); }
-void RecordingCanvas::drawLine(Point, Point to) { KENMO_RECORD(LineTo) << to; }
-void RecordingCanvas::polyline(std::span<const Point> points) { KENMO_RECORD(Polyline) << points; }
-void RecordingCanvas::polygon(std::span<const Point> points) { KENMO_RECORD(Polygon) << points; }
+void RecordingCanvas::saved() {
+  KENMO_RECORD(Save);
+}
+void RecordingCanvas::restored() {
+  KENMO_RECORD(Restore);
+}
+void RecordingCanvas::drawLine(Point, Point to) {
+  KENMO_RECORD(LineTo) << to;
+}
+void RecordingCanvas::polyline(std::span<const Point> points) {
+  KENMO_RECORD(Polyline) << points;
+}
+void RecordingCanvas::polygon(std::span<const Point> points) {
+  KENMO_RECORD(Polygon) << points;
+}
 
 void RecordingCanvas::polyPolygon(std::span<const Point> points,
                                   std::span<const std::int32_t> counts) {
@@ -288,9 +397,15 @@ void RecordingCanvas::polyPolygon(std::span<const Point> points,
   e << points;
 }
 
-void RecordingCanvas::rectangle(const Rect& r) { KENMO_RECORD(Rectangle) << r; }
-void RecordingCanvas::roundRect(const Rect& r, Size corner) { KENMO_RECORD(RoundRect) << r << corner; }
-void RecordingCanvas::ellipse(const Rect& box) { KENMO_RECORD(Ellipse) << box; }
+void RecordingCanvas::rectangle(const Rect& r) {
+  KENMO_RECORD(Rectangle) << r;
+}
+void RecordingCanvas::roundRect(const Rect& r, Size corner) {
+  KENMO_RECORD(RoundRect) << r << corner;
+}
+void RecordingCanvas::ellipse(const Rect& box) {
+  KENMO_RECORD(Ellipse) << box;
+}
 
 void RecordingCanvas::arc(const Rect& box, Point start, Point end) {
   KENMO_RECORD(Arc) << box << start << end;
@@ -304,9 +419,8 @@ void RecordingCanvas::pie(const Rect& box, Point start, Point end) {
 
 void RecordingCanvas::drawText(Point p, std::string_view text, const TextOutOptions& options) {
   std::int32_t textIndex = appendIndex(recording_.texts_, std::string(text));
-  std::int32_t optionsIndex = options == TextOutOptions{}
-                                  ? -1
-                                  : appendIndex(recording_.textOptions_, options);
+  std::int32_t optionsIndex =
+      options == TextOutOptions{} ? -1 : appendIndex(recording_.textOptions_, options);
   KENMO_RECORD(Text) << p << textIndex << optionsIndex;
 }
 
@@ -314,24 +428,36 @@ Size RecordingCanvas::textExtent(std::string_view text) const {
   return measurer_.extent(state().font, text);
 }
 
-FontMetrics RecordingCanvas::fontMetrics() const { return measurer_.metrics(state().font); }
+FontMetrics RecordingCanvas::fontMetrics() const {
+  return measurer_.metrics(state().font);
+}
 
-void RecordingCanvas::setPixel(Point p, Color color) { KENMO_RECORD(SetPixel) << p << color; }
-void RecordingCanvas::invertRect(const Rect& r) { KENMO_RECORD(InvertRect) << r; }
+void RecordingCanvas::setPixel(Point p, Color color) {
+  KENMO_RECORD(SetPixel) << p << color;
+}
+void RecordingCanvas::invertRect(const Rect& r) {
+  KENMO_RECORD(InvertRect) << r;
+}
 void RecordingCanvas::fillRect(const Rect& r, const Brush& brush) {
   KENMO_RECORD(FillRect) << r << brush;
 }
 
-void RecordingCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib,
-                              const Rect& source, RasterOp op) {
+void RecordingCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
+                              RasterOp op) {
   if (!dib) return;
   std::int32_t index = appendIndex(recording_.dibs_, std::move(dib));
   KENMO_RECORD(DrawDib) << dest << source << index << static_cast<std::int32_t>(op);
 }
 
-void RecordingCanvas::intersectClipRect(const Rect& r) { KENMO_RECORD(IntersectClip) << r; }
-void RecordingCanvas::excludeClipRect(const Rect& r) { KENMO_RECORD(ExcludeClip) << r; }
-void RecordingCanvas::resetClip() { KENMO_RECORD(ResetClip); }
+void RecordingCanvas::intersectClipRect(const Rect& r) {
+  KENMO_RECORD(IntersectClip) << r;
+}
+void RecordingCanvas::excludeClipRect(const Rect& r) {
+  KENMO_RECORD(ExcludeClip) << r;
+}
+void RecordingCanvas::resetClip() {
+  KENMO_RECORD(ResetClip);
+}
 
 #undef KENMO_RECORD
 

@@ -10,39 +10,60 @@ namespace {
 
 const char* penStyleName(PenStyle s) {
   switch (s) {
-    case PenStyle::Solid: return "solid";
-    case PenStyle::Dash: return "dash";
-    case PenStyle::Dot: return "dot";
-    case PenStyle::DashDot: return "dashdot";
-    case PenStyle::DashDotDot: return "dashdotdot";
-    case PenStyle::Null: return "null";
-    case PenStyle::InsideFrame: return "insideframe";
+    case PenStyle::Solid:
+      return "solid";
+    case PenStyle::Dash:
+      return "dash";
+    case PenStyle::Dot:
+      return "dot";
+    case PenStyle::DashDot:
+      return "dashdot";
+    case PenStyle::DashDotDot:
+      return "dashdotdot";
+    case PenStyle::Null:
+      return "null";
+    case PenStyle::InsideFrame:
+      return "insideframe";
   }
   return "?";
 }
 
 const char* hatchName(HatchStyle h) {
   switch (h) {
-    case HatchStyle::Horizontal: return "horizontal";
-    case HatchStyle::Vertical: return "vertical";
-    case HatchStyle::ForwardDiagonal: return "fdiagonal";
-    case HatchStyle::BackwardDiagonal: return "bdiagonal";
-    case HatchStyle::Cross: return "cross";
-    case HatchStyle::DiagonalCross: return "diagcross";
+    case HatchStyle::Horizontal:
+      return "horizontal";
+    case HatchStyle::Vertical:
+      return "vertical";
+    case HatchStyle::ForwardDiagonal:
+      return "fdiagonal";
+    case HatchStyle::BackwardDiagonal:
+      return "bdiagonal";
+    case HatchStyle::Cross:
+      return "cross";
+    case HatchStyle::DiagonalCross:
+      return "diagcross";
   }
   return "?";
 }
 
 const char* mapModeName(MapMode m) {
   switch (m) {
-    case MapMode::Text: return "text";
-    case MapMode::LoMetric: return "lometric";
-    case MapMode::HiMetric: return "himetric";
-    case MapMode::LoEnglish: return "loenglish";
-    case MapMode::HiEnglish: return "hienglish";
-    case MapMode::Twips: return "twips";
-    case MapMode::Isotropic: return "isotropic";
-    case MapMode::Anisotropic: return "anisotropic";
+    case MapMode::Text:
+      return "text";
+    case MapMode::LoMetric:
+      return "lometric";
+    case MapMode::HiMetric:
+      return "himetric";
+    case MapMode::LoEnglish:
+      return "loenglish";
+    case MapMode::HiEnglish:
+      return "hienglish";
+    case MapMode::Twips:
+      return "twips";
+    case MapMode::Isotropic:
+      return "isotropic";
+    case MapMode::Anisotropic:
+      return "anisotropic";
   }
   return "?";
 }
@@ -67,8 +88,10 @@ class Line {
   }
   Line& operator<<(const Brush& b) {
     if (b.style == BrushStyle::Null) return *this << "null";
-    if (b.style == BrushStyle::Hatched) *this << "hatched" << hatchName(b.hatch);
-    else *this << "solid";
+    if (b.style == BrushStyle::Hatched)
+      *this << "hatched" << hatchName(b.hatch);
+    else
+      *this << "solid";
     return *this << b.color;
   }
   Line& operator<<(std::span<const Point> points) {
@@ -130,7 +153,9 @@ class DumpCanvas : public Canvas {
   FontMetrics fontMetrics() const override { return fixedTextMeasurer().metrics(state().font); }
   void setPixel(Point p, Color color) override { Line(out_, "setPixel") << p << color; }
   void invertRect(const Rect& r) override { Line(out_, "invertRect") << r; }
-  void fillRect(const Rect& r, const Brush& brush) override { Line(out_, "fillRect") << r << brush; }
+  void fillRect(const Rect& r, const Brush& brush) override {
+    Line(out_, "fillRect") << r << brush;
+  }
   using Canvas::drawDib;
   void drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
                RasterOp op) override {
@@ -161,7 +186,9 @@ void DumpCanvas::stateChanged(StateItem item) {
     case StateItem::Pen:
       Line(out_, "selectPen") << penStyleName(s.pen.style) << s.pen.width << s.pen.color;
       break;
-    case StateItem::Brush: Line(out_, "selectBrush") << s.brush; break;
+    case StateItem::Brush:
+      Line(out_, "selectBrush") << s.brush;
+      break;
     case StateItem::Font: {
       const Font& f = s.font;
       char pf[8];
@@ -177,8 +204,12 @@ void DumpCanvas::stateChanged(StateItem item) {
       if (!f.faceName.empty()) line.quoted(f.faceName);
       break;
     }
-    case StateItem::TextColor: Line(out_, "setTextColor") << s.textColor; break;
-    case StateItem::BackgroundColor: Line(out_, "setBackgroundColor") << s.backgroundColor; break;
+    case StateItem::TextColor:
+      Line(out_, "setTextColor") << s.textColor;
+      break;
+    case StateItem::BackgroundColor:
+      Line(out_, "setBackgroundColor") << s.backgroundColor;
+      break;
     case StateItem::BackgroundMode:
       Line(out_, "setBackgroundMode")
           << (s.backgroundMode == BackgroundMode::Opaque ? "opaque" : "transparent");
@@ -202,12 +233,24 @@ void DumpCanvas::stateChanged(StateItem item) {
     case StateItem::DrawMode:
       Line(out_, "setDrawMode") << static_cast<std::int32_t>(s.drawMode);
       break;
-    case StateItem::MapMode: Line(out_, "setMapMode") << mapModeName(s.mapping.mode); break;
-    case StateItem::WindowOrg: Line(out_, "setWindowOrg") << s.mapping.windowOrg; break;
-    case StateItem::WindowExt: Line(out_, "setWindowExt") << s.mapping.windowExt; break;
-    case StateItem::ViewportOrg: Line(out_, "setViewportOrg") << s.mapping.viewportOrg; break;
-    case StateItem::ViewportExt: Line(out_, "setViewportExt") << s.mapping.viewportExt; break;
-    case StateItem::Position: Line(out_, "moveTo") << s.position; break;
+    case StateItem::MapMode:
+      Line(out_, "setMapMode") << mapModeName(s.mapping.mode);
+      break;
+    case StateItem::WindowOrg:
+      Line(out_, "setWindowOrg") << s.mapping.windowOrg;
+      break;
+    case StateItem::WindowExt:
+      Line(out_, "setWindowExt") << s.mapping.windowExt;
+      break;
+    case StateItem::ViewportOrg:
+      Line(out_, "setViewportOrg") << s.mapping.viewportOrg;
+      break;
+    case StateItem::ViewportExt:
+      Line(out_, "setViewportExt") << s.mapping.viewportExt;
+      break;
+    case StateItem::Position:
+      Line(out_, "moveTo") << s.position;
+      break;
   }
 }
 
@@ -226,6 +269,8 @@ void DumpCanvas::drawText(Point p, std::string_view text, const TextOutOptions& 
 
 }  // namespace
 
-std::unique_ptr<Canvas> dumpCanvas(std::string& out) { return std::make_unique<DumpCanvas>(out); }
+std::unique_ptr<Canvas> dumpCanvas(std::string& out) {
+  return std::make_unique<DumpCanvas>(out);
+}
 
 }  // namespace kenmo

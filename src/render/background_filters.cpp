@@ -22,8 +22,10 @@ std::string_view backgroundFilterText(int number) {
     case 811:
       return "Windows Write|*.wri|WordPerfect document|*.doc|WordPerfect graphics|*.wpg|"
              "Zsoft PCX|*.pcx|";
-    case 808: return "ANSYS plots|*.p33|Autotrol S7k plots|*.ok *.pd|";
-    default: return {};
+    case 808:
+      return "ANSYS plots|*.p33|Autotrol S7k plots|*.ok *.pd|";
+    default:
+      return {};
   }
 }
 

@@ -43,12 +43,18 @@ bool isWriteFile(std::FILE* f) {
 
 BackgroundCode codeOfImage(int image) {
   switch (image) {
-    case kImageTiff: return static_cast<BackgroundCode>(BackgroundType::Tiff);
-    case kImagePcx: return static_cast<BackgroundCode>(BackgroundType::Pcx);
-    case kImageBmp: return static_cast<BackgroundCode>(BackgroundType::WindowsBitmap);
-    case kImageGif: return static_cast<BackgroundCode>(BackgroundType::Gif);
-    case kImageTarga: return static_cast<BackgroundCode>(BackgroundType::Targa);
-    default: return 0;
+    case kImageTiff:
+      return static_cast<BackgroundCode>(BackgroundType::Tiff);
+    case kImagePcx:
+      return static_cast<BackgroundCode>(BackgroundType::Pcx);
+    case kImageBmp:
+      return static_cast<BackgroundCode>(BackgroundType::WindowsBitmap);
+    case kImageGif:
+      return static_cast<BackgroundCode>(BackgroundType::Gif);
+    case kImageTarga:
+      return static_cast<BackgroundCode>(BackgroundType::Targa);
+    default:
+      return 0;
   }
 }
 

@@ -12,18 +12,28 @@
 namespace kenmo {
 namespace {
 
-int drawHpgl(RenderRequest& r) { return drawHpglPlot(r.canvas, r.path, r.extents, r.host); }
-int drawS7kDos(RenderRequest& r) { return drawS7kPlot(r.canvas, r.path, r.extents, false, r.host); }
-int drawS7kUnix(RenderRequest& r) { return drawS7kPlot(r.canvas, r.path, r.extents, true, r.host); }
+int drawHpgl(RenderRequest& r) {
+  return drawHpglPlot(r.canvas, r.path, r.extents, r.host);
+}
+int drawS7kDos(RenderRequest& r) {
+  return drawS7kPlot(r.canvas, r.path, r.extents, false, r.host);
+}
+int drawS7kUnix(RenderRequest& r) {
+  return drawS7kPlot(r.canvas, r.path, r.extents, true, r.host);
+}
 int drawAnsys(RenderRequest& r) {
   return drawAnsysPlot(r.canvas, r.path, r.extents, r.host, r.trace);
 }
-int drawText(RenderRequest& r) { return drawTextDocument(r.canvas, r.path, r.extents, r.host); }
+int drawText(RenderRequest& r) {
+  return drawTextDocument(r.canvas, r.path, r.extents, r.host);
+}
 // Words are measured on the canvas drawn on, whose measurer stands for the screen.
 int drawWordPerfect(RenderRequest& r) {
   return drawWordPerfectDocument(r.canvas, r.canvas, r.path, r.extents, r.host, r.trace);
 }
-int drawWrite(RenderRequest& r) { return drawWriteDocumentFile(r.canvas, r.path, r.extents, r.host); }
+int drawWrite(RenderRequest& r) {
+  return drawWriteDocumentFile(r.canvas, r.path, r.extents, r.host);
+}
 
 // One row per plot or document code; a renderer added later fills in its row's function.
 constexpr auto kRenderers = std::to_array<BackgroundRenderer>({
@@ -59,13 +69,19 @@ RenderOutcome renderBackground(RenderRequest& request) {
 
 Extents initialContentExtents(BackgroundCode code) {
   switch (static_cast<BackgroundType>(code)) {
-    case BackgroundType::S7kDos: return {0, 0, 10000, 10000};
-    case BackgroundType::S7kUnix: return {10000, 10000, 0, 0};
-    case BackgroundType::Hpgl: return {0, 0, 8079, 5520};
-    case BackgroundType::AnsysFile33: return {0, 0, 4095, 3080};
+    case BackgroundType::S7kDos:
+      return {0, 0, 10000, 10000};
+    case BackgroundType::S7kUnix:
+      return {10000, 10000, 0, 0};
+    case BackgroundType::Hpgl:
+      return {0, 0, 8079, 5520};
+    case BackgroundType::AnsysFile33:
+      return {0, 0, 4095, 3080};
     case BackgroundType::MiscVector:
-    case BackgroundType::WindowsMetafile: return {0, 0, 1000, 1000};
-    default: return {0, 0, 5, 5};
+    case BackgroundType::WindowsMetafile:
+      return {0, 0, 1000, 1000};
+    default:
+      return {0, 0, 5, 5};
   }
 }
 

@@ -19,8 +19,8 @@ struct RenderRequest {
   Host& host;
   std::string path;
   Extents extents;
-  BackgroundCode code = 0;     // may be rewritten by a fallback (514 -> 513)
-  TraceLog* trace = nullptr;   // set only when the Trace option is on
+  BackgroundCode code = 0;    // may be rewritten by a fallback (514 -> 513)
+  TraceLog* trace = nullptr;  // set only when the Trace option is on
 };
 
 // A renderer: 1 when a drawing was made, 0 otherwise (it reports its own messages).
@@ -39,9 +39,9 @@ const BackgroundRenderer* findBackgroundRenderer(BackgroundCode code);
 
 enum class RenderOutcome {
   Drawn,
-  Failed,        // the renderer returned 0 (the card then sets the code to 0)
-  NotYetDrawn,   // the code's row has no renderer yet
-  NotInTable,    // raster, metafile, program or 0: not this table's work
+  Failed,       // the renderer returned 0 (the card then sets the code to 0)
+  NotYetDrawn,  // the code's row has no renderer yet
+  NotInTable,   // raster, metafile, program or 0: not this table's work
 };
 
 // Runs the renderer for request.code, following a fallback once.

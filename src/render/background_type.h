@@ -41,9 +41,13 @@ inline constexpr int kClassRaster = 0x03;
 inline constexpr int kClassProgram = 0x04;
 inline constexpr int kClassMetafileVector = 0x11;
 
-inline int backgroundClass(BackgroundCode code) { return (static_cast<std::uint16_t>(code) >> 8) & 0xFF; }
+inline int backgroundClass(BackgroundCode code) {
+  return (static_cast<std::uint16_t>(code) >> 8) & 0xFF;
+}
 // Plots and metafile kinds: zoomed, fitted with extents.
-inline bool isVectorBackground(BackgroundCode code) { return (backgroundClass(code) & 0x0F) == 1; }
+inline bool isVectorBackground(BackgroundCode code) {
+  return (backgroundClass(code) & 0x0F) == 1;
+}
 
 inline constexpr int kFileTypeCount = 16;  // dialog indices 1..16; 0 is "none"
 

@@ -21,7 +21,9 @@ constexpr auto kRules = std::to_array<ExtensionRule>({
     {".PCX", 12}, {".TGA", 13}, {".TIF", 14}, {".GIF", 15}, {".WRI", 16},
 });
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view upperPrefix) {
   if (text.size() < upperPrefix.size()) return false;

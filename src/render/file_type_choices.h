@@ -13,7 +13,7 @@ namespace kenmo {
 
 struct FileTypeChoices {
   std::string caption;
-  std::vector<std::string_view> names;  // in index order; the dialog's list sorts them
+  std::vector<std::string_view> names;       // in index order; the dialog's list sorts them
   std::optional<std::string_view> selected;  // the extension's entry when it is listed
 };
 

@@ -12,7 +12,9 @@ std::string_view trimSpaces(std::string_view s) {
   return s;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Takes the token up to the next comma (consumed); a token that starts with a quote runs to
 // the closing quote first. The token's quotes are dropped.
@@ -82,8 +84,10 @@ std::optional<std::int32_t> leadingInteger(std::string_view text) {
     if (value <= std::numeric_limits<std::int32_t>::max()) value = value * 10 + (text[i] - '0');
   }
   if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
   return static_cast<std::int32_t>(value);
 }
 

@@ -32,23 +32,52 @@ constexpr int kMessageStringTruncated = 44;
 constexpr std::size_t kMaxText = 899;
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kEtx = 3;
-constexpr float kCharacterScale = 590.5511811023622f;    // SI centimetres to drawing units
-constexpr double kLabelAdvance = 1.4925373134328357;      // character cell pitch / width
+constexpr float kCharacterScale = 590.5511811023622f;  // SI centimetres to drawing units
+constexpr double kLabelAdvance = 1.4925373134328357;   // character cell pitch / width
 constexpr float kCoordinateLimit = 32000.0f;
 
 constexpr std::array<Color, 11> kPenColors{{
-    {0, 0, 0}, {192, 0, 0}, {0, 192, 0}, {0, 96, 0}, {96, 96, 0}, {0, 192, 192},
-    {96, 0, 96}, {192, 0, 192}, {80, 80, 80}, {160, 160, 160}, {255, 255, 255},
+    {0, 0, 0},
+    {192, 0, 0},
+    {0, 192, 0},
+    {0, 96, 0},
+    {96, 96, 0},
+    {0, 192, 192},
+    {96, 0, 96},
+    {192, 0, 192},
+    {80, 80, 80},
+    {160, 160, 160},
+    {255, 255, 255},
 }};
 
 enum class Action : std::uint8_t {
-  Error, Skip, PlotAbsolute, PlotRelative, PenDown, PenUp, Circle, Label, BufferLabel,
-  PrintBuffer, DefineTerminator, CharacterSize, Scale, SelectPen, LineType, Initialize,
-  Defaults, InputP1P2, PageSize, IgnoreParameters, IgnoreLabel, EscToComma, EscToColon,
+  Error,
+  Skip,
+  PlotAbsolute,
+  PlotRelative,
+  PenDown,
+  PenUp,
+  Circle,
+  Label,
+  BufferLabel,
+  PrintBuffer,
+  DefineTerminator,
+  CharacterSize,
+  Scale,
+  SelectPen,
+  LineType,
+  Initialize,
+  Defaults,
+  InputP1P2,
+  PageSize,
+  IgnoreParameters,
+  IgnoreLabel,
+  EscToComma,
+  EscToColon,
 };
 
 struct Mnemonic {
-  char first;   // ESC for the device-control instructions
+  char first;  // ESC for the device-control instructions
   char second;
   Action action;
 };
@@ -57,16 +86,30 @@ constexpr char kEscChar = static_cast<char>(kEsc);
 
 // Every instruction the scanner knows; any other pair is a parse error.
 constexpr auto kMnemonics = std::to_array<Mnemonic>({
-    {'P', 'A', Action::PlotAbsolute}, {'P', 'R', Action::PlotRelative},
-    {'P', 'D', Action::PenDown}, {'P', 'U', Action::PenUp}, {'C', 'I', Action::Circle},
-    {'L', 'B', Action::Label}, {'B', 'L', Action::BufferLabel}, {'P', 'B', Action::PrintBuffer},
-    {'D', 'T', Action::DefineTerminator}, {'S', 'I', Action::CharacterSize},
-    {'S', 'C', Action::Scale}, {'S', 'P', Action::SelectPen}, {'L', 'T', Action::LineType},
-    {'I', 'N', Action::Initialize}, {'D', 'F', Action::Defaults}, {'I', 'P', Action::InputP1P2},
-    {'P', 'S', Action::PageSize}, {'C', 'S', Action::IgnoreParameters},
-    {'I', 'W', Action::IgnoreParameters}, {'W', 'D', Action::IgnoreLabel},
-    {kEscChar, 'A', Action::EscToComma}, {kEscChar, 'H', Action::EscToColon},
-    {kEscChar, 'I', Action::EscToColon}, {kEscChar, 'M', Action::EscToColon},
+    {'P', 'A', Action::PlotAbsolute},
+    {'P', 'R', Action::PlotRelative},
+    {'P', 'D', Action::PenDown},
+    {'P', 'U', Action::PenUp},
+    {'C', 'I', Action::Circle},
+    {'L', 'B', Action::Label},
+    {'B', 'L', Action::BufferLabel},
+    {'P', 'B', Action::PrintBuffer},
+    {'D', 'T', Action::DefineTerminator},
+    {'S', 'I', Action::CharacterSize},
+    {'S', 'C', Action::Scale},
+    {'S', 'P', Action::SelectPen},
+    {'L', 'T', Action::LineType},
+    {'I', 'N', Action::Initialize},
+    {'D', 'F', Action::Defaults},
+    {'I', 'P', Action::InputP1P2},
+    {'P', 'S', Action::PageSize},
+    {'C', 'S', Action::IgnoreParameters},
+    {'I', 'W', Action::IgnoreParameters},
+    {'W', 'D', Action::IgnoreLabel},
+    {kEscChar, 'A', Action::EscToComma},
+    {kEscChar, 'H', Action::EscToColon},
+    {kEscChar, 'I', Action::EscToColon},
+    {kEscChar, 'M', Action::EscToColon},
     {kEscChar, 'N', Action::EscToColon},
 });
 
@@ -84,7 +127,9 @@ constexpr int kSecondLow = 0x28;
 constexpr int kSeconds = 0x5A - kSecondLow + 1;
 using ActionTable = std::array<std::array<Action, kSeconds>, kFirstLetters>;
 
-constexpr int rowOf(char first) { return first == kEscChar ? 26 : first - 'A'; }
+constexpr int rowOf(char first) {
+  return first == kEscChar ? 26 : first - 'A';
+}
 
 constexpr ActionTable buildActions() {
   ActionTable table{};
@@ -115,9 +160,13 @@ float toFloat(double v) {
 }
 
 // Drawing-call integer: + 0.5, truncated toward zero.
-std::int32_t rounded(double v) { return static_cast<std::int32_t>(limited(v + 0.5)); }
+std::int32_t rounded(double v) {
+  return static_cast<std::int32_t>(limited(v + 0.5));
+}
 // Bounds integer: truncated toward zero.
-std::int32_t truncated(double v) { return static_cast<std::int32_t>(limited(v)); }
+std::int32_t truncated(double v) {
+  return static_cast<std::int32_t>(limited(v));
+}
 
 // A page corner truncated toward zero and halved; the page is not clamped like drawn points.
 std::int16_t halvedCorner(float v) {
@@ -226,8 +275,8 @@ int HpglPlot::run(Extents& extents) {
     right = std::max<std::int32_t>(right, page_.right);
     bottom = std::max<std::int32_t>(bottom, page_.bottom);
   }
-  extents = Extents{clampToInt16(left), clampToInt16(top), clampToInt16(right),
-                    clampToInt16(bottom)};
+  extents =
+      Extents{clampToInt16(left), clampToInt16(top), clampToInt16(right), clampToInt16(bottom)};
   if (stop == Stop::ParseError) {
     host_.reportMessage(kMessageCorruptHpgl);
     return 0;
@@ -289,7 +338,8 @@ const std::string& HpglPlot::readLabel(int terminator) {
 void HpglPlot::perform(Action action) {
   switch (action) {
     case Action::Error:
-    case Action::Skip: break;
+    case Action::Skip:
+      break;
     case Action::PlotAbsolute:
       relative_ = false;
       plot(readParameters());
@@ -306,9 +356,15 @@ void HpglPlot::perform(Action action) {
       penDown_ = false;
       plot(readParameters());
       break;
-    case Action::Circle: circle(); break;
-    case Action::Label: drawLabel(readLabel(terminator_)); break;
-    case Action::BufferLabel: bufferedLabel_ = readLabel(terminator_); break;
+    case Action::Circle:
+      circle();
+      break;
+    case Action::Label:
+      drawLabel(readLabel(terminator_));
+      break;
+    case Action::BufferLabel:
+      bufferedLabel_ = readLabel(terminator_);
+      break;
     case Action::PrintBuffer:
       if (!bufferedLabel_.empty()) drawLabel(bufferedLabel_);
       break;
@@ -317,23 +373,43 @@ void HpglPlot::perform(Action action) {
       terminator_ = (c == -1 || c == 0 || c == 10 || c == kEsc || c == ';') ? kEtx : c;
       break;
     }
-    case Action::CharacterSize: characterSize(readParameters()); break;
+    case Action::CharacterSize:
+      characterSize(readParameters());
+      break;
     case Action::Scale:
       if (readParameters().empty()) characterSize(readParameters());
       break;
-    case Action::SelectPen: selectPen(); break;
-    case Action::LineType: lineType(); break;
+    case Action::SelectPen:
+      selectPen();
+      break;
+    case Action::LineType:
+      lineType();
+      break;
     case Action::Initialize:
       penDown_ = false;
       defaults();
       break;
-    case Action::Defaults: defaults(); break;
-    case Action::InputP1P2: inputP1P2(); break;
-    case Action::PageSize: pageSize(); break;
-    case Action::IgnoreParameters: readParameters(); break;
-    case Action::IgnoreLabel: readLabel(terminator_); break;
-    case Action::EscToComma: readLabel(','); break;
-    case Action::EscToColon: readLabel(':'); break;
+    case Action::Defaults:
+      defaults();
+      break;
+    case Action::InputP1P2:
+      inputP1P2();
+      break;
+    case Action::PageSize:
+      pageSize();
+      break;
+    case Action::IgnoreParameters:
+      readParameters();
+      break;
+    case Action::IgnoreLabel:
+      readLabel(terminator_);
+      break;
+    case Action::EscToComma:
+      readLabel(',');
+      break;
+    case Action::EscToColon:
+      readLabel(':');
+      break;
   }
 }
 
@@ -419,8 +495,7 @@ void HpglPlot::inputP1P2() {
   float p[4];
   readReals(parameters, p, 4);
   if (p[3] != p[1] && p[2] != p[0]) {
-    page_ = Extents{halvedCorner(p[0]), halvedCorner(p[1]), halvedCorner(p[2]),
-                    halvedCorner(p[3])};
+    page_ = Extents{halvedCorner(p[0]), halvedCorner(p[1]), halvedCorner(p[2]), halvedCorner(p[3])};
   }
   explicitPage_ = true;
 }

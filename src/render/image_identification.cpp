@@ -60,8 +60,8 @@ bool isTarga(std::span<const std::uint8_t> head) {
   bool trueColor = imageType == 2 || imageType == 10;
   bool grey = imageType == 3 || imageType == 11;
   if (mapped) {
-    bool entryOk = mapEntryBits == 15 || mapEntryBits == 16 || mapEntryBits == 24 ||
-                   mapEntryBits == 32;
+    bool entryOk =
+        mapEntryBits == 15 || mapEntryBits == 16 || mapEntryBits == 24 || mapEntryBits == 32;
     return mapType == 1 && mapLength > 0 && entryOk && (depth == 8 || depth == 16);
   }
   if (trueColor) return depth == 15 || depth == 16 || depth == 24 || depth == 32;

@@ -34,7 +34,8 @@ bool computePlotFit(const Extents& view, std::int32_t width, std::int32_t height
   if (backgroundClass(code) == kClassMetafileVector) sy = -sy;
   fit.scaleX = sx;
   fit.scaleY = sy;
-  fit.offsetX = static_cast<std::int32_t>(std::trunc(width + 1 - (view.left + view.right) * sx)) / 2;
+  fit.offsetX =
+      static_cast<std::int32_t>(std::trunc(width + 1 - (view.left + view.right) * sx)) / 2;
   fit.offsetY =
       static_cast<std::int32_t>(std::trunc(height + 1 - (view.top + view.bottom) * sy)) / 2;
   return true;
@@ -51,15 +52,17 @@ void applyPlotFit(Canvas& canvas, const Extents& view, const PlotFit& fit, Backg
   if (backgroundClass(code) == kClassMetafileVector) {
     // Metafiles set their own window; the viewport scales the content box.
     canvas.setWindowExt({viewWidth, viewHeight});
-    canvas.setViewportExt({floatToShort(viewWidth * fit.scaleX),
-                           floatToShort(viewHeight * fit.scaleY)});
+    canvas.setViewportExt(
+        {floatToShort(viewWidth * fit.scaleX), floatToShort(viewHeight * fit.scaleY)});
     canvas.setWindowOrg({0, 0});
     canvas.setViewportOrg({fit.offsetX, fit.offsetY});
     return;
   }
   canvas.setWindowExt({viewWidth, viewHeight});
-  canvas.setViewportExt({floatToShort(viewWidth * fit.scaleX), floatToShort(viewHeight * fit.scaleY)});
-  canvas.setWindowOrg({-floatToShort(fit.offsetX / fit.scaleX), -floatToShort(fit.offsetY / fit.scaleY)});
+  canvas.setViewportExt(
+      {floatToShort(viewWidth * fit.scaleX), floatToShort(viewHeight * fit.scaleY)});
+  canvas.setWindowOrg(
+      {-floatToShort(fit.offsetX / fit.scaleX), -floatToShort(fit.offsetY / fit.scaleY)});
   canvas.setViewportOrg({0, 0});
 }
 

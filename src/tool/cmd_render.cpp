@@ -117,7 +117,7 @@ Drawn loadImageBackground(const std::string& path, BackgroundCode code, Host& ho
                           Background& out) {
   ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
   return loadImageRecording(host, path, code, settings, out.recording, out.extents) ? Drawn::Yes
-                                                                                     : Drawn::Failed;
+                                                                                    : Drawn::Failed;
 }
 
 Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& host,
@@ -129,16 +129,20 @@ Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& 
   out.recording = canvas.take();
   out.extents = request.extents;
   switch (outcome) {
-    case RenderOutcome::Drawn: return Drawn::Yes;
-    case RenderOutcome::Failed: return Drawn::Failed;
-    default: return Drawn::NotYet;
+    case RenderOutcome::Drawn:
+      return Drawn::Yes;
+    case RenderOutcome::Failed:
+      return Drawn::Failed;
+    default:
+      return Drawn::NotYet;
   }
 }
 
 // Write documents are laid out rather than recorded: --ops lists their layout items.
 int printWriteLayout(const std::string& path, Host& host) {
   RecordingCanvas screen(fixedTextMeasurer());
-  Extents extents = initialContentExtents(static_cast<BackgroundCode>(BackgroundType::WindowsWrite));
+  Extents extents =
+      initialContentExtents(static_cast<BackgroundCode>(BackgroundType::WindowsWrite));
   int error = 0;
   std::unique_ptr<WriteDocument> document = loadWriteDocument(screen, path, extents, error);
   if (!document) {
@@ -194,8 +198,8 @@ int runRender(std::span<char* const> args) {
   }
 
   if (drawn == Drawn::NotYet) {
-    std::fprintf(stderr, "kenmo-tool render: %s: background type %d is not drawn\n",
-                 o.file.c_str(), code);
+    std::fprintf(stderr, "kenmo-tool render: %s: background type %d is not drawn\n", o.file.c_str(),
+                 code);
     return kExitFailure;
   }
   if (o.ops) {

@@ -61,10 +61,10 @@ TEST_F(QtCanvasTest, HpglPlotFittedLikeACardDrawsItsLines) {
   RecordingCanvas recorder;
   testing::ScriptedHost host;
   Extents extents{0, 0, 8079, 5520};
-  ASSERT_EQ(drawHpglBytes(recorder,
-                          {reinterpret_cast<const std::uint8_t*>(hpgl.data()), hpgl.size()},
-                          extents, host),
-            1);
+  ASSERT_EQ(
+      drawHpglBytes(recorder, {reinterpret_cast<const std::uint8_t*>(hpgl.data()), hpgl.size()},
+                    extents, host),
+      1);
   Recording plot = recorder.take();
   PlotFit fit;
   ASSERT_TRUE(computePlotFit(extents, 630, 447, 259, fit));

@@ -42,7 +42,7 @@ TEST(ExtensionTable, GivesTheDialogIndexOfAnExtension) {
 }
 
 TEST(BackgroundType, IndexTableRoundTrips) {
-  const BackgroundCode expected[] = {0,   257,  513,  769, 260, 259, 514, 1025, 258,
+  const BackgroundCode expected[] = {0,    257,  513, 769, 260, 259, 514, 1025, 258,
                                      4354, 4353, 770, 771, 772, 773, 774, 515};
   for (int index = 0; index <= kFileTypeCount; ++index) {
     EXPECT_EQ(codeOfTypeIndex(index), expected[index]) << index;

@@ -129,10 +129,8 @@ TEST(HpglRenderer, SelectsPenColoursAndLineStyles) {
       {"lt_negative_uses_magnitude", "LT-4;", {"selectPen dashdot 1 0,0,0"}},
       {"lt3_is_dash", "LT3;", {"selectPen dash 1 0,0,0"}},
       {"lt6_is_dashdotdot", "LT6;", {"selectPen dashdotdot 1 0,0,0"}},
-      {"lt_keeps_pen_colour", "SP3;LT1;",
-       {"selectPen solid 1 0,192,0", "selectPen dot 1 0,192,0"}},
-      {"sp_keeps_line_style", "LT2;SP4;",
-       {"selectPen dash 1 0,0,0", "selectPen dash 1 0,96,0"}},
+      {"lt_keeps_pen_colour", "SP3;LT1;", {"selectPen solid 1 0,192,0", "selectPen dot 1 0,192,0"}},
+      {"sp_keeps_line_style", "LT2;SP4;", {"selectPen dash 1 0,0,0", "selectPen dash 1 0,96,0"}},
   };
   for (const Case& c : cases) {
     std::string hpgl = std::string(c.hpgl) + "PU0,0;PD10,10;";
@@ -151,10 +149,8 @@ TEST(HpglRenderer, RefusesPlotsWithoutExtent) {
     const char* hpgl;
   };
   const Case cases[] = {
-      {"pen_only", "SP1;"},
-      {"lower_case_is_not_an_instruction", "pa100,100;pd200,200;"},
-      {"single_point", "PA10,10;"},
-      {"horizontal_line_only", "PA0,0;PD100,0;"},
+      {"pen_only", "SP1;"},         {"lower_case_is_not_an_instruction", "pa100,100;pd200,200;"},
+      {"single_point", "PA10,10;"}, {"horizontal_line_only", "PA0,0;PD100,0;"},
       {"empty_file", ""},
   };
   for (const Case& c : cases) {

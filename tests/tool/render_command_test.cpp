@@ -68,9 +68,9 @@ TEST(RenderCommand, RejectsBadUsage) {
   std::string plot = dir.write("PLAN.HPG", kTwoLines);
   const std::vector<std::vector<std::string>> cases = {
       {"render"},
-      {"render", plot},                                     // neither -o nor --ops
-      {"render", plot, "-o", dir.file("a.png"), "--ops"},   // both
-      {"render", plot, "-o", dir.file("a.gif")},            // unknown format
+      {"render", plot},                                    // neither -o nor --ops
+      {"render", plot, "-o", dir.file("a.png"), "--ops"},  // both
+      {"render", plot, "-o", dir.file("a.gif")},           // unknown format
       {"render", plot, "-o", dir.file("a.png"), "--size", "630"},
       {"render", plot, "-o", dir.file("a.png"), "--size", "5x5"},
       {"render", plot, "--type", "abc", "--ops"},

@@ -18,46 +18,76 @@
 namespace kenmo {
 namespace {
 
-QColor qtColor(Color c) { return QColor(c.red, c.green, c.blue); }
+QColor qtColor(Color c) {
+  return QColor(c.red, c.green, c.blue);
+}
 
 Qt::PenStyle qtPenStyle(PenStyle s) {
   switch (s) {
-    case PenStyle::Dash: return Qt::DashLine;
-    case PenStyle::Dot: return Qt::DotLine;
-    case PenStyle::DashDot: return Qt::DashDotLine;
-    case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-    case PenStyle::Null: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case PenStyle::Dash:
+      return Qt::DashLine;
+    case PenStyle::Dot:
+      return Qt::DotLine;
+    case PenStyle::DashDot:
+      return Qt::DashDotLine;
+    case PenStyle::DashDotDot:
+      return Qt::DashDotDotLine;
+    case PenStyle::Null:
+      return Qt::NoPen;
+    default:
+      return Qt::SolidLine;
   }
 }
 
 QBrush qtBrush(const Brush& b) {
   switch (b.style) {
-    case BrushStyle::Null: return QBrush(Qt::NoBrush);
-    case BrushStyle::Solid: return QBrush(qtColor(b.color));
-    case BrushStyle::Hatched: break;
+    case BrushStyle::Null:
+      return QBrush(Qt::NoBrush);
+    case BrushStyle::Solid:
+      return QBrush(qtColor(b.color));
+    case BrushStyle::Hatched:
+      break;
   }
   Qt::BrushStyle hatch = Qt::HorPattern;
   switch (b.hatch) {
-    case HatchStyle::Horizontal: hatch = Qt::HorPattern; break;
-    case HatchStyle::Vertical: hatch = Qt::VerPattern; break;
-    case HatchStyle::ForwardDiagonal: hatch = Qt::FDiagPattern; break;
-    case HatchStyle::BackwardDiagonal: hatch = Qt::BDiagPattern; break;
-    case HatchStyle::Cross: hatch = Qt::CrossPattern; break;
-    case HatchStyle::DiagonalCross: hatch = Qt::DiagCrossPattern; break;
+    case HatchStyle::Horizontal:
+      hatch = Qt::HorPattern;
+      break;
+    case HatchStyle::Vertical:
+      hatch = Qt::VerPattern;
+      break;
+    case HatchStyle::ForwardDiagonal:
+      hatch = Qt::FDiagPattern;
+      break;
+    case HatchStyle::BackwardDiagonal:
+      hatch = Qt::BDiagPattern;
+      break;
+    case HatchStyle::Cross:
+      hatch = Qt::CrossPattern;
+      break;
+    case HatchStyle::DiagonalCross:
+      hatch = Qt::DiagCrossPattern;
+      break;
   }
   return QBrush(qtColor(b.color), hatch);
 }
 
 QPainter::CompositionMode composition(DrawMode mode) {
   switch (mode) {
-    case DrawMode::Not: return QPainter::RasterOp_NotDestination;
-    case DrawMode::XorPen: return QPainter::RasterOp_SourceXorDestination;
-    case DrawMode::NotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-    case DrawMode::MaskPen: return QPainter::RasterOp_SourceAndDestination;
-    case DrawMode::MergePen: return QPainter::RasterOp_SourceOrDestination;
-    case DrawMode::NotCopyPen: return QPainter::RasterOp_NotSource;
-    default: return QPainter::CompositionMode_SourceOver;
+    case DrawMode::Not:
+      return QPainter::RasterOp_NotDestination;
+    case DrawMode::XorPen:
+      return QPainter::RasterOp_SourceXorDestination;
+    case DrawMode::NotXorPen:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case DrawMode::MaskPen:
+      return QPainter::RasterOp_SourceAndDestination;
+    case DrawMode::MergePen:
+      return QPainter::RasterOp_SourceOrDestination;
+    case DrawMode::NotCopyPen:
+      return QPainter::RasterOp_NotSource;
+    default:
+      return QPainter::CompositionMode_SourceOver;
   }
 }
 
@@ -95,7 +125,9 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), device_(painter.trans
   painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
 }
 
-QtCanvas::~QtCanvas() { painter_.setTransform(device_); }
+QtCanvas::~QtCanvas() {
+  painter_.setTransform(device_);
+}
 
 const QTransform& QtCanvas::logicalToDevice() const {
   if (toDeviceDirty_) {
@@ -185,17 +217,24 @@ bool QtCanvas::prepare() {
 
 void QtCanvas::stateChanged(StateItem item) {
   switch (item) {
-    case StateItem::Pen: penDirty_ = true; break;
-    case StateItem::Brush: brushDirty_ = true; break;
-    case StateItem::Font: fontDirty_ = true; break;
+    case StateItem::Pen:
+      penDirty_ = true;
+      break;
+    case StateItem::Brush:
+      brushDirty_ = true;
+      break;
+    case StateItem::Font:
+      fontDirty_ = true;
+      break;
     case StateItem::BackgroundColor:
     case StateItem::BackgroundMode:
-      painter_.setBackgroundMode(state().backgroundMode == BackgroundMode::Opaque
-                                     ? Qt::OpaqueMode
-                                     : Qt::TransparentMode);
+      painter_.setBackgroundMode(
+          state().backgroundMode == BackgroundMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
       painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
       break;
-    case StateItem::DrawMode: modeDirty_ = true; break;
+    case StateItem::DrawMode:
+      modeDirty_ = true;
+      break;
     case StateItem::MapMode:
     case StateItem::WindowOrg:
     case StateItem::WindowExt:
@@ -208,11 +247,14 @@ void QtCanvas::stateChanged(StateItem item) {
     case StateItem::TextColor:
     case StateItem::TextAlign:
     case StateItem::PolyFillMode:
-    case StateItem::Position: break;
+    case StateItem::Position:
+      break;
   }
 }
 
-void QtCanvas::saved() { painter_.save(); }
+void QtCanvas::saved() {
+  painter_.save();
+}
 
 void QtCanvas::restored() {
   painter_.restore();
@@ -224,7 +266,9 @@ void QtCanvas::restored() {
 void QtCanvas::drawLine(Point from, Point to) {
   if (const QRect* clip = directLineClip()) {
     DrawMode mode = state().drawMode;
-    Color c = mode == DrawMode::Black ? kBlack : mode == DrawMode::White ? kWhite : state().pen.color;
+    Color c = mode == DrawMode::Black   ? kBlack
+              : mode == DrawMode::White ? kWhite
+                                        : state().pen.color;
     const QTransform& t = logicalToDevice();
     drawRasterLine(*image_, *clip, t.map(QPointF(from.x, from.y)), t.map(QPointF(to.x, to.y)),
                    qRgb(c.red, c.green, c.blue));
@@ -250,7 +294,7 @@ void QtCanvas::polyPolygon(std::span<const Point> points, std::span<const std::i
   if (!prepare()) return;
   QPainterPath path;
   path.setFillRule(state().polyFillMode == PolyFillMode::Winding ? Qt::WindingFill
-                                                                  : Qt::OddEvenFill);
+                                                                 : Qt::OddEvenFill);
   std::size_t at = 0;
   for (std::int32_t count : counts) {
     if (count < 0 || static_cast<std::size_t>(count) > points.size() - at) break;
@@ -299,9 +343,15 @@ void QtCanvas::drawArcShape(const Rect& box, Point start, Point end, int kind) {
   }
 }
 
-void QtCanvas::arc(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 0); }
-void QtCanvas::chord(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 1); }
-void QtCanvas::pie(const Rect& box, Point start, Point end) { drawArcShape(box, start, end, 2); }
+void QtCanvas::arc(const Rect& box, Point start, Point end) {
+  drawArcShape(box, start, end, 0);
+}
+void QtCanvas::chord(const Rect& box, Point start, Point end) {
+  drawArcShape(box, start, end, 1);
+}
+void QtCanvas::pie(const Rect& box, Point start, Point end) {
+  drawArcShape(box, start, end, 2);
+}
 
 void QtCanvas::drawText(Point p, std::string_view text, const TextOutOptions& options) {
   if (!prepare()) return;
@@ -332,8 +382,9 @@ void QtCanvas::drawText(Point p, std::string_view text, const TextOutOptions& op
 
   painter_.save();
   painter_.setTransform(QTransform());
-  if (options.opaque) painter_.fillRect(toDevice.mapRect(logicalRect(options.rect)),
-                                        qtColor(state().backgroundColor));
+  if (options.opaque)
+    painter_.fillRect(toDevice.mapRect(logicalRect(options.rect)),
+                      qtColor(state().backgroundColor));
   if (options.clipped) {
     painter_.setClipRect(toDevice.mapRect(logicalRect(options.rect)), Qt::IntersectClip);
   }
@@ -413,7 +464,8 @@ void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const R
   QImage image = dibToImage(*dib);
   if (image.isNull()) return;
   QRect from = QRect(QPoint(source.left, source.top), QPoint(source.right - 1, source.bottom - 1))
-                   .normalized() & image.rect();
+                   .normalized() &
+               image.rect();
   if (from.isEmpty()) return;
   const QTransform& t = logicalToDevice();
   QPointF a = t.map(QPointF(dest.left, dest.top));
@@ -422,11 +474,20 @@ void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const R
   QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
   if (raster_) {
     switch (op) {
-      case RasterOp::SrcAnd: mode = QPainter::RasterOp_SourceAndDestination; break;
-      case RasterOp::SrcPaint: mode = QPainter::RasterOp_SourceOrDestination; break;
-      case RasterOp::SrcInvert: mode = QPainter::RasterOp_SourceXorDestination; break;
-      case RasterOp::NotSrcCopy: mode = QPainter::RasterOp_NotSource; break;
-      default: break;
+      case RasterOp::SrcAnd:
+        mode = QPainter::RasterOp_SourceAndDestination;
+        break;
+      case RasterOp::SrcPaint:
+        mode = QPainter::RasterOp_SourceOrDestination;
+        break;
+      case RasterOp::SrcInvert:
+        mode = QPainter::RasterOp_SourceXorDestination;
+        break;
+      case RasterOp::NotSrcCopy:
+        mode = QPainter::RasterOp_NotSource;
+        break;
+      default:
+        break;
     }
   }
   painter_.save();

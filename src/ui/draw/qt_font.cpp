@@ -59,8 +59,8 @@ QFont qtFontFor(const Font& font, double unitX, double unitY) {
   double wantedWidth = font.width != 0 ? std::abs(static_cast<double>(font.width)) * unitX
                                        : naturalWidth * (unitY > 0 ? unitX / unitY : 1.0);
   if (naturalWidth > 0 && std::abs(wantedWidth - naturalWidth) > 0.01 * naturalWidth) {
-    q.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wantedWidth / naturalWidth)), 1,
-                            4000));
+    q.setStretch(
+        std::clamp(static_cast<int>(std::lround(100.0 * wantedWidth / naturalWidth)), 1, 4000));
   }
   return q;
 }

@@ -9,7 +9,9 @@
 namespace kenmo {
 namespace {
 
-std::int32_t units(double v) { return static_cast<std::int32_t>(std::lround(v)); }
+std::int32_t units(double v) {
+  return static_cast<std::int32_t>(std::lround(v));
+}
 
 }  // namespace
 

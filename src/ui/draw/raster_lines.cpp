@@ -55,8 +55,12 @@ void drawRasterLine(QImage& image, const QRect& clip, QPointF from, QPointF to, 
                    clip.bottom() + 1 - kInside)) {
     return;
   }
-  auto px = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), clip.left(), clip.right()); };
-  auto py = [&](double v) { return std::clamp(static_cast<int>(std::floor(v)), clip.top(), clip.bottom()); };
+  auto px = [&](double v) {
+    return std::clamp(static_cast<int>(std::floor(v)), clip.left(), clip.right());
+  };
+  auto py = [&](double v) {
+    return std::clamp(static_cast<int>(std::floor(v)), clip.top(), clip.bottom());
+  };
   int x = px(ax), y = py(ay), x1 = px(bx), y1 = py(by);
 
   // The painter draws into the same memory; constBits() avoids a detach.
