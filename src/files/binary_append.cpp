@@ -12,14 +12,14 @@
 #include "files/dataset_file_result.h"
 #include "files/read_hot_spot.h"
 #include "platform/byte_reader.h"
-#include "store/consistency_check.h"
-#include "store/list_walk.h"
 #include "store/attributes.h"
+#include "store/consistency_check.h"
 #include "store/list_algebra.h"
+#include "store/list_walk.h"
 #include "store/pairs.h"
-#include "store/value_order.h"
 #include "store/records.h"
 #include "store/tree_index.h"
+#include "store/value_order.h"
 
 namespace kenmo {
 namespace {
@@ -205,9 +205,12 @@ class Merger {
 
   void classifyCells() {
     kinds_.assign(static_cast<std::size_t>(in_.lists.header.count) + 1, kUnreached);
-    for (std::int32_t i = 1; i <= in_.atts.header.count; ++i) classifyChain(in_.atts[i].pairs, kPairItems);
-    for (std::int32_t i = 1; i <= in_.pairs.header.count; ++i) classifyChain(in_.pairs[i].objects, kObjItems);
-    for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) classifyChain(in_.objs[i].pairs, kPairItems);
+    for (std::int32_t i = 1; i <= in_.atts.header.count; ++i)
+      classifyChain(in_.atts[i].pairs, kPairItems);
+    for (std::int32_t i = 1; i <= in_.pairs.header.count; ++i)
+      classifyChain(in_.pairs[i].objects, kObjItems);
+    for (std::int32_t i = 1; i <= in_.objs.header.count; ++i)
+      classifyChain(in_.objs[i].pairs, kPairItems);
     classifyChain(in_.searchList, kObjItems);
     classifyChain(in_.reservedObjects, kObjItems);
     classifyChain(in_.blackboard, kPairItems);
@@ -267,10 +270,17 @@ class Merger {
       const ListNode& c = in_.lists[i];
       ListNode out;
       switch (kinds_[i]) {
-        case kPairItems: out = {pair(c.item), cell(c.next)}; break;
-        case kObjItems: out = {obj(c.item), cell(c.next)}; break;
-        case kAttItems: out = {att(c.item), cell(c.next)}; break;
-        case kUnreached: break;  // on no chain: left free
+        case kPairItems:
+          out = {pair(c.item), cell(c.next)};
+          break;
+        case kObjItems:
+          out = {obj(c.item), cell(c.next)};
+          break;
+        case kAttItems:
+          out = {att(c.item), cell(c.next)};
+          break;
+        case kUnreached:
+          break;  // on no chain: left free
       }
       if (kinds_[i] != kUnreached) ++cells;
       ds_.lists[listBase_ + i] = out;
@@ -285,8 +295,8 @@ class Merger {
   // send the link to another object.
   bool appendFrames() {
     for (const ForegroundEntry& f : in_.foregrounds) {
-      ForegroundEntry* frame = appendForeground(
-          ds_, static_cast<std::int16_t>(f.number + frameBase_), str(f.fileName));
+      ForegroundEntry* frame =
+          appendForeground(ds_, static_cast<std::int16_t>(f.number + frameBase_), str(f.fileName));
       if (!frame) return false;
       for (HotSpot spot : f.spots) {
         spot.text = str(spot.text);
@@ -365,8 +375,9 @@ class Merger {
       forEachCell(ds_, chain, [&](std::int32_t c) {
         ds_.lists[c].next = 0;
         const Pair& p = ds_.pairs[ds_.lists[c].item];
-        ds_.atts[existing].pairs = listInsertSorted(
-            ds_, c, ds_.atts[existing].pairs, 3, valueKind(heapString(ds_, ds_.atts[p.value].text)));
+        ds_.atts[existing].pairs =
+            listInsertSorted(ds_, c, ds_.atts[existing].pairs, 3,
+                             valueKind(heapString(ds_, ds_.atts[p.value].text)));
       });
     }
     deleteAtt(ds_, a);
@@ -377,10 +388,11 @@ class Merger {
     for (std::int32_t p = pairBase_ + 1; p <= ds_.pairs.header.count; ++p) {
       const Pair pp = ds_.pairs[p];
       if (pp.name == 0) continue;
-      const std::int32_t same = pp.value == 0 ? 0 : findCell(ds_, ds_.atts[pp.value].pairs, [&](std::int32_t c) {
-        const std::int32_t q = ds_.lists[c].item;
-        return q != p && ds_.pairs[q].name == pp.name && ds_.pairs[q].value == pp.value;
-      });
+      const std::int32_t same =
+          pp.value == 0 ? 0 : findCell(ds_, ds_.atts[pp.value].pairs, [&](std::int32_t c) {
+            const std::int32_t q = ds_.lists[c].item;
+            return q != p && ds_.pairs[q].name == pp.name && ds_.pairs[q].value == pp.value;
+          });
       if (same == 0) {
         ++ds_.treeCount[4];
         continue;
@@ -403,7 +415,8 @@ class Merger {
   template <typename Redirect>
   std::int32_t redirected(std::int32_t head, const Redirect& redirect) {
     forEachCell(ds_, head, [&](std::int32_t c) {
-      if (auto it = redirect.find(ds_.lists[c].item); it != redirect.end()) ds_.lists[c].item = it->second;
+      if (auto it = redirect.find(ds_.lists[c].item); it != redirect.end())
+        ds_.lists[c].item = it->second;
     });
     return head;
   }
@@ -422,15 +435,20 @@ class Merger {
         --ds_.listNodesInUse;
         return;
       }
-      if (kept == 0) appendChain(ds_, ds_.blackboard, c);
-      else ds_.lists[kept].next = c;
+      if (kept == 0)
+        appendChain(ds_, ds_.blackboard, c);
+      else
+        ds_.lists[kept].next = c;
       kept = c;
     });
     ds_.searchCount += in_.searchCount;
     std::int64_t maxId = std::int64_t{idBase_} + in_.maxObjectId;
-    for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) maxId = std::max<std::int64_t>(maxId, ds_.objs[objMap_[i]].id);
-    ds_.maxObjectId = static_cast<std::int32_t>(std::min<std::int64_t>(maxId, std::numeric_limits<std::int32_t>::max()));
-    ds_.maxForegroundNumber = std::max(ds_.maxForegroundNumber, frameBase_ + in_.maxForegroundNumber);
+    for (std::int32_t i = 1; i <= in_.objs.header.count; ++i)
+      maxId = std::max<std::int64_t>(maxId, ds_.objs[objMap_[i]].id);
+    ds_.maxObjectId = static_cast<std::int32_t>(
+        std::min<std::int64_t>(maxId, std::numeric_limits<std::int32_t>::max()));
+    ds_.maxForegroundNumber =
+        std::max(ds_.maxForegroundNumber, frameBase_ + in_.maxForegroundNumber);
   }
 
   Dataset& ds_;

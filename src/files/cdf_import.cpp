@@ -36,8 +36,7 @@ bool addCell(Dataset& ds, std::int32_t obj, std::int32_t name, std::string text)
 }  // namespace
 
 bool isMissingCell(std::string_view field) {
-  return field.empty() || field == "---" || field == "-" || field == "-9999" ||
-         field == "-9999.00";
+  return field.empty() || field == "---" || field == "-" || field == "-9999" || field == "-9999.00";
 }
 
 int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {

@@ -5,9 +5,13 @@
 namespace kenmo {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
 
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 }  // namespace
 
@@ -25,7 +29,8 @@ std::string FieldCursor::next() {
     }
   }
   std::size_t comma = line_.find(',', pos_);
-  std::string_view text = line_.substr(pos_, comma == std::string_view::npos ? line_.npos : comma - pos_);
+  std::string_view text =
+      line_.substr(pos_, comma == std::string_view::npos ? line_.npos : comma - pos_);
   pos_ = comma == std::string_view::npos ? line_.size() : comma + 1;
   return finish(text, true);
 }
@@ -58,7 +63,8 @@ std::int32_t fieldNumber(std::string_view text) {
     if (value > kLimit) value = kLimit;  // saturate; keeps the loop free of overflow
   }
   if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) value = std::numeric_limits<std::int32_t>::max();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    value = std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(value);
 }
 

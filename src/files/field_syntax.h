@@ -18,8 +18,8 @@ inline constexpr int kMessageTooLong = 44;
 // Walks the fields of one line. A field that begins with '"' and has a closing '"' at least one
 // character later is the text between them, and the character after the closing quote is taken
 // as the separator; any other field runs to the next comma (or the line end). Blanks and tabs
-// before a field are skipped and trailing blanks removed from an unquoted one. A field reaching 899 characters is cut
-// there and message 44 is reported.
+// before a field are skipped and trailing blanks removed from an unquoted one. A field reaching 899
+// characters is cut there and message 44 is reported.
 class FieldCursor {
  public:
   FieldCursor(std::string_view line, Host& host) : line_(line), host_(host) {}

@@ -32,9 +32,9 @@ bool readString(ByteReader& in, std::size_t keep, std::string& out) {
 }
 
 float f32(std::span<const std::uint8_t> b, std::size_t at) {
-  std::uint32_t bits = static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
-                       (static_cast<std::uint32_t>(b[at + 2]) << 16) |
-                       (static_cast<std::uint32_t>(b[at + 3]) << 24);
+  std::uint32_t bits =
+      static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+      (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
   return std::bit_cast<float>(bits);
 }
 

@@ -41,7 +41,7 @@ inline constexpr std::size_t kMaxTextLength = 899;
 inline constexpr int kSpotRecordBytes = 22;
 
 // BackgroundType codes of the file-type indices 0..16; any other index maps to 0.
-inline constexpr std::int16_t kTypeOfIndex[] = {0,   257, 513,  769,  260, 259, 514, 1025, 258,
+inline constexpr std::int16_t kTypeOfIndex[] = {0,    257,  513, 769, 260, 259, 514, 1025, 258,
                                                 4354, 4353, 770, 771, 772, 773, 774, 515};
 
 std::int16_t backgroundTypeOfIndex(std::int16_t index);

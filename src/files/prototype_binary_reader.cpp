@@ -45,8 +45,8 @@ class PrototypeReader {
         ds_.host().reportMessage(43);
         type = 0;
       }
-      if (createObject(ds_, id, static_cast<std::int16_t>(frame), o.background, type,
-                       o.description, 0) == 0) {
+      if (createObject(ds_, id, static_cast<std::int16_t>(frame), o.background, type, o.description,
+                       0) == 0) {
         return kFileOutOfMemory;
       }
       if (id > ds_.maxObjectId) ds_.maxObjectId = id;

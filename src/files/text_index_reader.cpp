@@ -33,8 +33,12 @@ float toFloat(double v) {
   return static_cast<float>(std::clamp(v, -kMax, kMax));
 }
 
-bool isSkipped(const std::string& line) { return line.empty() || line.front() == '#'; }
-bool endsSection(const std::string& line) { return line.starts_with("-9"); }
+bool isSkipped(const std::string& line) {
+  return line.empty() || line.front() == '#';
+}
+bool endsSection(const std::string& line) {
+  return line.starts_with("-9");
+}
 
 class TextIndexReader {
  public:
@@ -56,7 +60,7 @@ class TextIndexReader {
   TextStream in_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
-  std::int32_t pair_ = 0;  // the pair of the current pair line and its continuations
+  std::int32_t pair_ = 0;   // the pair of the current pair line and its continuations
   bool abandoned_ = false;  // a frame could not be created: the rest of the file is not read
 };
 

@@ -6,8 +6,12 @@
 namespace kenmo {
 namespace {
 
-bool isSpace(std::uint8_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(std::uint8_t c) { return c >= '0' && c <= '9'; }
+bool isSpace(std::uint8_t c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(std::uint8_t c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -20,8 +20,7 @@ std::int32_t addObject(Dataset& ds, std::int32_t id, std::string_view descriptio
   return obj;
 }
 
-std::int32_t addPair(Dataset& ds, std::int32_t obj, std::string_view name,
-                     std::string_view value) {
+std::int32_t addPair(Dataset& ds, std::int32_t obj, std::string_view name, std::string_view value) {
   const std::int32_t n = findOrCreateName(ds, name, true, false);
   const std::int32_t v = findOrCreateValue(ds, value, true, false);
   std::int32_t pair = findPair(ds, n, v);

@@ -20,8 +20,7 @@ std::int32_t addObject(Dataset& ds, std::int32_t id, std::string_view descriptio
                        std::string_view background = {}, std::int16_t type = 0);
 
 // Gives `obj` the pair name = value, creating what is missing.
-std::int32_t addPair(Dataset& ds, std::int32_t obj, std::string_view name,
-                     std::string_view value);
+std::int32_t addPair(Dataset& ds, std::int32_t obj, std::string_view name, std::string_view value);
 
 // Appends frame `number` with one spot per (action, action text, text).
 struct SpotSpec {

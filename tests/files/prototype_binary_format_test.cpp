@@ -39,7 +39,9 @@ TEST(PrototypeBinaryFormat, DecodesEveryPart) {
 
 TEST(PrototypeBinaryFormat, DropsABackgroundNameFillingAll255Characters) {
   PrototypeFileBuilder b;
-  b.header(0).object(1, 0, 1, std::string(255, 'A'), "long").object(2, 0, 1, std::string(254, 'B'), "ok");
+  b.header(0)
+      .object(1, 0, 1, std::string(255, 'A'), "long")
+      .object(2, 0, 1, std::string(254, 'B'), "ok");
   b.endObjects().endAttributes().endFrames();
   PrototypeFile file;
   ASSERT_EQ(decodePrototypeFile(b.bytes(), file), 1);
@@ -87,7 +89,7 @@ TEST(PrototypeBinaryFormat, MapsFileTypeIndicesAndScalesSpots) {
     std::int16_t type;
     float fx, fy;
   };
-  const Case cases[] = {{"document_513", 513, 8, 15},   {"document_515", 515, 8, 15},
+  const Case cases[] = {{"document_513", 513, 8, 15},    {"document_515", 515, 8, 15},
                         {"plot_257", 257, 10000, 10000}, {"plot_258", 258, 1000, 1000},
                         {"raster_unscaled", 769, 1, 1},  {"no_object_unscaled", -1, 1, 1}};
   for (const Case& c : cases) {

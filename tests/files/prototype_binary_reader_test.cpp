@@ -62,7 +62,11 @@ TEST(PrototypeBinaryReader, AppendsPastTheLoadedDataset) {
 
 TEST(PrototypeBinaryReader, DropsA255CharacterNameWithMessage43) {
   PrototypeFileBuilder b;
-  b.header(0).object(1, 0, 1, std::string(255, 'N'), "long name").endObjects().endAttributes().endFrames();
+  b.header(0)
+      .object(1, 0, 1, std::string(255, 'N'), "long name")
+      .endObjects()
+      .endAttributes()
+      .endFrames();
   Dataset ds;
   testing::ScriptedHost host;
   ds.attach(&host, nullptr, nullptr);

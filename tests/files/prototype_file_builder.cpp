@@ -17,7 +17,9 @@ PrototypeFileBuilder& PrototypeFileBuilder::object(std::int16_t id, std::int16_t
   return string(background).string(description);
 }
 
-PrototypeFileBuilder& PrototypeFileBuilder::endObjects() { return raw16(-999); }
+PrototypeFileBuilder& PrototypeFileBuilder::endObjects() {
+  return raw16(-999);
+}
 
 PrototypeFileBuilder& PrototypeFileBuilder::value(std::string_view text,
                                                   std::initializer_list<std::int16_t> ids) {

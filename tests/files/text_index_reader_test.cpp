@@ -105,7 +105,8 @@ TEST(TextIndexReader, RejectsMalformedFiles) {
       {"ends_in_pairs", "Starter card 0\r\n-999\r\nA,B\r\n"},
       {"ends_before_frames", "Starter card 0\r\n-999\r\n-999\r\n"},
       {"ends_inside_a_spot", "Starter card 0\r\n-999\r\n-999\r\n# 1 F\r\n1 0 0 1 2 3 4 0 0 0 {ab"},
-      {"spot_number_unreadable", "Starter card 0\r\n-999\r\n-999\r\n# 1 F\r\n1 0 x\r\n-1\r\n# 0\r\n-999\r\n"},
+      {"spot_number_unreadable",
+       "Starter card 0\r\n-999\r\n-999\r\n# 1 F\r\n1 0 x\r\n-1\r\n# 0\r\n-999\r\n"},
   };
   for (const Case& c : cases) {
     Dataset ds;
@@ -131,8 +132,8 @@ TEST(TextIndexReader, CutsAnOverlongLineWithMessage44) {
   Dataset ds;
   testing::ScriptedHost host;
   ds.attach(&host, nullptr, nullptr);
-  const std::string text = "Starter card 0\r\n1,0,0,," + std::string(1500, 'd') +
-                           "\r\n-999\r\n-999\r\n# 0\r\n-999\r\n";
+  const std::string text =
+      "Starter card 0\r\n1,0,0,," + std::string(1500, 'd') + "\r\n-999\r\n-999\r\n# 0\r\n-999\r\n";
   ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
   EXPECT_EQ(host.messages, (std::vector<int>{44, 44}));  // the line, then its 899-character field
   EXPECT_EQ(heapString(ds, ds.objs[objectWithId(ds, 1)].description).size(), 899u);
@@ -140,13 +141,15 @@ TEST(TextIndexReader, CutsAnOverlongLineWithMessage44) {
 
 TEST(TextIndexReader, RoundTripThroughTheTextFormKeepsEverything) {
   Dataset original;
-  addObject(original, 1, "Gear", {{"Material", "Steel"}, {"Size, outer", "12"}}, 1, "GEAR.HPG", 257);
+  addObject(original, 1, "Gear", {{"Material", "Steel"}, {"Size, outer", "12"}}, 1, "GEAR.HPG",
+            257);
   addObject(original, 2, "Shaft", {{"Material", "Steel"}, {"Length", "300"}}, 2, "SHAFT.BMP", 769);
   addObject(original, 40000, "Far", {{"Material", "Brass"}});
   for (int id = 3; id < 50; ++id) addObject(original, id, "Washer", {{"Kind", "washer"}});
   testing::addPair(original, 0, "Spare", "pair");
   original.starterObject = objectWithId(original, 2);
-  addFrame(original, 1, "F1.TXT", {{1, "2 Shaft", "To the shaft"}, {2, "Material = Steel", "Steel"}});
+  addFrame(original, 1, "F1.TXT",
+           {{1, "2 Shaft", "To the shaft"}, {2, "Material = Steel", "Steel"}});
   addFrame(original, 2, "", {{11, "Material", "Pick"}});
 
   Options options;

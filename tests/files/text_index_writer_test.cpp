@@ -48,7 +48,8 @@ TEST(TextIndexWriter, BreaksAPairOf40ObjectsInto31And9) {
   ASSERT_NE(start, std::string::npos);
   const std::size_t firstEnd = text.find("\r\n", start);
   const std::string first = text.substr(start, firstEnd - start);
-  const std::string second = text.substr(firstEnd + 2, text.find("\r\n", firstEnd + 2) - firstEnd - 2);
+  const std::string second =
+      text.substr(firstEnd + 2, text.find("\r\n", firstEnd + 2) - firstEnd - 2);
   EXPECT_EQ(std::count(first.begin(), first.end(), ','), 1 + 31);  // name, value, 31 IDs
   EXPECT_EQ(second.front(), '+');
   EXPECT_EQ(std::count(second.begin(), second.end(), ','), 9 - 1);

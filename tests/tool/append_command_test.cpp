@@ -19,7 +19,8 @@ TEST(AppendCommand, AppendsCopiesWithNewIdsAndSharedPairs) {
   ToolResult r =
       runTool({"append", base, dir.file("binary.duv"), table, "-o", dir.file("all.duv")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  ASSERT_EQ(runTool({"convert", dir.file("all.duv"), dir.file("all.txt.duv"), "--text"}).exitCode, 0);
+  ASSERT_EQ(runTool({"convert", dir.file("all.duv"), dir.file("all.txt.duv"), "--text"}).exitCode,
+            0);
   const std::string text = TempDir::read(dir.file("all.txt.duv"));
   EXPECT_NE(text.find("  3, 2,0,,Gear\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  5, 1,0,,Bolt\r\n"), std::string::npos) << text;

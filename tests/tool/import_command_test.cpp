@@ -11,7 +11,8 @@ TEST(ImportCommand, TurnsATableIntoABinaryDataset) {
   std::string table = dir.write("parts.cdf", "Part,Colour,Mass\r\nP1,red,-9999.00\r\nP2,---,0\r\n");
   ToolResult r = runTool({"import", table, "-o", dir.file("parts.duv")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  ASSERT_EQ(runTool({"convert", dir.file("parts.duv"), dir.file("text.duv"), "--text"}).exitCode, 0);
+  ASSERT_EQ(runTool({"convert", dir.file("parts.duv"), dir.file("text.duv"), "--text"}).exitCode,
+            0);
   EXPECT_EQ(TempDir::read(dir.file("text.duv")),
             "Starter card 0\r\n  1, 0,0,,P1\r\n  2, 0,0,,P2\r\n-999\r\n"
             "Part,P1,1\r\nColour,red,1\r\nPart,P2,2\r\nMass,0,2\r\n-999\r\n# 0\r\n-999\r\n");
