@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "render/background_filters.h"
+#include "temp_dir.h"
 
 namespace kenmo {
 namespace {
@@ -36,6 +37,14 @@ TEST(FileTypeChoices, ChosenNameGivesItsCode) {
   EXPECT_EQ(codeOfChosenTypeName("Windows Write file"), 515);
   EXPECT_EQ(codeOfChosenTypeName("Executable program"), 1025);
   EXPECT_EQ(codeOfChosenTypeName("no such type"), 0);
+}
+
+TEST(FileTypeChoices, SwitchesComeFromTheOptionsSection) {
+  testing::TempDir dir;
+  ProfileFile ini(dir.write("KENMO.INI", "[Options]\nUndocumented=1\nUseISVBFilters=x\n"));
+  TypeSwitches switches = readTypeSwitches(ini);
+  EXPECT_EQ(switches.undocumented, 1);
+  EXPECT_EQ(switches.useIsvbFilters, 0);
 }
 
 TEST(BackgroundFilters, ChoosesTheListBySwitches) {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -101,6 +102,12 @@ QPolygon qtPolygon(std::span<const Point> points) {
     poly.setPoint(static_cast<int>(i), points[i].x, points[i].y);
   }
   return poly;
+}
+
+// Device pixels back to logical units, saturated to the 32-bit range.
+std::int32_t toUnits(double pixels, double pixelsPerUnit) {
+  double v = pixels / std::max(pixelsPerUnit, 1e-9);
+  return static_cast<std::int32_t>(std::clamp(std::round(v), -2147483647.0, 2147483647.0));
 }
 
 // The angle Qt's arc functions take for the ray from the box centre through p.
@@ -413,16 +420,15 @@ Size QtCanvas::textExtent(std::string_view text) const {
   double unitX = std::abs(mapping().scaleX() * device_.m11());
   double unitY = std::abs(mapping().scaleY() * device_.m22());
   double w = fm.horizontalAdvance(QString::fromStdString(cp1252ToUtf8(text)));
-  return {static_cast<std::int32_t>(std::lround(w / unitX)),
-          static_cast<std::int32_t>(std::lround((fm.ascent() + fm.descent()) / unitY))};
+  return {toUnits(w, unitX), toUnits(fm.ascent() + fm.descent(), unitY)};
 }
 
 FontMetrics QtCanvas::fontMetrics() const {
   QFontMetricsF fm(deviceFont());
   double unitX = std::abs(mapping().scaleX() * device_.m11());
   double unitY = std::abs(mapping().scaleY() * device_.m22());
-  auto y = [&](double v) { return static_cast<std::int32_t>(std::lround(v / unitY)); };
-  auto x = [&](double v) { return static_cast<std::int32_t>(std::lround(v / unitX)); };
+  auto y = [&](double v) { return toUnits(v, unitY); };
+  auto x = [&](double v) { return toUnits(v, unitX); };
   FontMetrics m;
   m.ascent = y(fm.ascent());
   m.descent = y(fm.descent());
