@@ -74,9 +74,11 @@ std::int32_t storeString(Dataset& ds, std::string_view text) {
   const std::int64_t step = h.growStep > 0 ? h.growStep : CharHeap::kGrowStep;
   std::int64_t bytes = heap.blockBytes + step;
   if (bytes <= last) bytes += (last + 1 - bytes + step - 1) / step * step;
-  const std::int32_t gapHint = ds.scratch.heapGapFailedAt;  // growing adds no gap
+  // Growing adds no gap worth a scan: the bytes skipped at a boundary are fewer than this string
+  // needs, and rescanning the whole heap for them at every boundary would make loading quadratic.
+  const std::int32_t gapHint = ds.scratch.heapGapFailedAt;
   if (bytes > INT32_MAX || !resizeBlock(ds, heap, bytes)) return 0;
-  ds.scratch.heapGapFailedAt = skipped ? INT32_MAX : gapHint;
+  ds.scratch.heapGapFailedAt = gapHint;
   heap.slots[0] = 0;
   h.count = static_cast<std::int32_t>(last);
   const std::int64_t offset = last - n + 1;
