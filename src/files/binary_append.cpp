@@ -1,8 +1,10 @@
 #include "files/binary_append.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -177,7 +179,8 @@ class Merger {
 
   int merge() {
     classifyCells();
-    if (!mapObjects() || !copyTables()) return kFileOutOfMemory;
+    mapObjects();
+    if (!copyTables()) return kFileOutOfMemory;
     if (!appendFrames()) return kFileOutOfMemory;
     if (!enterObjects() || !mergeAtts()) return kFileOutOfMemory;
     mergePairs();
@@ -219,7 +222,7 @@ class Merger {
 
   // Incoming objects take the next live slots, skipping those that would straddle a segment
   // boundary, so the map is not a plain offset.
-  bool mapObjects() {
+  void mapObjects() {
     objMap_.assign(static_cast<std::size_t>(in_.objs.header.count) + 1, 0);
     std::int32_t slot = ds_.objs.header.count;
     for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) {
@@ -227,7 +230,6 @@ class Merger {
       objMap_[i] = slot;
     }
     objLast_ = slot;
-    return true;
   }
 
   bool copyTables() {
@@ -248,9 +250,10 @@ class Merger {
     }
     ds_.atts.header.count = attBase_ + na;
     for (std::int32_t i = 1; i <= np; ++i) {
-      Pair p = in_.pairs[i];
-      p = Pair{att(p.name), att(p.value), std::min<std::int16_t>(p.level, 1), cell(p.objects), 0};
-      ds_.pairs[pairBase_ + i] = p;
+      // Search depths belong to the session that saved the file.
+      const Pair& p = in_.pairs[i];
+      ds_.pairs[pairBase_ + i] =
+          Pair{att(p.name), att(p.value), std::min<std::int16_t>(p.level, 1), cell(p.objects), 0};
     }
     ds_.pairs.header.count = pairBase_ + np;
     for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) {

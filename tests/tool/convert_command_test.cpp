@@ -32,6 +32,24 @@ TEST(ConvertCommand, TextToBinaryAndBackKeepsTheDataset) {
   EXPECT_EQ(TempDir::read(dir.file("again.duv")), kIndex);
 }
 
+TEST(ConvertCommand, ReadsAnOlderBinaryFile) {
+  // "BOSKAT800", starter 1, one object (frame 0, type index 5 = HP-GL, "P.HPG", "Gear"), the
+  // pair Material = Steel for it, no frames.
+  const std::string older(
+      "BOSKAT800\0\1\0\0\0\1\0"
+      "\0\0\5\0P.HPG\0Gear\0\x19\xfc"
+      "\xff\xffMaterial\0\xfe\xffSteel\0\1\0\0\0\x19\xfc\x19\xfc"
+      "\x19\xfc",
+      62);
+  TempDir dir;
+  std::string file = dir.write("old.duv", older);
+  ToolResult r = runTool({"convert", file, dir.file("text.duv"), "--text"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(TempDir::read(dir.file("text.duv")),
+            "Starter card 1\r\n  1, 0,259,P.HPG,Gear\r\n-999\r\nMaterial,Steel,1\r\n-999\r\n"
+            "# 0\r\n-999\r\n");
+}
+
 TEST(ConvertCommand, ReportsAFileThatDoesNotLoad) {
   TempDir dir;
   std::string broken = dir.write("broken.duv", "Starter card 0\r\n1,0,0,,a\r\n");
