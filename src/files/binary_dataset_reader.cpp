@@ -11,8 +11,8 @@
 #include "files/binary_dataset_fields.h"
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_records.h"
-#include "files/dataset_file_result.h"
 #include "files/chunked_input.h"
+#include "files/dataset_file_result.h"
 #include "platform/path_resolver.h"
 #include "store/consistency_check.h"
 
@@ -68,7 +68,9 @@ int BinaryDatasetReader::read() {
   }
   // A truncated payload leaves the reader failed, which ends the loop without the end tag.
   while (!ended_ && !in_.atEnd()) {
-    int result = readTag(in_.take(1)[0]);
+    std::span<const std::uint8_t> tag = in_.take(1);
+    if (!in_.ok()) break;
+    int result = readTag(tag[0]);
     if (result != kFileLoaded) return result;
   }
   finish();

@@ -10,11 +10,12 @@
 
 namespace kenmo {
 
-// Reads the file at `path` into `ds` (a cleared dataset) and runs the consistency check, which
-// reports message 46 when it fails. The file's display options replace those in `options`.
-// Returns 1 when the end tag was read, 0 when memory ran out or the file ended without its end
-// tag, -1 when the file cannot be opened, -2 when it is malformed. Messages 8 and 11 are the
-// dispatcher's; the data read so far stays for the caller to clear.
+// Reads the file at `path` into `ds` (a cleared dataset; one whose heap holds strings gets the
+// file appended instead) and runs the consistency check, which reports message 46 when it fails.
+// The file's display options replace those in `options`; its card size does not. Returns 1 when
+// the end tag was read, 0 when memory ran out or the file ended without its end tag, -1 when the
+// file cannot be opened, -2 when it is malformed (short, or a table header that cannot describe
+// its block). Messages 8 and 11 are the dispatcher's; what was read stays for the caller to clear.
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path);
 
 // The same over the file's whole content, already in memory.
