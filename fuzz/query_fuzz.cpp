@@ -76,9 +76,9 @@ struct SmallDataset : kenmo::DatasetObserver {
 
   SmallDataset() {
     ds.attach(nullptr, nullptr, this);
-    const char* const values[][2] = {{"Size", "10"},       {"Size", "9.5"},   {"Size", "abc"},
-                                      {"Date", "31-12-94"}, {"Date", "1994"}, {"Colour", "red"},
-                                      {"Colour", "Red"},    {"Shade", "red"}, {"a", "1"}};
+    const char* const values[][2] = {{"Size", "10"},       {"Size", "9.5"},  {"Size", "abc"},
+                                     {"Date", "31-12-94"}, {"Date", "1994"}, {"Colour", "red"},
+                                     {"Colour", "Red"},    {"Shade", "red"}, {"a", "1"}};
     std::int32_t id = 0;
     for (const auto& [name, value] : values) {
       ++id;

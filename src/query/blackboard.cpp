@@ -23,7 +23,8 @@ constexpr int kMessageNoGlobalMemory = 10;
 constexpr int kMessageStringTruncated = 44;
 constexpr int kMessageTooManyNames = 104;
 constexpr int kMessageTooManyValues = 105;
-constexpr std::string_view kRetainQuestion = "Do you want to retain the current blackboard contents ?";
+constexpr std::string_view kRetainQuestion =
+    "Do you want to retain the current blackboard contents ?";
 
 std::string_view trimBlanks(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -61,8 +62,9 @@ std::string blackboardEntry(const Dataset& ds, std::int32_t pair) {
 
 std::vector<std::string> blackboardEntries(const Dataset& ds) {
   std::vector<std::string> entries;
-  forEachCell(ds, ds.blackboard,
-              [&](std::int32_t cell) { entries.push_back(blackboardEntry(ds, ds.lists[cell].item)); });
+  forEachCell(ds, ds.blackboard, [&](std::int32_t cell) {
+    entries.push_back(blackboardEntry(ds, ds.lists[cell].item));
+  });
   return entries;
 }
 
@@ -85,8 +87,7 @@ void saveBlackboardToIni(QueryContext& ctx, ProfileFile& ini) {
     // The profile reader drops one matching pair of quotes around a value, which would leave a
     // single value with a comma (or a comma in the first or last value) split in two; one more
     // pair around the list makes it read back exactly as written.
-    if (!ini.writeString(kBlackboardSection, attText(ds, pair.name), "\"" + longer + "\""))
-      return;
+    if (!ini.writeString(kBlackboardSection, attText(ds, pair.name), "\"" + longer + "\"")) return;
     line = longer + ",";
   });
 }

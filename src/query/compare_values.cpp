@@ -14,8 +14,12 @@ int sign(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string lowered(std::string_view text) {
   std::string out(text);
@@ -52,7 +56,8 @@ std::int32_t readInteger(std::string_view text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   std::uint32_t n = 0;
-  for (; i < text.size() && isDigit(text[i]); ++i) n = n * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  for (; i < text.size() && isDigit(text[i]); ++i)
+    n = n * 10u + static_cast<std::uint32_t>(text[i] - '0');
   return static_cast<std::int32_t>(negative ? 0u - n : n);
 }
 
@@ -79,7 +84,8 @@ int matchPattern(std::string_view a, std::string_view b) {
   if (b == "%") return 1;
   bool leading = b.starts_with('%');
   bool trailing = b.ends_with('%');
-  std::string_view core = b.substr(leading ? 1 : 0, b.size() - (leading ? 1 : 0) - (trailing ? 1 : 0));
+  std::string_view core =
+      b.substr(leading ? 1 : 0, b.size() - (leading ? 1 : 0) - (trailing ? 1 : 0));
   if (a.size() < core.size()) return 0;
   if (leading && trailing) return a.find(core) != std::string_view::npos ? 1 : 0;
   if (trailing) return a.starts_with(core) ? 1 : 0;
@@ -88,7 +94,9 @@ int matchPattern(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool isPattern(std::string_view query) { return query.starts_with('%') || query.ends_with('%'); }
+bool isPattern(std::string_view query) {
+  return query.starts_with('%') || query.ends_with('%');
+}
 
 int compareValues(std::string_view stored, std::string_view query, bool caseSensitive) {
   std::string storedLower, queryLower;

@@ -118,8 +118,7 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
   if (op == CompareOp::Equal) {
     // Equality compares text, so "Code = 0012" looks for 0012 and not for 12.
     std::string_view text = untaggedText(value);
-    if (name->pseudo != PseudoName::None)
-      return {objectsWithField(ds, name->pseudo, text)};
+    if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
     std::int32_t att = findValue(ctx_, text);
     return {att == 0 ? 0 : objectsOfPair(ds, name->att, att)};
   }
@@ -175,8 +174,7 @@ Selection DatasetSelections::cardValues(std::string_view nameText,
   if (std::int32_t obj = ds.observer().frontCardObject(); obj != 0) {
     if (name2->pseudo != PseudoName::None) {
       std::string text = pseudoFieldText(ds, obj, name2->pseudo);
-      if (name->pseudo != PseudoName::None)
-        return {objectsWithField(ds, name->pseudo, text)};
+      if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
       // The card's own text is looked up exactly, whatever the case option says.
       std::int32_t value = treeFindKey(ds, kValuesTree, text, 0);
       return {value == 0 ? 0 : objectsOfPair(ds, name->att, value)};
@@ -265,7 +263,9 @@ ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
   return listIntersection(ctx_.dataset, a, b);
 }
 
-void DatasetSelections::release(ObjectList list) { freeList(ctx_.dataset, list); }
+void DatasetSelections::release(ObjectList list) {
+  freeList(ctx_.dataset, list);
+}
 
 ObjectList runQuery(QueryContext& ctx, std::string_view text) {
   DatasetSelections selections(ctx);

@@ -23,8 +23,7 @@ class DatasetSelections : public QuerySelections {
 
   Selection compare(std::string_view name, std::string_view value, CompareOp op) override;
   Selection cardValues(std::string_view name, std::optional<std::string_view> name2) override;
-  Selection blackboardValues(std::string_view name,
-                             std::optional<std::string_view> name2) override;
+  Selection blackboardValues(std::string_view name, std::optional<std::string_view> name2) override;
   ObjectList complement(ObjectList list) override;
   ObjectList unite(ObjectList a, ObjectList b) override;
   ObjectList intersect(ObjectList a, ObjectList b) override;

@@ -70,11 +70,11 @@ struct State {
 
 // Where a condition may start.
 constexpr Action kConditionStart[] = {
-    {Tok::LeftParen, Act::Shift, 3}, {Tok::Not, Act::Shift, 4},  {Tok::Card, Act::Shift, 5},
+    {Tok::LeftParen, Act::Shift, 3},  {Tok::Not, Act::Shift, 4},  {Tok::Card, Act::Shift, 5},
     {Tok::Blackboard, Act::Shift, 6}, {Tok::Name, Act::Shift, 7}, {Tok::String, Act::Shift, 8},
 };
 constexpr Action kStart[] = {
-    {Tok::LeftParen, Act::Shift, 3}, {Tok::Not, Act::Shift, 4},  {Tok::Card, Act::Shift, 5},
+    {Tok::LeftParen, Act::Shift, 3},  {Tok::Not, Act::Shift, 4},  {Tok::Card, Act::Shift, 5},
     {Tok::Blackboard, Act::Shift, 6}, {Tok::Name, Act::Shift, 7}, {Tok::String, Act::Shift, 8},
     {Tok::End, Act::Reduce, 1},
 };
@@ -84,28 +84,32 @@ constexpr Action kTopCondition[] = {
 constexpr Action kSecondCard[] = {{Tok::Card, Act::Shift, 14}};
 constexpr Action kSecondBlackboard[] = {{Tok::Blackboard, Act::Shift, 15}};
 constexpr Action kOperator[] = {
-    {Tok::Equal, Act::Shift, 16},   {Tok::AtMost, Act::Shift, 17},    {Tok::Less, Act::Shift, 18},
-    {Tok::AtLeast, Act::Shift, 19}, {Tok::Greater, Act::Shift, 20},   {Tok::Different, Act::Shift, 21},
+    {Tok::Equal, Act::Shift, 16},   {Tok::AtMost, Act::Shift, 17},
+    {Tok::Less, Act::Shift, 18},    {Tok::AtLeast, Act::Shift, 19},
+    {Tok::Greater, Act::Shift, 20}, {Tok::Different, Act::Shift, 21},
     {Tok::Like, Act::Shift, 22},
 };
 constexpr Action kInParens[] = {
     {Tok::RightParen, Act::Shift, 25}, {Tok::Or, Act::Shift, 10}, {Tok::And, Act::Shift, 11}};
 constexpr Action kNameStart[] = {{Tok::Name, Act::Shift, 7}, {Tok::String, Act::Shift, 8}};
 constexpr Action kValueStart[] = {
-    {Tok::Name, Act::Shift, 30}, {Tok::String, Act::Shift, 31}, {Tok::Date, Act::Shift, 32},
+    {Tok::Name, Act::Shift, 30}, {Tok::String, Act::Shift, 31},  {Tok::Date, Act::Shift, 32},
     {Tok::Real, Act::Shift, 33}, {Tok::Integer, Act::Shift, 34},
 };
 constexpr Action kAfterEqual[] = {
-    {Tok::Card, Act::Shift, 28},   {Tok::Blackboard, Act::Shift, 29}, {Tok::Name, Act::Shift, 30},
-    {Tok::String, Act::Shift, 31}, {Tok::Date, Act::Shift, 32},       {Tok::Real, Act::Shift, 33},
+    {Tok::Card, Act::Shift, 28},    {Tok::Blackboard, Act::Shift, 29}, {Tok::Name, Act::Shift, 30},
+    {Tok::String, Act::Shift, 31},  {Tok::Date, Act::Shift, 32},       {Tok::Real, Act::Shift, 33},
     {Tok::Integer, Act::Shift, 34},
 };
 // After "condition OR condition": AND binds tighter (shift), OR groups from the left (reduce).
-constexpr Action kAfterOr[] = {
-    {Tok::And, Act::Shift, 11}, {Tok::Or, Act::Reduce, 5}, {Tok::RightParen, Act::Reduce, 5},
-    {Tok::End, Act::Reduce, 5}};
+constexpr Action kAfterOr[] = {{Tok::And, Act::Shift, 11},
+                               {Tok::Or, Act::Reduce, 5},
+                               {Tok::RightParen, Act::Reduce, 5},
+                               {Tok::End, Act::Reduce, 5}};
 
-State reduceState(int rule) { return {{}, rule}; }
+State reduceState(int rule) {
+  return {{}, rule};
+}
 
 const std::array<State, 44> kStates = [] {
   std::array<State, 44> s{};
@@ -161,9 +165,9 @@ const Action* findAction(const State& state, Tok token) {
   return nullptr;
 }
 
-constexpr CompareOp kComparisonOps[] = {CompareOp::Equal,   CompareOp::AtMost,  CompareOp::Less,
-                                        CompareOp::AtLeast, CompareOp::Greater, CompareOp::Different,
-                                        CompareOp::Like};
+constexpr CompareOp kComparisonOps[] = {
+    CompareOp::Equal,   CompareOp::AtMost,    CompareOp::Less, CompareOp::AtLeast,
+    CompareOp::Greater, CompareOp::Different, CompareOp::Like};
 
 // One entry of the parse stack: the state and the value of the symbol that led to it.
 struct Entry {
@@ -331,8 +335,7 @@ class Parser {
         out.value = tagValue(ValueTag::Integer, rhs[0].text);
         break;
       default:  // 11..17: name op value
-        apply(selections_.compare(rhs[0].text, rhs[2].value, kComparisonOps[ruleNumber - 11]),
-              out);
+        apply(selections_.compare(rhs[0].text, rhs[2].value, kComparisonOps[ruleNumber - 11]), out);
         break;
     }
     for (Entry& e : rhs) selections_.release(e.list);

@@ -1,18 +1,19 @@
 #include "query/query_scanner.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kenmo {
 namespace {
 
-bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 bool isNameChar(char c) {
   return isLetter(c) || isDigit(c) || c == '_' || c == '\'' || c == '.' || c == '-';
-}
-
-std::size_t literal(std::string_view rest, std::string_view word) {
-  return rest.starts_with(word) ? word.size() : 0;
 }
 
 std::size_t digitsFrom(std::string_view rest, std::size_t i) {
@@ -31,33 +32,6 @@ std::size_t blank(std::string_view rest) {
   while (i < rest.size() && (rest[i] == ' ' || rest[i] == '\t')) ++i;
   return i;
 }
-
-std::size_t lineEnd(std::string_view rest) { return literal(rest, "\n"); }
-std::size_t leftParen(std::string_view rest) { return literal(rest, "("); }
-std::size_t rightParen(std::string_view rest) { return literal(rest, ")"); }
-std::size_t loneQuote(std::string_view rest) { return literal(rest, "\""); }
-std::size_t card(std::string_view rest) { return literal(rest, "!"); }
-std::size_t equal(std::string_view rest) { return literal(rest, "="); }
-std::size_t blackboard(std::string_view rest) { return literal(rest, "?"); }
-std::size_t different(std::string_view rest) { return literal(rest, "<>"); }
-std::size_t greater(std::string_view rest) { return literal(rest, ">"); }
-std::size_t less(std::string_view rest) { return literal(rest, "<"); }
-std::size_t atLeast(std::string_view rest) { return literal(rest, ">="); }
-std::size_t atMost(std::string_view rest) { return literal(rest, "<="); }
-
-// Keywords count only in all capitals or all lower case; "Like" is a name.
-std::size_t keyword(std::string_view rest, std::string_view upper, std::string_view lower) {
-  std::size_t n = literal(rest, upper);
-  return n != 0 ? n : literal(rest, lower);
-}
-std::size_t like(std::string_view rest) { return keyword(rest, "LIKE", "like"); }
-std::size_t andWord(std::string_view rest) {
-  return rest.starts_with('&') ? 1 : keyword(rest, "AND", "and");
-}
-std::size_t orWord(std::string_view rest) {
-  return rest.starts_with('/') ? 1 : keyword(rest, "OR", "or");
-}
-std::size_t notWord(std::string_view rest) { return keyword(rest, "NOT", "not"); }
 
 std::size_t name(std::string_view rest) {
   if (rest.empty() || !(isLetter(rest[0]) || rest[0] == '_')) return 0;
@@ -79,7 +53,9 @@ std::size_t real(std::string_view rest) {
   return digitsFrom(rest, n + 1);
 }
 
-std::size_t integer(std::string_view rest) { return signedDigits(rest); }
+std::size_t integer(std::string_view rest) {
+  return signedDigits(rest);
+}
 
 std::size_t date(std::string_view rest) {
   if (rest.empty() || !isDigit(rest[0])) return 0;
@@ -94,34 +70,47 @@ std::size_t string(std::string_view rest) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-std::size_t other(std::string_view rest) { return rest.empty() ? 0 : 1; }
+std::size_t other(std::string_view rest) {
+  return rest.empty() ? 0 : 1;
+}
 
+// A token kind, matched either by a function or by its spellings (keywords only in all
+// capitals or all lower case: "Like" is a name).
 struct TokenRule {
   QueryTokenKind kind;
   bool skipped;
   std::size_t (*match)(std::string_view rest);
+  std::array<std::string_view, 3> spellings{};
+
+  std::size_t length(std::string_view rest) const {
+    if (match) return match(rest);
+    std::size_t n = 0;
+    for (std::string_view s : spellings)
+      if (!s.empty() && rest.starts_with(s)) n = std::max(n, s.size());
+    return n;
+  }
 };
 
 // In the order that breaks ties between matches of equal length.
 constexpr std::array<TokenRule, 24> kRules{{
     {QueryTokenKind::End, true, comment},
     {QueryTokenKind::End, true, blank},
-    {QueryTokenKind::End, true, lineEnd},
-    {QueryTokenKind::LeftParen, false, leftParen},
-    {QueryTokenKind::RightParen, false, rightParen},
-    {QueryTokenKind::LoneQuote, false, loneQuote},
-    {QueryTokenKind::Card, false, card},
-    {QueryTokenKind::Equal, false, equal},
-    {QueryTokenKind::Blackboard, false, blackboard},
-    {QueryTokenKind::Different, false, different},
-    {QueryTokenKind::Greater, false, greater},
-    {QueryTokenKind::Less, false, less},
-    {QueryTokenKind::AtLeast, false, atLeast},
-    {QueryTokenKind::AtMost, false, atMost},
-    {QueryTokenKind::Like, false, like},
-    {QueryTokenKind::And, false, andWord},
-    {QueryTokenKind::Or, false, orWord},
-    {QueryTokenKind::Not, false, notWord},
+    {QueryTokenKind::End, true, nullptr, {"\n"}},
+    {QueryTokenKind::LeftParen, false, nullptr, {"("}},
+    {QueryTokenKind::RightParen, false, nullptr, {")"}},
+    {QueryTokenKind::LoneQuote, false, nullptr, {"\""}},
+    {QueryTokenKind::Card, false, nullptr, {"!"}},
+    {QueryTokenKind::Equal, false, nullptr, {"="}},
+    {QueryTokenKind::Blackboard, false, nullptr, {"?"}},
+    {QueryTokenKind::Different, false, nullptr, {"<>"}},
+    {QueryTokenKind::Greater, false, nullptr, {">"}},
+    {QueryTokenKind::Less, false, nullptr, {"<"}},
+    {QueryTokenKind::AtLeast, false, nullptr, {">="}},
+    {QueryTokenKind::AtMost, false, nullptr, {"<="}},
+    {QueryTokenKind::Like, false, nullptr, {"LIKE", "like"}},
+    {QueryTokenKind::And, false, nullptr, {"&", "AND", "and"}},
+    {QueryTokenKind::Or, false, nullptr, {"/", "OR", "or"}},
+    {QueryTokenKind::Not, false, nullptr, {"NOT", "not"}},
     {QueryTokenKind::Name, false, name},
     {QueryTokenKind::Real, false, real},
     {QueryTokenKind::Integer, false, integer},
@@ -139,7 +128,7 @@ QueryToken QueryScanner::next() {
     const TokenRule* best = nullptr;
     std::size_t bestLength = 0;
     for (const TokenRule& rule : kRules) {
-      std::size_t n = rule.match(rest);
+      std::size_t n = rule.length(rest);
       if (n > bestLength) {
         best = &rule;
         bestLength = n;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kMessageEntriesTruncated = 80;
 
-std::int32_t totalObjects(const Dataset& ds) { return ds.treeCount[kObjectsTree]; }
+std::int32_t totalObjects(const Dataset& ds) {
+  return ds.treeCount[kObjectsTree];
+}
 
 void showEntries(QueryContext& ctx, const std::vector<std::string>& entries) {
   ctx.shownEntries = entries.size();

@@ -6,8 +6,12 @@
 namespace kenmo {
 namespace {
 
-bool validSlot(int slot) { return slot >= 1 && slot <= kSearchSlots; }
-std::uint32_t bit(int slot) { return std::uint32_t{1} << (slot - 1); }
+bool validSlot(int slot) {
+  return slot >= 1 && slot <= kSearchSlots;
+}
+std::uint32_t bit(int slot) {
+  return std::uint32_t{1} << (slot - 1);
+}
 
 template <typename Fn>
 void forEachObjectRecord(Dataset& ds, Fn fn) {

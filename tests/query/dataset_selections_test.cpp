@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"like_without_percent", "Colour LIKE red", {71}},
                       FailureCase{"like_with_typed_literal", "Colour LIKE 12", {71}},
                       FailureCase{"blackboard_pseudo_name", "??_background", {67}},
-                      FailureCase{"failure_then_match_selects_nothing", "Shade = x OR Colour = red",
-                                  {61}},
+                      FailureCase{
+                          "failure_then_match_selects_nothing", "Shade = x OR Colour = red", {61}},
                       FailureCase{"missing_value_is_no_failure", "Colour = blue", {63}}),
     [](const auto& info) { return info.param.name; });
 
@@ -129,7 +129,8 @@ TEST_F(DatasetSelectionsTest, NoCardValuesAsksToUseTheBlackboard) {
   ASSERT_EQ(host.questions.size(), 1u);
   EXPECT_EQ(host.questions[0].kind, BoxKind::Confirmation);
   EXPECT_EQ(host.questions[0].title, "KENMO : Warning");
-  EXPECT_EQ(host.questions[0].text, "No card (!) values for Material.\nOK to use blackboard value ?");
+  EXPECT_EQ(host.questions[0].text,
+            "No card (!) values for Material.\nOK to use blackboard value ?");
 
   host.answer({Answer::Cancel});
   EXPECT_EQ(query("!!Material"), Ids{});

@@ -37,7 +37,9 @@ std::int32_t QueryFixture::objIndex(std::int32_t id) const {
   return treeFindKey(ds, kObjectsTree, {}, id);
 }
 
-void QueryFixture::fillSearchList() { resetSearchList(ctx, true); }
+void QueryFixture::fillSearchList() {
+  resetSearchList(ctx, true);
+}
 
 std::vector<std::int32_t> QueryFixture::ids(std::int32_t list) {
   std::vector<std::int32_t> out;

@@ -146,19 +146,18 @@ TEST_P(QueryParserSyntaxErrors, ReportsSixtySixOnceAndStops) {
 
 INSTANTIATE_TEST_SUITE_P(
     QueryParser, QueryParserSyntaxErrors,
-    ::testing::Values(
-        SyntaxCase{"unclosed_parenthesis", "(Colour = red", {"Colour=red", "66"}},
-        SyntaxCase{"extra_parenthesis", "Colour = red)", {"Colour=red", "66"}},
-        SyntaxCase{"missing_value", "Colour =", {"66"}},
-        SyntaxCase{"missing_operator", "Colour red", {"66"}},
-        SyntaxCase{"integer_then_name", "a = 12AB", {"a=\"112", "66"}},
-        SyntaxCase{"keyword_as_name", "LIKE = x", {"66"}},
-        SyntaxCase{"value_before_name", "10 < Size", {"66"}},
-        SyntaxCase{"marker_with_ordering", "Size > !Max", {"66"}},
-        SyntaxCase{"single_marker_before_name", "!Material", {"66"}},
-        SyntaxCase{"unclosed_string", "a LIKE \"abc", {"66"}},
-        // Nothing after the first error is read: the second bad date is never seen.
-        SyntaxCase{"no_recovery", "a = 1 ) b = 1-1 ) (", {"a=\"11", "66"}}),
+    ::testing::Values(SyntaxCase{"unclosed_parenthesis", "(Colour = red", {"Colour=red", "66"}},
+                      SyntaxCase{"extra_parenthesis", "Colour = red)", {"Colour=red", "66"}},
+                      SyntaxCase{"missing_value", "Colour =", {"66"}},
+                      SyntaxCase{"missing_operator", "Colour red", {"66"}},
+                      SyntaxCase{"integer_then_name", "a = 12AB", {"a=\"112", "66"}},
+                      SyntaxCase{"keyword_as_name", "LIKE = x", {"66"}},
+                      SyntaxCase{"value_before_name", "10 < Size", {"66"}},
+                      SyntaxCase{"marker_with_ordering", "Size > !Max", {"66"}},
+                      SyntaxCase{"single_marker_before_name", "!Material", {"66"}},
+                      SyntaxCase{"unclosed_string", "a LIKE \"abc", {"66"}},
+                      // Nothing after the first error is read: the second bad date is never seen.
+                      SyntaxCase{"no_recovery", "a = 1 ) b = 1-1 ) (", {"a=\"11", "66"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(QueryParser, WrongDateLengthReportsAndParsingGoesOn) {

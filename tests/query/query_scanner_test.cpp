@@ -11,10 +11,9 @@ namespace {
 using K = QueryTokenKind;
 
 std::string kindName(K k) {
-  static const char* const kNames[] = {"End",     "(",     ")",    "lone\"", "!",      "=",
-                                       "?",       "<>",    ">",    "<",      ">=",     "<=",
-                                       "LIKE",    "AND",   "OR",   "NOT",    "NAME",   "REAL",
-                                       "INTEGER", "DATE",  "STRING"};
+  static const char* const kNames[] = {"End", "(",   ")",    "lone\"", "!",       "=",    "?",
+                                       "<>",  ">",   "<",    ">=",     "<=",      "LIKE", "AND",
+                                       "OR",  "NOT", "NAME", "REAL",   "INTEGER", "DATE", "STRING"};
   return kNames[static_cast<int>(k)];
 }
 
@@ -49,10 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"digits_then_letters_split", "12AB", "INTEGER:12 NAME:AB"},
         ScanCase{"minus_starts_each_integer", "-12-3", "INTEGER:-12 INTEGER:-3"},
         ScanCase{"leading_dot_is_skipped", ".5", "INTEGER:5"},
-        ScanCase{"mixed_case_keyword_is_a_name", "Like And Or Not", "NAME:Like NAME:And NAME:Or NAME:Not"},
+        ScanCase{"mixed_case_keyword_is_a_name", "Like And Or Not",
+                 "NAME:Like NAME:And NAME:Or NAME:Not"},
         ScanCase{"keywords_in_one_case", "LIKE like AND and OR or NOT not & /",
                  "LIKE LIKE AND AND OR OR NOT NOT AND OR"},
-        ScanCase{"name_beginning_with_keyword", "ANDREW order notes", "NAME:ANDREW NAME:order NAME:notes"},
+        ScanCase{"name_beginning_with_keyword", "ANDREW order notes",
+                 "NAME:ANDREW NAME:order NAME:notes"},
         ScanCase{"integer_wins_tie_with_date", "12", "INTEGER:12"},
         ScanCase{"reals", "12.5 12. -5.5", "REAL:12.5 REAL:12. REAL:-5.5"},
         ScanCase{"dates", "12-05-95 5-3", "DATE:12-05-95 DATE:5-3"},
@@ -65,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"comment_runs_to_line_end", "a # b = c\n= d", "NAME:a = NAME:d"},
         ScanCase{"other_characters_skipped", "a = 1 $ OR b;,%\r", "NAME:a = INTEGER:1 OR NAME:b"},
         ScanCase{"lone_minus_skipped", "- 5", "INTEGER:5"},
-        ScanCase{"high_bytes_skipped_outside_strings", "ab\xe9" "cd \"\xa2\"", "NAME:ab NAME:cd STRING:\xa2"},
+        ScanCase{"high_bytes_skipped_outside_strings",
+                 "ab\xe9"
+                 "cd \"\xa2\"",
+                 "NAME:ab NAME:cd STRING:\xa2"},
         ScanCase{"nul_byte_skipped", std::string("a\0b", 3), "NAME:a NAME:b"},
         ScanCase{"markers", "!!x = ?y", "! ! NAME:x = ? NAME:y"}),
     [](const auto& info) { return info.param.name; });
