@@ -1,6 +1,8 @@
 #include "tool/stderr_host.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "shell/message_table.h"
 
@@ -10,6 +12,13 @@ void StderrHost::reportMessage(int number) {
   ++reported_;
   std::string line = messageLine(number);
   std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void StderrHost::reportText(std::string_view title, std::string_view text) {
+  ++reported_;
+  std::string line(text);
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(title.size()), title.data(), line.c_str());
 }
 
 Answer StderrHost::ask(BoxKind kind, std::string_view, std::string_view) {

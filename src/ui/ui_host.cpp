@@ -57,6 +57,10 @@ void UiHost::reportMessage(int number) {
   showBox(QMessageBox::Warning, messageTitle(number), messageText(number), QMessageBox::Ok);
 }
 
+void UiHost::reportText(std::string_view title, std::string_view text) {
+  showBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
 Answer UiHost::ask(BoxKind kind, std::string_view title, std::string_view text) {
   switch (kind) {
     case BoxKind::Confirmation:

@@ -19,6 +19,9 @@ class ScriptedHost : public Host {
   };
 
   void reportMessage(int number) override { messages.push_back(number); }
+  void reportText(std::string_view title, std::string_view text) override {
+    texts.push_back(std::string(title) + ": " + std::string(text));
+  }
   Answer ask(BoxKind kind, std::string_view title, std::string_view text) override;
   bool stopRequested() override { return stopAfterPolls >= 0 && polls++ >= stopAfterPolls; }
   void setWaitCursor(bool busy) override { waitCursor = busy; }
@@ -27,6 +30,7 @@ class ScriptedHost : public Host {
   void answer(std::initializer_list<Answer> next) { answers.insert(answers.end(), next); }
 
   std::vector<int> messages;
+  std::vector<std::string> texts;  // reportText calls as "title: text"
   std::vector<Asked> questions;
   std::deque<Answer> answers;
   Answer defaultAnswer = Answer::Cancel;
