@@ -52,7 +52,11 @@ ImageErrorText imageErrorText(int kind, int code) {
 
 void ReportImageError(Host& host, int kind, int code) {
   ImageErrorText box = imageErrorText(kind, code);
-  host.reportMessage(box.message != 0 ? box.message : kGeneralReadFailure);
+  if (box.message != 0) {
+    host.reportMessage(box.message);
+  } else {
+    host.reportText(kErrorTitle, box.text);
+  }
 }
 
 }  // namespace kenmo

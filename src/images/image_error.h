@@ -33,9 +33,8 @@ struct ImageErrorText {
 // The text of the box for `kind` and `code`.
 ImageErrorText imageErrorText(int kind, int code);
 
-// Shows the box (titled "KENMO : Error") once. Texts from the message table go through
-// reportMessage; the formatted ones ("Error reading GIF file (0).") need a free-text box, which
-// Host does not offer yet, so they show message 280, the loader's general read failure.
+// Shows the box (titled "KENMO : Error") once: texts from the message table by number, the
+// formatted ones ("Error reading GIF file (0).") as text.
 void ReportImageError(Host& host, int kind, int code);
 
 }  // namespace kenmo

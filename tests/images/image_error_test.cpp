@@ -49,8 +49,9 @@ TEST(ImageErrorText, MapsEachKindAndCode) {
 TEST(ReportImageError, ReportsOnceByNumber) {
   testing::ScriptedHost host;
   ReportImageError(host, kImageErrorGeneral, kLoadUnknownFormat);
-  ReportImageError(host, kImageErrorGif, 3);  // a formatted text: the general read failure
-  EXPECT_EQ(host.messages, (std::vector<int>{259, 280}));
+  ReportImageError(host, kImageErrorGif, 3);
+  EXPECT_EQ(host.messages, (std::vector<int>{259}));
+  EXPECT_EQ(host.texts, (std::vector<std::string>{"KENMO : Error: Error reading GIF file (3)."}));
 }
 
 TEST(ReadMaxBits, KeepsTheFourValuesAndComplainsAboutOthers) {
