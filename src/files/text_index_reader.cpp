@@ -136,13 +136,14 @@ int TextIndexReader::readFrame(bool& stop) {
     stop = true;
     return kFileLoaded;
   }
-  number = clampId(std::int64_t{number} + frameOffset_);
+  // Frame numbers are 16 bits wide in memory and in the binary file.
+  const auto frameNumber = static_cast<std::int16_t>(clampId(std::int64_t{number} + frameOffset_));
   std::string name;
   nextLine(name);
   FieldCursor rest(name, ds_.host());
   name = rest.rest();
   const std::int32_t fileName = storeString(ds_, name);
-  ForegroundEntry* frame = appendForeground(ds_, static_cast<std::int16_t>(number), fileName);
+  ForegroundEntry* frame = appendForeground(ds_, frameNumber, fileName);
   if (frame == nullptr) {
     std::int32_t unused = fileName;
     freeString(ds_, unused);
@@ -150,7 +151,7 @@ int TextIndexReader::readFrame(bool& stop) {
     stop = abandoned_ = true;  // reading ends here and the file counts as read
     return kFileLoaded;
   }
-  if (number > ds_.maxForegroundNumber) ds_.maxForegroundNumber = number;
+  if (frameNumber > ds_.maxForegroundNumber) ds_.maxForegroundNumber = frameNumber;
   return readSpots(frame);
 }
 
