@@ -130,9 +130,8 @@ int narrowSearchList(QueryContext& ctx, ObjectList found) {
       for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
         Pair& pair = ds.pairs[p];
         if (pair.level <= ds.searchDepth) continue;
-        bool any = false;
-        forEachItem(ds, pair.objects, [&](std::int32_t obj) { any = any || listed.marked(obj); });
-        if (any) ++pair.level;
+        auto listedCell = [&](std::int32_t cell) { return listed.marked(ds.lists[cell].item); };
+        if (findCell(ds, pair.objects, listedCell) != 0) ++pair.level;
       }
     }
     ++ds.searchDepth;
