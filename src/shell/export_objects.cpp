@@ -40,12 +40,15 @@ bool writeAll(const Dataset& ds, const ExportChoices& choices, ExportSink& sink)
 }  // namespace
 
 int exportObjects(Dataset& ds, const ExportChoices& choices, ExportSink& sink) {
+  ds.host().setWaitCursor(true);
+  int done = 0;
   try {
-    return writeAll(ds, choices, sink) ? 1 : 0;
+    done = writeAll(ds, choices, sink) ? 1 : 0;
   } catch (const std::bad_alloc&) {
     ds.host().reportMessage(kNoMemory);
-    return 0;
   }
+  ds.host().setWaitCursor(false);
+  return done;
 }
 
 }  // namespace kenmo
