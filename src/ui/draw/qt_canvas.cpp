@@ -126,7 +126,8 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter), device_(painter.trans
   QPaintDevice* device = painter_.device();
   if (device && device->devType() == QInternal::Image) {
     auto* image = static_cast<QImage*>(device);
-    if (rasterLinesSupported(*image)) image_ = image;
+    // A device pixel ratio scales inside the engine, out of the painter's transform.
+    if (rasterLinesSupported(*image) && image->devicePixelRatio() == 1.0) image_ = image;
   }
   painter_.setBackgroundMode(Qt::OpaqueMode);
   painter_.setBackground(QBrush(qtColor(state().backgroundColor)));
