@@ -5,6 +5,7 @@
 #include "query/list_entry.h"
 #include "shell/message_table.h"
 #include "store/attributes.h"
+#include "store/collation.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/pairs.h"
@@ -19,7 +20,6 @@ constexpr std::size_t kLongField = 899;
 constexpr std::size_t kEntryNameWidth = 20;
 constexpr std::size_t kEntryValueWidth = 80;
 constexpr std::size_t kEntryWidth = 110;
-constexpr int kMessageNoGlobalMemory = 10;
 constexpr int kMessageStringTruncated = 44;
 constexpr int kMessageTooManyNames = 104;
 constexpr int kMessageTooManyValues = 105;
@@ -66,6 +66,36 @@ std::vector<std::string> blackboardEntries(const Dataset& ds) {
     entries.push_back(blackboardEntry(ds, ds.lists[cell].item));
   });
   return entries;
+}
+
+BlackboardAddition addBlackboardPair(QueryContext& ctx, std::string_view name,
+                                     std::string_view value,
+                                     std::span<const std::string> listedEntries) {
+  Dataset& ds = ctx.dataset;
+  BlackboardAddition added;
+  std::int32_t nameAtt = treeFindKey(ds, kNamesTree, name, 0);
+  if (nameAtt == 0) {
+    nameAtt = findOrCreateName(ds, name, false, true);
+    added.newName = nameAtt != 0;
+  }
+  std::int32_t valueAtt = nameAtt == 0 ? 0 : findOrCreateValue(ds, value, true, true);
+  std::int32_t pair = valueAtt == 0 ? 0 : findPair(ds, nameAtt, valueAtt);
+  if (valueAtt != 0 && pair == 0) {
+    pair = createPair(ds, nameAtt, valueAtt, 0, true);
+    added.newPair = pair != 0;
+    if (pair != 0) ds.modified = 1;
+  }
+  if (pair == 0) return added;  // the store has reported the memory message
+  added.pair = pair;
+  added.entry = blackboardEntry(ds, pair);
+  // The pairs list compares entry texts (without the index) ignoring case.
+  std::string_view text = std::string_view(added.entry).substr(0, kEntryWidth);
+  for (const std::string& e : listedEntries) {
+    if (!added.newPair && e.size() >= kEntryWidth &&
+        collateEqualIgnoringCase(std::string_view(e).substr(0, kEntryWidth), text))
+      added.listed = true;
+  }
+  return added;
 }
 
 void saveBlackboardToIni(QueryContext& ctx, ProfileFile& ini) {
@@ -128,20 +158,15 @@ void loadBlackboardFromIni(QueryContext& ctx, const ProfileFile& ini) {
       list.resize(kIniListLimit - 1);
       host.reportMessage(kMessageTooManyValues);
     }
-    std::int32_t name = findOrCreateName(ds, key, 1, 0);
-    if (name == 0) {
-      host.reportMessage(kMessageNoGlobalMemory);
-      return;
-    }
+    // A name, value or pair that cannot be made has had its memory message from the store.
+    std::int32_t name = findOrCreateName(ds, key, true, false);
+    if (name == 0) return;
     for (BlackboardField& field : splitBlackboardValues(list)) {
       if (field.tooLong) host.reportMessage(kMessageStringTruncated);
-      std::int32_t value = findOrCreateValue(ds, field.text, 1, 0);
+      std::int32_t value = findOrCreateValue(ds, field.text, true, false);
       std::int32_t pair = value == 0 ? 0 : findPair(ds, name, value);
-      if (value != 0 && pair == 0) pair = createPair(ds, name, value, 0, 1);
-      if (pair == 0) {
-        host.reportMessage(kMessageNoGlobalMemory);
-        break;
-      }
+      if (value != 0 && pair == 0) pair = createPair(ds, name, value, 0, true);
+      if (pair == 0) break;
       appendToBlackboard(ds, pair);
     }
   }

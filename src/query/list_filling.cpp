@@ -87,4 +87,12 @@ std::vector<std::string> listValuesOf(QueryContext& ctx, std::int32_t name, Valu
   return values;
 }
 
+std::int32_t pickAttributeName(QueryContext& ctx) {
+  if (ctx.prompts == nullptr) return 0;
+  std::vector<std::string> names = listNames(ctx, NameListMode::All);
+  int chosen = ctx.prompts->pickName(names);
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= names.size()) return 0;
+  return entryIndex(names[static_cast<std::size_t>(chosen)]);
+}
+
 }  // namespace kenmo

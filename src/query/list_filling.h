@@ -44,6 +44,10 @@ ValueList listAllValues(const QueryContext& ctx, bool combo, std::size_t capacit
 std::vector<std::string> listValuesOf(QueryContext& ctx, std::int32_t name, ValueListMode mode,
                                       std::size_t capacity = kNoListLimit);
 
+// The Name picker ("Attribute Names") over every name; the chosen name's Att index, or 0 when
+// none was chosen (or there are no pickers).
+std::int32_t pickAttributeName(QueryContext& ctx);
+
 // True when pair `pair` belongs to the current search list (its level is above the depth).
 bool pairInSearch(const Dataset& ds, std::int32_t pair);
 

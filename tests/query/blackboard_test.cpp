@@ -4,6 +4,7 @@
 
 #include "query/dataset_selections.h"
 #include "query/list_entry.h"
+#include "query/list_filling.h"
 #include "query_fixture.h"
 #include "temp_dir.h"
 
@@ -154,6 +155,40 @@ TEST_F(BlackboardTest, LoadingReportsCutListsAndCleanedText) {
   loadBlackboardFromIni(ctx, ini);
   EXPECT_EQ(host.messages, (std::vector<int>{105, 94, 44}));
   EXPECT_NE(findName(ctx, "Cafe"), 0);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(BlackboardTest, AddToPairsMakesWhatIsMissingAndListsAPairOnce) {
+  BlackboardAddition first = addBlackboardPair(ctx, "Material", "steel", {});
+  ASSERT_NE(first.pair, 0);
+  EXPECT_TRUE(first.newName && first.newPair && !first.listed);
+  EXPECT_EQ(ds.modified, 1);
+  EXPECT_EQ(ds.pairs[first.pair].level, 0);  // a spare pair
+  EXPECT_EQ(first.entry, blackboardEntry(ds, first.pair));
+
+  std::vector<std::string> listed{first.entry};
+  BlackboardAddition again = addBlackboardPair(ctx, "Material", "steel", listed);
+  EXPECT_EQ(again.pair, first.pair);
+  EXPECT_TRUE(!again.newName && !again.newPair && again.listed);
+  EXPECT_FALSE(isOnBlackboard(ds, first.pair));  // the blackboard changes only on OK
+}
+
+TEST(PickAttributeName, ReturnsTheChosenNamesIndex) {
+  struct PickSecond : ScriptedPrompts {
+    int pickName(const std::vector<std::string>& entries) override {
+      return entries.size() > 1 ? 1 : -1;
+    }
+  } prompts;
+  QueryFixture f;
+  f.object(1, "a", {{"Colour", "red"}, {"Size", "1"}});
+  EXPECT_EQ(pickAttributeName(f.ctx), 0);  // the fixture's picker chooses nothing
+  f.ctx.prompts = &prompts;
+  EXPECT_EQ(pickAttributeName(f.ctx), findName(f.ctx, "Size"));
 }
 
 }  // namespace
