@@ -13,26 +13,30 @@ namespace {
 // Old index -> new index of the records moved by one step; 0 = not moved.
 class Remap {
  public:
-  bool init(std::int64_t size) {
+  // Both tables are made before anything moves, so that running out of memory stops nothing
+  // halfway.
+  bool init(const Dataset& ds, std::int64_t size) {
     try {
       to_.assign(static_cast<std::size_t>(size), 0);
     } catch (const std::bad_alloc&) {
       return false;
     }
-    return true;
+    return rewritten_.reset(ds.lists.walkBudget());
   }
   void set(std::int32_t from, std::int32_t to) { to_[from] = to; }
   std::int32_t operator()(std::int32_t i) const {
     return i > 0 && static_cast<std::size_t>(i) < to_.size() && to_[i] ? to_[i] : i;
   }
-  void rewriteList(Dataset& ds, std::int32_t head) const {
-    forEachCell(ds, head, [&](std::int32_t cell) {
+  // Rewrites the items of a chain; each cell once per pass, however damaged the chains.
+  void rewriteList(Dataset& ds, std::int32_t head) {
+    forEachCellOnce(ds, head, rewritten_, [&](std::int32_t cell) {
       ds.lists[cell].item = (*this)(ds.lists[cell].item);
     });
   }
 
  private:
   std::vector<std::int32_t> to_;
+  MarkSet rewritten_;
 };
 
 // Moves Att `from` (the last) into free slot `to`; false when it is found in neither tree.
@@ -77,7 +81,7 @@ bool compactObjs(Dataset& ds) {
   if (ds.treeCount[3] >= h.count - skipped) return false;
   trimTrailingFree(ds.objs);
   Remap remap;
-  if (!remap.init(static_cast<std::int64_t>(h.count) + 1)) return false;
+  if (!remap.init(ds, static_cast<std::int64_t>(h.count) + 1)) return false;
   bool moved = false;
   for (std::int32_t i = 1; i < h.count; ++i) {
     if (!isFree(ds.objs[i]) || objSlotStraddles(i)) continue;
@@ -106,7 +110,7 @@ void compactPairs(Dataset& ds) {
   TableHeader& h = ds.pairs.header;
   if (ds.treeCount[4] == h.count) return;
   Remap remap;
-  if (!remap.init(static_cast<std::int64_t>(h.count) + 1)) return;
+  if (!remap.init(ds, static_cast<std::int64_t>(h.count) + 1)) return;
   bool moved = false;
   for (std::int32_t i = 1;; ++i) {
     trimTrailingFree(ds.pairs);

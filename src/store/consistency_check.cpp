@@ -1,6 +1,8 @@
 #include "store/consistency_check.h"
 
+#include <new>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "store/list_algebra.h"
@@ -105,28 +107,43 @@ bool checkCounts(Dataset& ds) {
   return ok;
 }
 
+std::uint64_t linkKey(std::int32_t obj, std::int32_t pair) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32 |
+         static_cast<std::uint32_t>(pair);
+}
+
+// The report's passes over every chain each see a cell once (list_walk.h), and membership is
+// looked up in sets built in one pass, so a damaged dataset costs no more than its size.
 void reportPairs(Dataset& ds) {
   TraceLog& t = ds.trace();
   const std::int32_t attCount = ds.atts.header.count;
-  // Which pairs their name and their value list, found in one pass over the Att lists.
+  MarkSet visited;
   std::vector<char> byName(static_cast<std::size_t>(ds.pairs.header.count) + 1, 0);
   std::vector<char> byValue(byName.size(), 0);
+  std::unordered_set<std::uint64_t> links;
+  if (!visited.reset(ds.lists.walkBudget())) return;
   for (std::int32_t a = 1; a <= attCount; ++a) {
-    forEachCell(ds, ds.atts[a].pairs, [&](std::int32_t c) {
+    forEachCellOnce(ds, ds.atts[a].pairs, visited, [&](std::int32_t c) {
       const std::int32_t p = ds.lists[c].item;
       if (!ds.pairs.inUse(p)) return;
       if (ds.pairs[p].name == a) byName[p] = 1;
       if (ds.pairs[p].value == a) byValue[p] = 1;
     });
   }
+  visited.reset(ds.lists.walkBudget());
+  for (std::int32_t o = 1; o <= ds.objs.header.count; ++o) {
+    forEachCellOnce(ds, ds.objs[o].pairs, visited,
+                    [&](std::int32_t c) { links.insert(linkKey(o, ds.lists[c].item)); });
+  }
+  visited.reset(ds.lists.walkBudget());
   for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
     const Pair& pair = ds.pairs[p];
     if (pair.name == 0) continue;
     if (pair.name < 1 || pair.name > attCount || pair.value < 1 || pair.value > attCount) {
       t.record("ERR.\n");
     }
-    forEachCell(ds, pair.objects, [&](std::int32_t c) {
-      if (!findItem(ds, ds.objs[ds.lists[c].item].pairs, p)) t.record("ERR.\n");
+    forEachCellOnce(ds, pair.objects, visited, [&](std::int32_t c) {
+      if (!links.count(linkKey(ds.lists[c].item, p))) t.record("ERR.\n");
     });
     const std::string name = attString(ds, pair.name);
     const std::string value = attString(ds, pair.value);
@@ -139,6 +156,8 @@ void reportPairs(Dataset& ds) {
 
 void reportAtts(Dataset& ds) {
   TraceLog& t = ds.trace();
+  MarkSet visited;
+  if (!visited.reset(ds.lists.walkBudget())) return;
   for (std::int32_t a = 1; a <= ds.atts.header.count; ++a) {
     const Att& att = ds.atts[a];
     const std::string s = attString(ds, a);
@@ -156,7 +175,7 @@ void reportAtts(Dataset& ds) {
       t.record("Attribute [%ld] (type %d) : %s has no pairs\n", static_cast<long>(a), type, s.c_str());
       continue;
     }
-    forEachCell(ds, att.pairs, [&](std::int32_t c) {
+    forEachCellOnce(ds, att.pairs, visited, [&](std::int32_t c) {
       const Pair& pair = ds.pairs[ds.lists[c].item];
       if (pair.name == a || pair.value == a) return;
       t.record("Attribute %s not cited by pair:\n   %s : %s\n", s.c_str(),
@@ -326,9 +345,13 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
   traceHeader(ds, stamp);
   bool ok = checkCounts(ds);
   if (ds.tracing()) {
-    reportPairs(ds);
-    reportAtts(ds);
-    reportObjs(ds);
+    try {
+      reportPairs(ds);
+      reportAtts(ds);
+      reportObjs(ds);
+    } catch (const std::bad_alloc&) {
+      // The report is diagnostics only; without memory for it the check's result still stands.
+    }
   }
   if (stamp.version >= 100 && stamp.version <= 200) return ok ? 1 : 0;
   repairs(ds, ok);

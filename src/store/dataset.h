@@ -115,6 +115,14 @@ struct Table {
   // True when `i` is a slot handed out so far (1..count) inside the block.
   bool inUse(std::int64_t i) const { return inBlock(i) && i <= header.count; }
 
+  // The most records a walk along links can meet in a sound table: the slots handed out. Walks
+  // over damaged links (loops, indices past the count) stop after this many steps.
+  std::int64_t walkBudget() const {
+    const std::int64_t used = header.count > 0 ? std::int64_t{header.count} + 1 : 1;
+    return used < static_cast<std::int64_t>(slots.size()) ? used
+                                                         : static_cast<std::int64_t>(slots.size());
+  }
+
   Record& operator[](std::int64_t i) {
     if (i >= 0 && i < static_cast<std::int64_t>(slots.size())) return slots[i];
     scratch_ = Record{};

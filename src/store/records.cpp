@@ -84,7 +84,7 @@ void freeListCell(Dataset& ds, std::int32_t cell) {
 }
 
 void freeList(Dataset& ds, std::int32_t& head) {
-  std::int64_t budget = static_cast<std::int64_t>(ds.lists.slots.size());
+  std::int64_t budget = ds.lists.walkBudget();
   for (std::int32_t cell = head; cell != 0 && ds.lists.inBlock(cell) && budget-- > 0;) {
     const std::int32_t next = ds.lists[cell].next;
     ds.lists[cell] = ListNode{};

@@ -17,7 +17,7 @@ std::vector<std::int32_t> subtreeHeights(const Dataset& ds, int t) {
   std::vector<std::int32_t> height(nodes.slots.size(), 0);
   std::vector<std::int32_t> order;
   std::vector<std::int32_t> pending{ds.treeRoot[t]};
-  while (!pending.empty() && order.size() < nodes.slots.size()) {
+  while (!pending.empty() && static_cast<std::int64_t>(order.size()) < nodes.walkBudget()) {
     const std::int32_t n = pending.back();
     pending.pop_back();
     if (!nodes.inBlock(n)) continue;

@@ -131,7 +131,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
     });
     return found;
   }
-  std::int64_t budget = static_cast<std::int64_t>(ds.trees.slots.size());
+  std::int64_t budget = ds.trees.walkBudget();
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
     const int c = compareWithSearch(ds, t, ds.trees[node].key, text, id);
     if (c == 0) return node;
@@ -150,7 +150,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   if (!validTree(t) || !ds.trees.inBlock(node)) return;
   const std::int32_t key = ds.trees[node].key;
   if (key == 0) return;
-  const std::size_t limit = ds.trees.slots.size();
+  const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   std::vector<Step> path;
   try {
     std::int32_t* link = &ds.treeRoot[t];
@@ -180,7 +180,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
 
 void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool deleteRecord) {
   if (!validTree(t)) return;
-  const std::size_t limit = ds.trees.slots.size();
+  const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   std::vector<Step> path;
   try {
     std::int32_t* link = &ds.treeRoot[t];

@@ -44,7 +44,7 @@ template <typename Visit>
 void treeWalk(const Dataset& ds, int t, Visit&& visit) {
   if (t < 1 || t > 3) return;
   const TreeTable& nodes = ds.trees;
-  std::int64_t budget = static_cast<std::int64_t>(nodes.slots.size());
+  std::int64_t budget = nodes.walkBudget();
   std::vector<std::int32_t> stack;
   try {
     std::int32_t cur = ds.treeRoot[t];
