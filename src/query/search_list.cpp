@@ -51,8 +51,9 @@ std::string objectEntry(const Dataset& ds, std::int32_t obj) {
 
 std::vector<std::string> searchListEntries(const Dataset& ds) {
   std::vector<std::string> entries;
-  forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
-    if (entries.size() < kSearchDisplayLimit) entries.push_back(objectEntry(ds, obj));
+  findCell(ds, ds.searchList, [&](std::int32_t cell) {
+    entries.push_back(objectEntry(ds, ds.lists[cell].item));
+    return entries.size() == kSearchDisplayLimit;
   });
   return entries;
 }
