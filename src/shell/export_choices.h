@@ -32,8 +32,8 @@ struct ExportChoices {
   std::vector<std::int32_t> names;
   bool includeDescription = false;
   bool includeBackground = false;
-  bool includeNames = true;    // "Include attribute names"
-  bool wholeDataset = false;   // "Whole dataset" rather than "Contents of search list"
+  bool includeNames = true;   // "Include attribute names"
+  bool wholeDataset = false;  // "Whole dataset" rather than "Contents of search list"
 };
 
 // The names of the layouts the dialog offers in `mode`, in the order of its sorted box;

@@ -13,7 +13,9 @@ std::string_view descriptionOf(const Dataset& ds, std::int32_t obj) {
   return heapString(ds, ds.objs[obj].description);
 }
 
-std::int64_t size(std::string_view text) { return static_cast<std::int64_t>(text.size()); }
+std::int64_t size(std::string_view text) {
+  return static_cast<std::int64_t>(text.size());
+}
 
 }  // namespace
 
@@ -22,9 +24,8 @@ std::vector<std::int32_t> exportedObjects(const Dataset& ds, bool wholeDataset) 
   if (wholeDataset) {
     treeWalk(ds, kObjectsTree, [&](std::int32_t node) { objects.push_back(ds.trees[node].key); });
   } else {
-    forEachCell(ds, ds.searchList, [&](std::int32_t cell) {
-      objects.push_back(ds.lists[cell].item);
-    });
+    forEachCell(ds, ds.searchList,
+                [&](std::int32_t cell) { objects.push_back(ds.lists[cell].item); });
   }
   // A stale index (a free slot) would export an empty row.
   std::erase_if(objects, [&](std::int32_t obj) { return ds.objs[obj].id == 0; });
@@ -70,7 +71,8 @@ ExportColumns exportColumns(const Dataset& ds, const std::vector<std::int32_t>& 
     values.collect(obj);
     for (std::size_t c = 0; c < widths.columns.size(); ++c) {
       const auto& held = values.of(c);
-      widths.columns[c].count = std::max(widths.columns[c].count, static_cast<std::int64_t>(held.size()));
+      widths.columns[c].count =
+          std::max(widths.columns[c].count, static_cast<std::int64_t>(held.size()));
       for (std::string_view v : held) valueWidth[c] = std::max(valueWidth[c], size(v));
     }
   }

@@ -17,7 +17,9 @@ std::string exportFileText(std::string_view line) {
 
 }  // namespace
 
-ExportFileSink::~ExportFileSink() { close(); }
+ExportFileSink::~ExportFileSink() {
+  close();
+}
 
 bool ExportFileSink::open(const std::string& path) {
   close();

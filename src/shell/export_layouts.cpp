@@ -41,31 +41,43 @@ constexpr std::array<LayoutRules, 5> kLayouts{{
        if (f.choices.includeDescription) l.add({"\"DESCRIPTION\","});
        if (f.choices.includeBackground) l.add({"\"BACKGROUND\","});
      },
-     [](ExportLine& l, const Cell& c) { l.add({"\"", c.title, "\","}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({"\"", c.title, "\","});
+     },
      nothing,
      [](ExportLine& l, const Fields& f, std::string_view d, std::string_view b) {
        if (f.choices.includeDescription) l.add({"\"", d, "\","});
        if (f.choices.includeBackground) l.add({"\"", b, "\","});
      },
-     [](ExportLine& l, const Cell& c) { l.add({"\"", c.value, "\","}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({"\"", c.value, "\","});
+     },
      [](ExportLine& l, const Cell&) { l.add({"\"\","}); }},
     {'F',
      [](ExportLine& l, const Fields& f) {
        l.add({{"Description", f.widths.description}, {"Background", f.widths.background}});
      },
-     [](ExportLine& l, const Cell& c) { l.add({{c.title, c.width}}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({{c.title, c.width}});
+     },
      [](ExportLine& l) { l.add({"\n"}); },
      [](ExportLine& l, const Fields& f, std::string_view d, std::string_view b) {
        l.add({{d, f.widths.description}, {b, f.widths.background}});
      },
-     [](ExportLine& l, const Cell& c) { l.add({{c.value, c.width}}); },
-     [](ExportLine& l, const Cell& c) { l.add({{"-", c.width}}); }},
+     [](ExportLine& l, const Cell& c) {
+       l.add({{c.value, c.width}});
+     },
+     [](ExportLine& l, const Cell& c) {
+       l.add({{"-", c.width}});
+     }},
     {'T',
      [](ExportLine& l, const Fields& f) {
        if (f.choices.includeDescription) l.add({"DESCRIPTION\t"});
        if (f.choices.includeBackground) l.add({"BACKGROUND\t"});
      },
-     [](ExportLine& l, const Cell& c) { l.add({c.title, "\t"}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({c.title, "\t"});
+     },
      [](ExportLine& l) {
        l.dropTrailing("\t");
        l.add({"\n"});
@@ -74,14 +86,18 @@ constexpr std::array<LayoutRules, 5> kLayouts{{
        if (f.choices.includeDescription) l.add({d, "\t"});
        if (f.choices.includeBackground) l.add({b, "\t"});
      },
-     [](ExportLine& l, const Cell& c) { l.add({c.value, "\t"}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({c.value, "\t"});
+     },
      [](ExportLine& l, const Cell&) { l.add({"\t"}); }},
     {'P', noHeaderStart, noHeaderColumn, nothing,
      [](ExportLine& l, const Fields& f, std::string_view d, std::string_view b) {
        if (f.choices.includeDescription) l.add({d, "\n"});
        if (f.choices.includeBackground) l.add({b, "\n"});
      },
-     [](ExportLine& l, const Cell& c) { l.add({c.value, "\n"}); },
+     [](ExportLine& l, const Cell& c) {
+       l.add({c.value, "\n"});
+     },
      [](ExportLine& l, const Cell&) { l.add({"-\n"}); }},
     // Paragraph with names: its header line is the paragraph's, an empty line.
     {'W', noHeaderStart, noHeaderColumn, nothing,
@@ -91,8 +107,12 @@ constexpr std::array<LayoutRules, 5> kLayouts{{
        }
        if (f.choices.includeBackground) l.add({{"Background", f.widths.label}, ": ", b, "\n"});
      },
-     [](ExportLine& l, const Cell& c) { l.add({{c.title, c.label}, ": ", c.value, "\n"}); },
-     [](ExportLine& l, const Cell& c) { l.add({{c.title, c.label}, ":\n"}); }},
+     [](ExportLine& l, const Cell& c) {
+       l.add({{c.title, c.label}, ": ", c.value, "\n"});
+     },
+     [](ExportLine& l, const Cell& c) {
+       l.add({{c.title, c.label}, ":\n"});
+     }},
 }};
 
 const LayoutRules& rulesFor(const ExportChoices& choices) {
@@ -128,15 +148,14 @@ void appendExportHeader(ExportLine& line, const ExportChoices& choices,
                         const ExportColumns& widths) {
   const LayoutRules& rules = rulesFor(choices);
   rules.headerStart(line, Fields{choices, widths});
-  forEachColumn(widths, [&](std::size_t, std::int64_t, const Cell& cell) {
-    rules.headerColumn(line, cell);
-  });
+  forEachColumn(
+      widths, [&](std::size_t, std::int64_t, const Cell& cell) { rules.headerColumn(line, cell); });
   rules.headerEnd(line);
 }
 
-void appendExportRecord(ExportLine& line, const ExportChoices& choices,
-                        const ExportColumns& widths, std::string_view description,
-                        std::string_view background, const ExportValues& values) {
+void appendExportRecord(ExportLine& line, const ExportChoices& choices, const ExportColumns& widths,
+                        std::string_view description, std::string_view background,
+                        const ExportValues& values) {
   const LayoutRules& rules = rulesFor(choices);
   rules.recordStart(line, Fields{choices, widths}, description, background);
   forEachColumn(widths, [&](std::size_t c, std::int64_t j, Cell cell) {

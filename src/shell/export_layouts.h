@@ -22,8 +22,8 @@ void appendExportHeader(ExportLine& line, const ExportChoices& choices,
 
 // Appends the record of an object with description `description` and background name
 // `background`, whose values of the chosen names `values` holds.
-void appendExportRecord(ExportLine& line, const ExportChoices& choices,
-                        const ExportColumns& widths, std::string_view description,
-                        std::string_view background, const ExportValues& values);
+void appendExportRecord(ExportLine& line, const ExportChoices& choices, const ExportColumns& widths,
+                        std::string_view description, std::string_view background,
+                        const ExportValues& values);
 
 }  // namespace kenmo

@@ -30,7 +30,9 @@ ExportPrintSink::ExportPrintSink(Canvas& surface, const PrintPage& page,
   surface_.setBackgroundMode(BackgroundMode::Transparent);
 }
 
-ExportPrintSink::~ExportPrintSink() { surface_.restore(); }
+ExportPrintSink::~ExportPrintSink() {
+  surface_.restore();
+}
 
 bool ExportPrintSink::writeLine(std::string_view line) {
   const auto measure = [&](std::string_view text) { return surface_.textExtent(text); };

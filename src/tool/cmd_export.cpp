@@ -52,8 +52,8 @@ struct ExportArgs {
 
 std::optional<ExportLayout> layoutOfLetter(std::string_view text) {
   if (text.size() != 1) return std::nullopt;
-  for (ExportLayout layout : {ExportLayout::Comma, ExportLayout::Fixed, ExportLayout::Tabbed,
-                              ExportLayout::Paragraph}) {
+  for (ExportLayout layout :
+       {ExportLayout::Comma, ExportLayout::Fixed, ExportLayout::Tabbed, ExportLayout::Paragraph}) {
     const char letter = static_cast<char>(layout);
     if (text[0] == letter || text[0] == letter - 'A' + 'a') return layout;
   }
@@ -164,8 +164,7 @@ int runExportCommand(std::span<char* const> args) {
 
   ExportFileSink file;
   if (!file.open(e->output)) {
-    std::fprintf(stderr, "export: cannot create %s: %s\n", e->output.c_str(),
-                 std::strerror(errno));
+    std::fprintf(stderr, "export: cannot create %s: %s\n", e->output.c_str(), std::strerror(errno));
     return kExitFailure;
   }
   const bool written = exportObjects(ds, e->choices, file) == 1;

@@ -18,7 +18,7 @@ TEST(ExportLine, StopsAt1999CharactersLeavingOutWholePieces) {
   const std::string filler(1990, 'a');
   ASSERT_TRUE(line.add({std::string_view(filler)}));
   EXPECT_FALSE(line.add({"\"", "1234567890", "\","}));  // 13 characters would pass the limit
-  EXPECT_TRUE(line.add({{"-", 9}}));                     // exactly 1999
+  EXPECT_TRUE(line.add({{"-", 9}}));                    // exactly 1999
   EXPECT_FALSE(line.add({"x"}));
   EXPECT_FALSE(line.add({{"", 1'000'000'000'000}}));
   EXPECT_EQ(line.text().size(), kExportLineLimit);

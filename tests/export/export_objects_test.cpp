@@ -75,9 +75,9 @@ TEST_F(ExportObjectsTest, FixedLayoutNumbersTheColumnsOfANameWithTwoValues) {
   ExportChoices c = choose(ExportLayout::Fixed, {"colour"});
   c.includeDescription = true;
   // D = 11 + 2, W(colour) = 6 + 4; the values in the object's pair order, newest first.
-  EXPECT_EQ(exportLines(ds, c), (Lines{"Description  colour1   colour2   \n",
-                                       "Pump         blue      -         ",
-                                       "Valve        green     red       "}));
+  EXPECT_EQ(exportLines(ds, c),
+            (Lines{"Description  colour1   colour2   \n", "Pump         blue      -         ",
+                   "Valve        green     red       "}));
 }
 
 TEST_F(ExportObjectsTest, FixedLayoutWithoutDescriptionOrBackgroundStartsWithTheValues) {

@@ -6,7 +6,9 @@ namespace kenmo::testing {
 namespace {
 
 // Ten units per character, lines 20 high.
-Size measure(std::string_view text) { return {static_cast<std::int32_t>(text.size()) * 10, 20}; }
+Size measure(std::string_view text) {
+  return {static_cast<std::int32_t>(text.size()) * 10, 20};
+}
 
 // Page width P = 950, height Q = 920: lines start at P/20 = 47 and pages at Q/20 = 46.
 constexpr std::int32_t kP = 950;

@@ -26,7 +26,7 @@ TEST(ExportPrintSink, PrintsEachPieceAndEndsPagesAsTheyFill) {
     EXPECT_EQ(surface.state().backgroundMode, BackgroundMode::Transparent);
     EXPECT_TRUE(sink.writeLine("one\ntwo"));
     EXPECT_TRUE(sink.writeLine("three\nfour"));  // four ends at 42
-    EXPECT_TRUE(sink.writeLine("five"));          // would end at 52: a new page
+    EXPECT_TRUE(sink.writeLine("five"));         // would end at 52: a new page
     EXPECT_EQ(pagesEnded, 1);
     EXPECT_FALSE(sink.writeLine("six\nseven\neight\nnine"));  // cancelled at the next page
   }

@@ -44,8 +44,8 @@ TEST_F(ExportCommand, QueryNarrowsToItsObjectsAndNamesComeInNameOrder) {
 }
 
 TEST_F(ExportCommand, ParagraphWithoutAttributeNamesHasNoHeaderOrLabels) {
-  ToolResult r = exportTo({"--layout", "p", "--names", "size", "--description",
-                           "--no-attribute-names"});
+  ToolResult r =
+      exportTo({"--layout", "p", "--names", "size", "--description", "--no-attribute-names"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(written(), "Pump\r\n-\r\n\r\nValve\r\nsmall\r\n\r\n");
 }
