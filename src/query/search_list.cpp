@@ -23,11 +23,15 @@ void showEntries(QueryContext& ctx, const std::vector<std::string>& entries) {
   if (ctx.view) ctx.view->showEntries(entries);
 }
 
-// Only a window's list box is cut; without one there is nothing to warn about.
 void warnIfTruncated(QueryContext& ctx, std::int64_t objects) {
-  if (ctx.view && objects > static_cast<std::int64_t>(kSearchDisplayLimit) &&
+  if (objects > static_cast<std::int64_t>(kSearchDisplayLimit) &&
       ctx.options.truncateEntriesWarning)
     ctx.host().reportMessage(kMessageEntriesTruncated);
+}
+
+// Only the search window's list box is cut; without the window there is nothing to warn about.
+void warnIfWindowTruncated(QueryContext& ctx, std::int64_t objects) {
+  if (ctx.view) warnIfTruncated(ctx, objects);
 }
 
 // Calls `visit(item)` for each item of a chain.
@@ -60,7 +64,13 @@ std::vector<std::string> searchListEntries(const Dataset& ds) {
 
 void showSearchList(QueryContext& ctx) {
   showEntries(ctx, searchListEntries(ctx.dataset));
+  warnIfWindowTruncated(ctx, ctx.dataset.searchCount);
+}
+
+std::vector<std::string> searchListForDialog(QueryContext& ctx) {
+  std::vector<std::string> entries = searchListEntries(ctx.dataset);
   warnIfTruncated(ctx, ctx.dataset.searchCount);
+  return entries;
 }
 
 std::string searchStatusText(const Dataset& ds) {
@@ -95,7 +105,7 @@ void fillSearchListAll(QueryContext& ctx) {
     return true;
   });
   showEntries(ctx, entries);
-  warnIfTruncated(ctx, visited);
+  warnIfWindowTruncated(ctx, visited);
 }
 
 int resetSearchList(QueryContext& ctx, bool force) {

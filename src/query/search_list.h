@@ -36,6 +36,10 @@ std::vector<std::string> searchListEntries(const Dataset& ds);
 // Puts those entries into the search window (message 80 when more objects are in the list).
 void showSearchList(QueryContext& ctx);
 
+// The same entries for the object list of a dialog (the object pickers of single and multiple
+// edits), with message 80 when more objects are in the search list.
+std::vector<std::string> searchListForDialog(QueryContext& ctx);
+
 // "%ld out of %ld objects", with " (Truncated)" when more than 499 objects are in the list.
 std::string searchStatusText(const Dataset& ds);
 

@@ -56,9 +56,17 @@ TEST_F(SearchListTest, ShowsAtMost499EntriesAndWarnsBeyond) {
   EXPECT_EQ(host.messages, std::vector<int>{80});
   EXPECT_EQ(searchStatusText(ds), "500 out of 500 objects (Truncated)");
 
+  EXPECT_EQ(searchListForDialog(ctx).size(), 499u);
+  EXPECT_EQ(host.messages, (std::vector<int>{80, 80}));
+
   ctx.options.truncateEntriesWarning = false;
   showSearchList(ctx);
-  EXPECT_EQ(host.messages, std::vector<int>{80});
+  EXPECT_EQ(host.messages, (std::vector<int>{80, 80}));
+  // Without a search window there is no list box to cut.
+  ctx.options.truncateEntriesWarning = true;
+  ctx.view = nullptr;
+  fillSearchList();
+  EXPECT_EQ(host.messages.size(), 2u);
 }
 
 TEST_F(SearchListTest, EntriesCarryTheObjectIndexAfter72Characters) {
