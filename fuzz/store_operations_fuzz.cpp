@@ -2,6 +2,10 @@
 // compact) and requires the dataset to stay sound: the consistency check passes after every
 // sequence, a compacted dataset gives a header-only report, and a write/read round trip passes
 // the check and writes back the same bytes.
+//
+// An input whose first byte is odd damages the dataset after building it (any field of any record,
+// a count, a root) and then runs the traced check with its repairs, compaction and further
+// operations, which must end without a crash or a hang.
 #include <cstddef>
 #include <cstdio>
 #include <cstdint>
@@ -139,6 +143,115 @@ void apply(Dataset& ds, Input& in) {
   }
 }
 
+std::int32_t damagedValue(Input& in) {
+  switch (in.byte() % 4) {
+    case 0:
+      return 0;
+    case 1:
+      return in.byte() % 40;
+    case 2:
+      return -static_cast<std::int32_t>(in.byte());
+    default:
+      return static_cast<std::int32_t>(static_cast<std::uint32_t>(in.byte()) << 24 |
+                                       static_cast<std::uint32_t>(in.byte()) << 8 | in.byte());
+  }
+}
+
+void damage(Dataset& ds, Input& in) {
+  const std::int32_t v = damagedValue(in);
+  const std::int32_t slot = in.byte() % 48;
+  const int field = in.byte() % 4;
+  switch (in.byte() % 8) {
+    case 0: {
+      Att& a = ds.atts[slot];
+      (field % 2 ? a.pairs : a.text) = v;
+      break;
+    }
+    case 1: {
+      Obj& o = ds.objs[slot];
+      if (field == 0) o.id = v;
+      if (field == 1) o.pairs = v;
+      if (field == 2) o.description = v;
+      if (field == 3) o.foreground = static_cast<std::int16_t>(v);
+      break;
+    }
+    case 2: {
+      Pair& p = ds.pairs[slot];
+      if (field == 0) p.name = v;
+      if (field == 1) p.value = v;
+      if (field == 2) p.objects = v;
+      if (field == 3) p.level = static_cast<std::int16_t>(v);
+      break;
+    }
+    case 3:
+      (field % 2 ? ds.lists[slot].item : ds.lists[slot].next) = v;
+      break;
+    case 4: {
+      TreeNode& n = ds.trees[slot];
+      if (field == 0) n.key = v;
+      if (field == 1) n.left = v;
+      if (field == 2) n.right = v;
+      if (field == 3) n.balance = static_cast<std::int16_t>(v);
+      break;
+    }
+    case 5:
+      ds.chars[slot] = static_cast<std::uint8_t>(v);
+      break;
+    case 6:
+      ds.treeCount[1 + field] = v;
+      break;
+    default:
+      if (field == 0) ds.treeRoot[1 + in.byte() % 3] = v;
+      if (field == 1) ds.searchList = v;
+      if (field == 2) ds.blackboard = v;
+      if (field == 3) ds.primaryNames = v;
+      break;
+  }
+}
+
+// Building, damaging, then everything that must survive damage.
+void runDamaged(Input& in, const std::filesystem::path& traceDir) {
+  CountingHost host;
+  TraceLog trace;
+  trace.setStartDirectory(traceDir.string());
+  Dataset ds;
+  ds.attach(&host, &trace, nullptr);
+  for (int step = 0; step < 60 && in.more(); ++step) apply(ds, in);
+  const int damages = 1 + in.byte() % 8;
+  for (int i = 0; i < damages; ++i) damage(ds, in);
+  std::filesystem::remove(traceDir / TraceLog::kFileName);
+  trace.setEnabled(true);
+  checkDataset(ds, VersionStamp{' ', 900});
+  trace.setEnabled(false);
+  for (int step = 0; step < 20 && in.more(); ++step) {
+    switch (in.byte() % 5) {
+      case 0:
+        deleteObjectById(ds, in.byte() % 42);
+        break;
+      case 1:
+        removeSpares(ds);
+        break;
+      case 2: {
+        std::int32_t found = objectsWhere(ds, kDescriptionField, in.text());
+        freeList(ds, found);
+        break;
+      }
+      case 3:
+        pairOf(ds, in);
+        break;
+      default:
+        compact(ds);
+        break;
+    }
+  }
+  compact(ds);
+  Options options;
+  const std::vector<std::uint8_t> bytes = encodeBinaryDataset(ds, options);
+  Dataset back;
+  back.attach(&host, nullptr, nullptr);
+  readBinaryDatasetBytes(back, options, bytes);
+}
+
 std::string read(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -152,12 +265,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::create_directories(dir);
     return dir;
   }();
+  Input in(data, size);
+  if (in.byte() % 2) {
+    runDamaged(in, traceDir);
+    return 0;
+  }
   CountingHost host;
   TraceLog trace;
   trace.setStartDirectory(traceDir.string());
   Dataset ds;
   ds.attach(&host, &trace, nullptr);
-  Input in(data, size);
   for (int step = 0; step < 400 && in.more(); ++step) apply(ds, in);
 
   if (checkDataset(ds, VersionStamp{' ', 106}) != 1) fail("check failed after the operations");
