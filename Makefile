@@ -1,6 +1,8 @@
 # make run   installs what is missing, builds, and starts kenmo on the demo dataset
 # make test  installs what is missing, builds with AddressSanitizer + UBSan, runs every test
 # make bench builds the benchmarks (optimised); run them from build/release/bench/
+# Warnings are errors in the test build only; optimised builds of other compilers must not fail on
+# their own warnings.
 
 JOBS      ?= $(shell nproc)
 DEMO      := samples/demo/demo.duv
@@ -12,7 +14,7 @@ deps:
 	scripts/install-deps
 
 build/release/build.ninja: | deps
-	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENMO_WERROR=OFF
 
 build/asan/build.ninja: | deps
 	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKENMO_SANITIZE=ON -DKENMO_BENCH=OFF
@@ -33,7 +35,7 @@ bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 
 fuzz: deps
-	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENMO_FUZZ=ON \
+	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENMO_FUZZ=ON -DKENMO_WERROR=OFF \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build/fuzz -j $(JOBS)
 

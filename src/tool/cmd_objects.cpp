@@ -22,7 +22,9 @@ const ToolCommand kObjects{
     runObjects};
 const ToolCommandRegistration kRegistration{kObjects};
 
-void print(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void print(std::string_view text) {
+  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 int runObjects(std::span<char* const> args) {
   if (args.size() != 1) return printUsage(kObjects, true);
