@@ -26,11 +26,13 @@ int runRender(std::span<char* const> args);
 
 const ToolCommand kRender{
     "render", "draw a background file into a PNG, SVG or PDF picture",
-    "render FILE [--type CODE] -o OUT [--size WxH]\n"
+    "render FILE [--type CODE] [--max-bits N] [--dither NAME] -o OUT [--size WxH]\n"
     "render FILE [--type CODE] --ops\n"
     "  draws FILE with the renderer of its type (CODE, else recognised by content, else from\n"
     "  the extension) into a WxH picture (default 630x447); OUT ending in .png, .svg or .pdf\n"
-    "  chooses the format. --ops prints 'extents L T R B' and then the recorded calls, one\n"
+    "  chooses the format. A raster image without --size is written at its own size, pixel\n"
+    "  for pixel. --max-bits and --dither replace the MaxBits and Dither settings of\n"
+    "  KENMO.INI for images. --ops prints 'extents L T R B' and then the recorded calls, one\n"
     "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn.",
     runRender};
 const ToolCommandRegistration kRegistration{kRender};
@@ -41,7 +43,10 @@ struct RenderOptions {
   std::string out;
   std::int32_t width = 630;
   std::int32_t height = 447;
+  bool sizeGiven = false;
   bool ops = false;
+  std::optional<int> maxBits;
+  std::optional<std::string> dither;
 };
 
 bool parseInt(const char* text, long low, long high, long& value) {
@@ -75,6 +80,13 @@ std::optional<RenderOptions> parseOptions(std::span<char* const> args) {
       o.out = args[++i];
     } else if (a == "--size" && hasValue) {
       if (!parseSize(args[++i], o)) return std::nullopt;
+      o.sizeGiven = true;
+    } else if (a == "--max-bits" && hasValue) {
+      long bits = 0;
+      if (!parseInt(args[++i], -32768, 32767, bits)) return std::nullopt;
+      o.maxBits = static_cast<int>(bits);
+    } else if (a == "--dither" && hasValue) {
+      o.dither = args[++i];
     } else if (a == "--ops") {
       o.ops = true;
     } else if (!a.empty() && a[0] != '-' && o.file.empty()) {
@@ -113,11 +125,14 @@ struct Background {
 // renderer table; this function is the whole of that branch: `out` gets a recording (a drawDib
 // of the whole image for rasters, the metafile's calls for metafiles) with its extents
 // (0, 0, width, height), and the caller fits and writes it like any other drawing.
-Drawn loadImageBackground(const std::string& path, BackgroundCode code, Host& host,
+Drawn loadImageBackground(const RenderOptions& o, BackgroundCode code, Host& host,
                           Background& out) {
   ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
-  return loadImageRecording(host, path, code, settings, out.recording, out.extents) ? Drawn::Yes
-                                                                                    : Drawn::Failed;
+  if (o.maxBits) settings.maxBits = *o.maxBits;
+  if (o.dither) settings.dither = *o.dither;
+  return loadImageRecording(host, o.file, code, settings, out.recording, out.extents)
+             ? Drawn::Yes
+             : Drawn::Failed;
 }
 
 Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& host,
@@ -187,7 +202,7 @@ int runRender(std::span<char* const> args) {
   Drawn drawn = Drawn::NotYet;
   int cls = backgroundClass(code);
   if (cls == kClassRaster || cls == kClassMetafileVector) {
-    drawn = loadImageBackground(o.file, code, host, background);
+    drawn = loadImageBackground(o, code, host, background);
   } else if (o.ops && code == static_cast<BackgroundCode>(BackgroundType::WindowsWrite)) {
     return printWriteLayout(o.file, host);
   } else if (o.ops) {
@@ -207,6 +222,17 @@ int runRender(std::span<char* const> args) {
     return drawn == Drawn::Yes ? kExitOk : kExitFailure;
   }
   if (drawn == Drawn::Failed) return kExitFailure;
+
+  // A bitmap without a size asked for is written as decoded, so it can be compared with other
+  // decoders pixel for pixel.
+  const Extents& e = background.extents;
+  if (cls == kClassRaster && !o.sizeGiven && e.right > e.left && e.bottom > e.top) {
+    bool written = writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
+                                [&](Canvas& canvas) { background.recording.replay(canvas); });
+    if (written) return kExitOk;
+    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
+    return kExitFailure;
+  }
 
   PlotFit fit;
   if (!computePlotFit(background.extents, o.width, o.height, code, fit)) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "platform/byte_reader.h"
@@ -103,6 +104,37 @@ TEST(RenderRaster, MetafileOpsPrintItsCalls) {
   ToolResult r = runTool({"render", dir.write("A.WMF", metafile()), "--ops"}, "", iniWith(dir, ""));
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "extents 0 0 40 40\nlineTo 30 40\nrectangle 20 10 60 50\n");
+}
+
+TEST(RenderRaster, APngWithoutASizeIsTheBitmapPixelForPixel) {
+  TempDir dir;
+  std::string png = dir.file("a.png");
+  ToolResult r = runTool({"render", dir.write("A.BMP", bitmap()), "-o", png}, "", iniWith(dir, ""));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  QImage image(QString::fromStdString(png));
+  ASSERT_EQ(image.size(), QSize(2, 2));
+  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));      // top row: red, white
+  EXPECT_EQ(image.pixel(1, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 255));      // bottom row: blue, green
+  EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
+
+  ToolResult sized = runTool({"render", dir.file("A.BMP"), "-o", png, "--size", "40x30"}, "",
+                             iniWith(dir, ""));
+  ASSERT_EQ(sized.exitCode, 0);
+  EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(40, 30));
+}
+
+TEST(RenderRaster, CommandLineOverridesMaxBitsAndDither) {
+  TempDir dir;
+  std::string file = dir.write("A.BMP", bitmap());
+  auto env = iniWith(dir, "MaxBits=4\nDither=JJN\n");
+  ToolResult one = runTool({"render", file, "--ops", "--max-bits", "1"}, "", env);
+  EXPECT_NE(one.out.find("dib 2 2 1 rop"), std::string::npos) << one.out;
+  ToolResult sharp = runTool({"render", file, "--ops", "--max-bits", "8", "--dither", "Sharp"}, "",
+                             env);
+  EXPECT_EQ(sharp.err,
+            "KENMO : Error (264): Zeziz dithering cannot be used with MaxBits set to 8.\n");
+  EXPECT_EQ(runTool({"render", file, "--ops", "--max-bits", "x"}, "", env).exitCode, 2);
 }
 
 TEST(RenderRaster, WritesAPng) {
