@@ -11,6 +11,7 @@
 #include "files/dataset_backup.h"
 #include "files/save_preparation.h"
 #include "platform/path_resolver.h"
+#include "query/search_list.h"
 #include "store/compaction.h"
 
 namespace kenmo {
@@ -153,7 +154,10 @@ int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view pat
   if (settlePendingEdit && !settlePendingEdit()) return 0;
   const std::string file = resolveStoredPath(path);
   moveToBackup(file);
-  resetSearchForSave(ds);
+  // The file keeps the whole dataset as its search list; the window is told to show it.
+  QueryContext search(ds);
+  resetSearchList(search, true);
+  ds.observer().refillSearchWindow();
   storeBackgroundNamesRelative(ds);
   compact(ds);
   if (ds.chars.header.count == 0) {
