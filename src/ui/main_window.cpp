@@ -13,6 +13,8 @@
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
 #include "platform/path_resolver.h"
+#include "query/blackboard.h"
+#include "query/query_context.h"
 #include "shell/dataset_paths.h"
 #include "shell/message_table.h"
 #include "shell/exit_settings.h"
@@ -147,6 +149,17 @@ void MainWindow::start() {
     setDatasetTitle();
   }
   host_.setWaitCursor(false);
+  loadBlackboard();
+}
+
+void MainWindow::saveBlackboard() {
+  QueryContext context(dataset_, queryOptions(options_, ini_));
+  saveBlackboardToIni(context, ini_);
+}
+
+void MainWindow::loadBlackboard() {
+  QueryContext context(dataset_, queryOptions(options_, ini_));
+  loadBlackboardFromIni(context, ini_);
 }
 
 void MainWindow::setDatasetTitle() {
@@ -176,11 +189,12 @@ bool MainWindow::readDataset(const std::string& path) {
 void MainWindow::openDataset(const std::string& path) {
   if (path.empty() || !checkFileReadable(path, host_)) return;
   host_.setWaitCursor(true);
-  if (!clearDatasetConfirmed()) return;
-  if (readDataset(path)) {
+  saveBlackboard();
+  if (clearDatasetConfirmed() && readDataset(path)) {
     addRecentFile(path);
     setDatasetTitle();
   }
+  loadBlackboard();
 }
 
 bool MainWindow::clearDatasetConfirmed() {
@@ -283,8 +297,10 @@ void MainWindow::cmdRecent(int id) {
 }
 
 void MainWindow::cmdClear() {
+  saveBlackboard();
   host_.setWaitCursor(true);
   clearDatasetConfirmed();
+  loadBlackboard();
 }
 
 void MainWindow::cmdSave() {
@@ -315,6 +331,7 @@ void MainWindow::cmdSummary() {
 bool MainWindow::shutDown() {
   if (!confirmDiscardDataset()) return false;
   saveSettingsAtExit(ini_, options_, recent_, host_);
+  saveBlackboard();
   closing_ = true;
   return true;
 }

@@ -70,6 +70,9 @@ class MainWindow : public QMainWindow {
   // Writes the binary dataset to `path` with the wait cursor: 1 written, 2 nothing to save, 0 failed.
   int writeDataset(const std::string& path);
   void setDatasetTitle();
+  // The blackboard is kept in KENMO.INI while no dataset holds it.
+  void saveBlackboard();
+  void loadBlackboard();
   void updateOptionMarks();
   // The close request and Exit: confirm, write recent files and options, then close.
   bool shutDown();

@@ -133,3 +133,67 @@ TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
 
 }  // namespace
 }  // namespace kenmo::ui
+
+namespace kenmo::ui {
+namespace {
+
+class MainWindowDatasetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kenmo::testing::testApplication();
+    std::string demo = kenmo::testing::TempDir::read(std::string(KENMO_TEST_DATA_DIR) +
+                                                     "/../../samples/demo/demo.duv");
+    ASSERT_FALSE(demo.empty());
+    path = dir.write("set/demo.duv", demo);
+  }
+
+  kenmo::testing::TempDir dir;
+  kenmo::testing::ScriptedHost host;
+  std::string path;
+};
+
+TEST_F(MainWindowDatasetTest, TheCommandLineDatasetIsOpenedAndTitled) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(w.windowTitle().toStdString(), "KENMO : " + path);
+  EXPECT_GT(w.dataset().treeCount[kObjectsTree], 0);
+  ASSERT_EQ(w.recentFiles().size(), 1u);
+  EXPECT_EQ(w.recentFiles()[0], "&1 " + path);
+  w.close();
+}
+
+TEST_F(MainWindowDatasetTest, ClearingAModifiedDatasetAsksFirst) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  w.dataset().modified = 1;
+  host.answer({Answer::Cancel});
+  w.dispatch(102);
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_EQ(host.questions[0].kind, BoxKind::SaveQuestion);
+  EXPECT_EQ(host.questions[0].text,
+            path + " has been modified.\nDo you want to save these changes?");
+  EXPECT_GT(w.dataset().treeCount[kObjectsTree], 0);  // Cancel keeps it
+
+  host.answer({Answer::No});
+  w.dispatch(102);
+  EXPECT_EQ(w.dataset().treeCount[kObjectsTree], 0);
+  EXPECT_EQ(w.windowTitle(), "KENMO");
+  w.close();
+}
+
+TEST_F(MainWindowDatasetTest, ExitWithUnsavedChangesAndCancelKeepsRunning) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  w.dataset().modified = 1;
+  host.answer({Answer::Cancel});
+  w.dispatch(110);
+  EXPECT_TRUE(w.isVisible());
+  host.answer({Answer::Yes});  // saves to its .duv name
+  w.dispatch(110);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(kenmo::testing::TempDir::read(dir.file("set/demo.bak")).empty());
+}
+
+}  // namespace
+}  // namespace kenmo::ui
