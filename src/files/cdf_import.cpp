@@ -7,7 +7,6 @@
 #include "files/field_syntax.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
-#include "platform/path_resolver.h"
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
@@ -76,16 +75,8 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
 
 int importCdf(Dataset& ds, std::string_view path) {
   std::vector<std::uint8_t> file;
-  switch (readWholeFile(resolveStoredPath(path), file)) {
-    case WholeFileRead::Ok:
-      return importCdfBytes(ds, file);
-    case WholeFileRead::OutOfMemory:
-      return kFileOutOfMemory;
-    case WholeFileRead::CannotOpen:
-    case WholeFileRead::ReadError:
-      break;
-  }
-  return kFileNotRecognised;
+  if (int r = readDatasetFileBytes(path, file); r != kFileLoaded) return r;
+  return importCdfBytes(ds, file);
 }
 
 }  // namespace kenmo

@@ -7,7 +7,6 @@
 #include "files/prototype_binary_format.h"
 #include "files/read_hot_spot.h"
 #include "files/whole_file.h"
-#include "platform/path_resolver.h"
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
@@ -127,16 +126,8 @@ int readPrototypeDatasetBytes(Dataset& ds, std::span<const std::uint8_t> file) {
 
 int readPrototypeDataset(Dataset& ds, std::string_view path) {
   std::vector<std::uint8_t> file;
-  switch (readWholeFile(resolveStoredPath(path), file)) {
-    case WholeFileRead::Ok:
-      return readPrototypeDatasetBytes(ds, file);
-    case WholeFileRead::OutOfMemory:
-      return kFileOutOfMemory;
-    case WholeFileRead::CannotOpen:
-    case WholeFileRead::ReadError:
-      break;
-  }
-  return kFileNotRecognised;
+  if (int r = readDatasetFileBytes(path, file); r != kFileLoaded) return r;
+  return readPrototypeDatasetBytes(ds, file);
 }
 
 }  // namespace kenmo

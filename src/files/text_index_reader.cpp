@@ -11,7 +11,6 @@
 #include "files/text_index_format.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
-#include "platform/path_resolver.h"
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
@@ -232,16 +231,8 @@ int readAsciiDatasetBytes(Dataset& ds, std::span<const std::uint8_t> file) {
 
 int readAsciiDataset(Dataset& ds, std::string_view path) {
   std::vector<std::uint8_t> file;
-  switch (readWholeFile(resolveStoredPath(path), file)) {
-    case WholeFileRead::Ok:
-      return readAsciiDatasetBytes(ds, file);
-    case WholeFileRead::OutOfMemory:
-      return kFileOutOfMemory;
-    case WholeFileRead::CannotOpen:
-    case WholeFileRead::ReadError:
-      break;
-  }
-  return kFileNotRecognised;
+  if (int r = readDatasetFileBytes(path, file); r != kFileLoaded) return r;
+  return readAsciiDatasetBytes(ds, file);
 }
 
 }  // namespace kenmo

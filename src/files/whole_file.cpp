@@ -6,6 +6,9 @@
 #include <memory>
 #include <new>
 
+#include "files/dataset_file_result.h"
+#include "platform/path_resolver.h"
+
 namespace kenmo {
 namespace {
 
@@ -34,6 +37,19 @@ WholeFileRead readWholeFile(const std::string& path, std::vector<std::uint8_t>& 
     return WholeFileRead::OutOfMemory;
   }
   return std::ferror(f.get()) ? WholeFileRead::ReadError : WholeFileRead::Ok;
+}
+
+int readDatasetFileBytes(std::string_view path, std::vector<std::uint8_t>& out) {
+  switch (readWholeFile(resolveStoredPath(path), out)) {
+    case WholeFileRead::Ok:
+      return kFileLoaded;
+    case WholeFileRead::OutOfMemory:
+      return kFileOutOfMemory;
+    case WholeFileRead::CannotOpen:
+    case WholeFileRead::ReadError:
+      break;
+  }
+  return kFileNotRecognised;
 }
 
 }  // namespace kenmo
