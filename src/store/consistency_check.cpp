@@ -232,19 +232,8 @@ void refileValuePairs(Dataset& ds, std::int32_t value) {
   forEachCell(ds, ds.atts[value].pairs, [&](std::int32_t c) {
     const std::int32_t p = ds.lists[c].item;
     Att& name = ds.atts[ds.pairs[p].name];
-    std::int32_t previous = 0;
-    const std::int32_t cell = findCell(ds, name.pairs, [&](std::int32_t n) {
-      if (ds.lists[n].item == p) return true;
-      previous = n;
-      return false;
-    });
+    const std::int32_t cell = listDetach(ds, name.pairs, p);
     if (cell == 0) return;
-    if (previous) {
-      ds.lists[previous].next = ds.lists[cell].next;
-    } else {
-      name.pairs = ds.lists[cell].next;
-    }
-    ds.lists[cell].next = 0;
     name.pairs = listInsertSorted(ds, cell, name.pairs, kSortPairsByValue, kind);
   });
 }

@@ -13,33 +13,6 @@ namespace {
 
 constexpr int kCannotAllocate = 7;
 
-// The cell before the first one holding `item` (0 when it is the head), and that cell.
-struct Found {
-  std::int32_t previous = 0;
-  std::int32_t cell = 0;
-};
-
-Found findWithPrevious(const Dataset& ds, std::int32_t list, std::int32_t item) {
-  Found f;
-  std::int32_t previous = 0;
-  f.cell = findCell(ds, list, [&](std::int32_t cell) {
-    if (ds.lists[cell].item == item) return true;
-    previous = cell;
-    return false;
-  });
-  if (f.cell) f.previous = previous;
-  return f;
-}
-
-// Unlinks found cell; returns the new head.
-std::int32_t unlink(Dataset& ds, std::int32_t list, const Found& f) {
-  const std::int32_t next = ds.lists[f.cell].next;
-  ds.lists[f.cell].next = 0;
-  if (f.previous == 0) return next;
-  ds.lists[f.previous].next = next;
-  return list;
-}
-
 // Inserts `cell` before the first cell for which `before(existing cell)` holds.
 template <typename Before>
 std::int32_t insertBeforeFirst(Dataset& ds, std::int32_t cell, std::int32_t list,
@@ -215,20 +188,34 @@ std::int32_t listIntersection(Dataset& ds, std::int32_t a, std::int32_t b) {
   return answer;
 }
 
+std::int32_t listDetach(Dataset& ds, std::int32_t& list, std::int32_t item) {
+  std::int32_t previous = 0;
+  const std::int32_t cell = findCell(ds, list, [&](std::int32_t c) {
+    if (ds.lists[c].item == item) return true;
+    previous = c;
+    return false;
+  });
+  if (cell == 0) return 0;
+  const std::int32_t next = ds.lists[cell].next;
+  if (previous) {
+    ds.lists[previous].next = next;
+  } else {
+    list = next;
+  }
+  ds.lists[cell].next = 0;
+  return cell;
+}
+
 std::int32_t listRemove(Dataset& ds, std::int32_t list, std::int32_t item) {
-  const Found f = findWithPrevious(ds, list, item);
-  if (f.cell == 0) return list;
-  const std::int32_t head = unlink(ds, list, f);
-  freeListCell(ds, f.cell);
-  return head;
+  if (const std::int32_t cell = listDetach(ds, list, item)) freeListCell(ds, cell);
+  return list;
 }
 
 std::int32_t listMoveToFront(Dataset& ds, std::int32_t list, std::int32_t item) {
-  const Found f = findWithPrevious(ds, list, item);
-  if (f.cell == 0 || f.previous == 0) return list;
-  const std::int32_t head = unlink(ds, list, f);
-  ds.lists[f.cell].next = head;
-  return f.cell;
+  const std::int32_t cell = listDetach(ds, list, item);
+  if (cell == 0) return list;
+  ds.lists[cell].next = list;
+  return cell;
 }
 
 }  // namespace kenmo

@@ -43,6 +43,10 @@ std::int32_t listUnion(Dataset& ds, std::int32_t a, std::int32_t b, bool consume
 // returned as it is.
 std::int32_t listIntersection(Dataset& ds, std::int32_t a, std::int32_t b);
 
+// Unlinks the first cell holding `item` from `list` (which may get a new head) and returns that
+// cell, its `next` cleared; 0 when no cell holds it.
+std::int32_t listDetach(Dataset& ds, std::int32_t& list, std::int32_t item);
+
 // Unlinks and frees the first cell holding `item`; returns the head.
 std::int32_t listRemove(Dataset& ds, std::int32_t list, std::int32_t item);
 
