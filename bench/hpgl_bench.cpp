@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
 #include "platform/recording.h"
+#include "platform/silent_host.h"
 #include "render/hpgl_renderer.h"
 
 extern char** environ;
@@ -27,13 +27,6 @@ namespace {
 
 constexpr std::size_t kPlotBytes = 21'000'000;
 
-class QuietHost : public kenmo::Host {
- public:
-  void reportMessage(int) override {}
-  kenmo::Answer ask(kenmo::BoxKind, std::string_view, std::string_view) override {
-    return kenmo::Answer::Cancel;
-  }
-};
 
 // The generated plot, written once per run to the temporary directory.
 const std::string& bigPlot() {
@@ -87,7 +80,7 @@ int run(const std::vector<std::string>& args) {
 
 void BM_RecordHpglPlot(benchmark::State& state) {
   const std::string& plot = bigPlot();
-  QuietHost host;
+  kenmo::SilentHost host;
   for (auto _ : state) {
     kenmo::RecordingCanvas canvas;
     kenmo::Extents extents{0, 0, 8079, 5520};

@@ -3,24 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host.h"
 #include "platform/recording.h"
+#include "platform/silent_host.h"
 #include "render/hpgl_renderer.h"
 
-namespace {
-
-class QuietHost : public kenmo::Host {
- public:
-  void reportMessage(int) override {}
-  kenmo::Answer ask(kenmo::BoxKind, std::string_view, std::string_view) override {
-    return kenmo::Answer::Cancel;
-  }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  QuietHost host;
+  kenmo::SilentHost host;
   kenmo::RecordingCanvas canvas;
   kenmo::Extents extents{0, 0, 8079, 5520};
   kenmo::drawHpglBytes(canvas, {data, size}, extents, host);

@@ -4,23 +4,12 @@
 #include <cstdint>
 
 #include "platform/recording.h"
+#include "platform/silent_host.h"
 #include "render/s7k_renderer.h"
-
-namespace {
-
-class QuietHost : public kenmo::Host {
- public:
-  void reportMessage(int) override {}
-  kenmo::Answer ask(kenmo::BoxKind, std::string_view, std::string_view) override {
-    return kenmo::Answer::Cancel;
-  }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kenmo::RecordingCanvas canvas;
-  QuietHost host;
+  kenmo::SilentHost host;
   if (size == 0) return 0;
   kenmo::Extents extents{10000, 10000, 0, 0};
   kenmo::drawS7kPlotBytes(canvas, {data + 1, size - 1}, extents, (data[0] & 1) != 0, host);

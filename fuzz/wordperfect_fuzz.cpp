@@ -3,23 +3,12 @@
 #include <cstdint>
 
 #include "platform/recording.h"
+#include "platform/silent_host.h"
 #include "render/wordperfect_renderer.h"
-
-namespace {
-
-class QuietHost : public kenmo::Host {
- public:
-  void reportMessage(int) override {}
-  kenmo::Answer ask(kenmo::BoxKind, std::string_view, std::string_view) override {
-    return kenmo::Answer::Cancel;
-  }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kenmo::RecordingCanvas canvas;
-  QuietHost host;
+  kenmo::SilentHost host;
   kenmo::Extents extents;
   kenmo::RecordingCanvas screen;
   kenmo::drawWordPerfectDocumentBytes(canvas, screen, {data, size}, extents, host, nullptr);
