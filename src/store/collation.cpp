@@ -49,8 +49,6 @@ int collate(std::string_view a, std::string_view b) {
   return 0;
 }
 
-bool collateEqualIgnoringCase(std::string_view a, std::string_view b) {
-  return comparePrimary(a, b) == 0;
-}
+int collateIgnoringCase(std::string_view a, std::string_view b) { return comparePrimary(a, b); }
 
 }  // namespace kenmo

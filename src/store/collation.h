@@ -16,7 +16,13 @@ namespace kenmo {
 // -1, 0 or +1 as `a` sorts before, equal to or after `b` (case-sensitive; 0 only when equal).
 int collate(std::string_view a, std::string_view b);
 
-// True when `a` and `b` are equal ignoring case (ASCII letters).
-bool collateEqualIgnoringCase(std::string_view a, std::string_view b);
+// -1, 0 or +1 comparing by the primary weights alone, i.e. ignoring case (ASCII letters). The
+// case-sensitive order refines this one, so strings equal ignoring case sort next to each other.
+int collateIgnoringCase(std::string_view a, std::string_view b);
+
+// True when `a` and `b` are equal ignoring case.
+inline bool collateEqualIgnoringCase(std::string_view a, std::string_view b) {
+  return collateIgnoringCase(a, b) == 0;
+}
 
 }  // namespace kenmo

@@ -122,16 +122,19 @@ std::string_view attText(const Dataset& ds, std::int32_t att) {
 std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int32_t id,
                       bool exact) {
   if (!validTree(t)) return 0;
+  std::int64_t budget = ds.trees.walkBudget();
   if (!exact && t < kObjectsTree && !text.empty()) {
+    // The first key in order that equals the text ignoring case. Our order sorts by the
+    // case-folded text first, so such keys are neighbours and the search can descend to the
+    // leftmost of them instead of walking the tree.
     std::int32_t found = 0;
-    treeWalk(ds, t, [&](std::int32_t node) {
-      if (!collateEqualIgnoringCase(attText(ds, ds.trees[node].key), text)) return true;
-      found = node;
-      return false;
-    });
+    for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
+      const int c = collateIgnoringCase(attText(ds, ds.trees[node].key), text);
+      if (c == 0) found = node;
+      node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
+    }
     return found;
   }
-  std::int64_t budget = ds.trees.walkBudget();
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
     const int c = compareWithSearch(ds, t, ds.trees[node].key, text, id);
     if (c == 0) return node;

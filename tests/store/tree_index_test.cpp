@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/collation.h"
 #include "store/records.h"
 #include "store/tree_check.h"
 
@@ -95,6 +96,27 @@ TEST(TreeIndex, CaseInsensitiveSearchFindsWhatTheExactSearchMisses) {
   EXPECT_EQ(attText(ds, ds.trees[node].key), "Colour");
   EXPECT_EQ(treeFind(ds, kNamesTree, "Colour", 0, true), node);
   EXPECT_EQ(treeFind(ds, 4, "Colour", 0, true), 0);
+}
+
+TEST(TreeIndex, CaseInsensitiveSearchFindsTheFirstMatchInOrder) {
+  std::mt19937 random(3);
+  Dataset ds;
+  std::vector<std::string> texts;
+  for (int i = 0; i < 300; ++i) {
+    std::string s;
+    for (int n = 1 + random() % 3; n > 0; --n) s.push_back("aAbB"[random() % 4]);
+    if (treeFindKey(ds, kNamesTree, s, 0) == 0) addName(ds, s);
+    texts.push_back(s);
+  }
+  for (const std::string& text : texts) {
+    std::int32_t firstInOrder = 0;
+    treeWalk(ds, kNamesTree, [&](std::int32_t node) {
+      if (!collateEqualIgnoringCase(attText(ds, ds.trees[node].key), text)) return true;
+      firstInOrder = node;
+      return false;
+    });
+    EXPECT_EQ(treeFind(ds, kNamesTree, text, 0, false), firstInOrder) << text;
+  }
 }
 
 TEST(TreeIndex, NamesAreWalkedInCollationOrder) {
