@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ascii_case.h"
+
 namespace kenmo {
 namespace {
 
@@ -20,20 +22,13 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::optional<std::string> matchInDirectory(const std::string& directory, std::string_view name) {
   std::error_code ec;
   std::vector<std::string> matches;
   for (const auto& entry :
        std::filesystem::directory_iterator(directory.empty() ? "." : directory, ec)) {
     std::string candidate = entry.path().filename().string();
-    if (sameIgnoringCase(candidate, name)) matches.push_back(std::move(candidate));
+    if (equalsIgnoringAsciiCase(candidate, name)) matches.push_back(std::move(candidate));
   }
   if (matches.empty()) return std::nullopt;
   return *std::min_element(matches.begin(), matches.end());

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/ascii_case.h"
+
 namespace kenmo {
 namespace {
 
@@ -19,16 +21,6 @@ std::string_view trim(std::string_view s) {
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
   while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
   return s.substr(b, e - b);
-}
-
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
 }
 
 // The name of a "[section]" line, or nothing for any other line.
@@ -68,7 +60,7 @@ std::optional<SectionRange> findSection(const std::vector<std::string>& lines,
                                         std::string_view section) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     auto name = sectionName(lines[i]);
-    if (!name || !sameText(*name, section)) continue;
+    if (!name || !equalsIgnoringAsciiCase(*name, section)) continue;
     std::size_t end = i + 1;
     while (end < lines.size() && !sectionName(lines[end])) ++end;
     return SectionRange{i, end};
@@ -80,7 +72,7 @@ std::optional<std::size_t> findKey(const std::vector<std::string>& lines, Sectio
                                    std::string_view key) {
   for (std::size_t i = range.header + 1; i < range.end; ++i) {
     auto kv = keyLine(lines[i]);
-    if (kv && sameText(kv->key, key)) return i;
+    if (kv && equalsIgnoringAsciiCase(kv->key, key)) return i;
   }
   return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "shell/recent_files.h"
 
-#include <cctype>
-
+#include "platform/ascii_case.h"
 #include "shell/settings.h"
 
 namespace kenmo {
@@ -15,13 +14,7 @@ std::string menuText(std::size_t n, std::string_view path) {
 bool sameFile(std::string_view a, std::string_view b) {
   a = a.size() > 2 ? a.substr(2) : std::string_view{};
   b = b.size() > 2 ? b.substr(2) : std::string_view{};
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
+  return equalsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace

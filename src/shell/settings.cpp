@@ -1,7 +1,8 @@
 #include "shell/settings.h"
 
 #include <array>
-#include <cctype>
+
+#include "platform/ascii_case.h"
 
 namespace kenmo {
 namespace {
@@ -53,16 +54,6 @@ constexpr std::array kKeys = std::to_array<SettingKey>({
     text(R, "File4", 255),
 });
 
-bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 std::int16_t option(const ProfileFile& ini, std::string_view key) {
   return static_cast<std::int16_t>(readIntSetting(ini, kOptionsSection, key));
 }
@@ -73,7 +64,7 @@ std::span<const SettingKey> settingKeys() { return kKeys; }
 
 const SettingKey* findSettingKey(std::string_view section, std::string_view key) {
   for (const SettingKey& k : kKeys) {
-    if (sameText(k.section, section) && sameText(k.key, key)) return &k;
+    if (equalsIgnoringAsciiCase(k.section, section) && equalsIgnoringAsciiCase(k.key, key)) return &k;
   }
   return nullptr;
 }
