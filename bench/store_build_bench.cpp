@@ -1,6 +1,7 @@
 // Building datasets through the store's hot paths: createPair (sorted insertion by value) and
 // linkObjectPair. With a bounded number of values per name the build should take time
-// proportional to the number of object-pair links: compare items_per_second (links per second) across the sizes.
+// proportional to the number of object-pair links: compare items_per_second (links per second)
+// across the sizes.
 //
 // BM_BuildLikeAReader goes the way the file readers do (names and values looked up in their
 // trees, findPair before createPair); BM_BuildSynthetic uses the benchmarks' shared generator,
@@ -41,9 +42,8 @@ std::string valueText(int name, int v) {
 
 bool buildLikeAReader(Dataset& ds, int objects) {
   for (int i = 1; i <= objects; ++i) {
-    const std::int32_t obj =
-        createObject(ds, i, 0, "PLOTS\\OBJ" + std::to_string(i) + ".HPG", 0x0101,
-                     "Object " + std::to_string(i), 0);
+    const std::int32_t obj = createObject(ds, i, 0, "PLOTS\\OBJ" + std::to_string(i) + ".HPG",
+                                          0x0101, "Object " + std::to_string(i), 0);
     if (obj == 0) return false;
     if (i > ds.maxObjectId) ds.maxObjectId = i;
     for (int k = 0; k < kPairsPerObject; ++k) {

@@ -7,8 +7,8 @@
 // a count, a root) and then runs the traced check with its repairs, compaction and further
 // operations, which must end without a crash or a hang.
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +67,8 @@ class Input {
 
 std::vector<std::int32_t> liveIds(const Dataset& ds) {
   std::vector<std::int32_t> ids;
-  treeWalk(ds, kObjectsTree, [&](std::int32_t node) { ids.push_back(ds.objs[ds.trees[node].key].id); });
+  treeWalk(ds, kObjectsTree,
+           [&](std::int32_t node) { ids.push_back(ds.objs[ds.trees[node].key].id); });
   return ids;
 }
 
@@ -91,9 +92,9 @@ void commitCopy(Dataset& ds, std::int32_t obj) {
   const Obj source = ds.objs[obj];
   const std::string background(heapString(ds, source.background));
   const std::string description(heapString(ds, source.description));
-  const std::int32_t working = newObj(ds, source.id, source.foreground, background,
-                                      source.backgroundType, description,
-                                      listCopy(ds, source.pairs, true));
+  const std::int32_t working =
+      newObj(ds, source.id, source.foreground, background, source.backgroundType, description,
+             listCopy(ds, source.pairs, true));
   deleteObjectById(ds, source.id);
   if (commitObjectCopy(ds, working) != 1) fail("commitObjectCopy failed");
   deleteObj(ds, working);

@@ -43,8 +43,7 @@ std::int32_t findOrCreateName(Dataset& ds, std::string_view text, bool lookUp, b
   return findOrCreate(ds, kNamesTree, text, lookUp, interactive);
 }
 
-std::int32_t findOrCreateValue(Dataset& ds, std::string_view text, bool lookUp,
-                               bool interactive) {
+std::int32_t findOrCreateValue(Dataset& ds, std::string_view text, bool lookUp, bool interactive) {
   return findOrCreate(ds, kValuesTree, text, lookUp, interactive);
 }
 

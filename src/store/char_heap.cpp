@@ -7,7 +7,9 @@
 namespace kenmo {
 namespace {
 
-std::int64_t segmentOf(std::int64_t offset) { return offset / kSegmentBytes; }
+std::int64_t segmentOf(std::int64_t offset) {
+  return offset / kSegmentBytes;
+}
 
 void copyInto(CharHeap& heap, std::int64_t offset, std::string_view text) {
   std::memmove(heap.slots.data() + offset, text.data(), text.size());

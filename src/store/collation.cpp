@@ -27,7 +27,9 @@ constexpr std::array<std::uint16_t, 256> makeWeights() {
 
 constexpr std::array<std::uint16_t, 256> kWeight = makeWeights();
 
-std::uint16_t weight(char c) { return kWeight[static_cast<unsigned char>(c)]; }
+std::uint16_t weight(char c) {
+  return kWeight[static_cast<unsigned char>(c)];
+}
 
 int comparePrimary(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -49,6 +51,8 @@ int collate(std::string_view a, std::string_view b) {
   return 0;
 }
 
-int collateIgnoringCase(std::string_view a, std::string_view b) { return comparePrimary(a, b); }
+int collateIgnoringCase(std::string_view a, std::string_view b) {
+  return comparePrimary(a, b);
+}
 
 }  // namespace kenmo

@@ -29,9 +29,8 @@ class Remap {
   }
   // Rewrites the items of a chain; each cell once per pass, however damaged the chains.
   void rewriteList(Dataset& ds, std::int32_t head) {
-    forEachCellOnce(ds, head, rewritten_, [&](std::int32_t cell) {
-      ds.lists[cell].item = (*this)(ds.lists[cell].item);
-    });
+    forEachCellOnce(ds, head, rewritten_,
+                    [&](std::int32_t cell) { ds.lists[cell].item = (*this)(ds.lists[cell].item); });
   }
 
  private:
@@ -138,8 +137,8 @@ void compactLists(Dataset& ds) {
   for (std::int32_t a = 1; a <= ds.atts.header.count; ++a) heads.push_back(&ds.atts[a].pairs);
   for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) heads.push_back(&ds.pairs[p].objects);
   for (std::int32_t o = 1; o <= ds.objs.header.count; ++o) heads.push_back(&ds.objs[o].pairs);
-  for (std::int32_t* head : {&ds.searchList, &ds.primaryNames, &ds.reservedObjects,
-                             &ds.blackboard, &ds.cardWindows}) {
+  for (std::int32_t* head :
+       {&ds.searchList, &ds.primaryNames, &ds.reservedObjects, &ds.blackboard, &ds.cardWindows}) {
     heads.push_back(head);
   }
   std::vector<ListNode> fresh(ds.lists.slots.size());
@@ -204,7 +203,8 @@ void compactChars(Dataset& ds) {
     const std::int64_t n = static_cast<std::int64_t>(text.size()) + 1;
     std::int64_t start = last + 1;
     const std::int64_t end = start + n - 1;
-    if (start / kSegmentBytes != end / kSegmentBytes) start = end / kSegmentBytes * kSegmentBytes + 1;
+    if (start / kSegmentBytes != end / kSegmentBytes)
+      start = end / kSegmentBytes * kSegmentBytes + 1;
     if (start + n > limit || start + n > INT32_MAX) continue;
     if (static_cast<std::size_t>(start + n) > fresh.size()) {
       fresh.resize(static_cast<std::size_t>(start + n) + CharHeap::kGrowStep);
@@ -215,7 +215,8 @@ void compactChars(Dataset& ds) {
   }
   for (std::size_t k = 0; k < refs.size(); ++k) *refs[k] = newRefs[k];
   CharHeap& heap = ds.chars;
-  heap.blockBytes = std::max<std::int64_t>(heap.blockBytes, static_cast<std::int64_t>(fresh.size()));
+  heap.blockBytes =
+      std::max<std::int64_t>(heap.blockBytes, static_cast<std::int64_t>(fresh.size()));
   heap.slots = std::move(fresh);
   heap.header.capacity = static_cast<std::int32_t>(heap.slots.size());
   heap.header.count = static_cast<std::int32_t>(last);

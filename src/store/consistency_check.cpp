@@ -23,7 +23,9 @@ constexpr int kCannotAllocate = 7;
 std::string text(const Dataset& ds, std::int32_t offset) {
   return std::string(heapString(ds, offset));
 }
-std::string attString(const Dataset& ds, std::int32_t att) { return text(ds, ds.atts[att].text); }
+std::string attString(const Dataset& ds, std::int32_t att) {
+  return text(ds, ds.atts[att].text);
+}
 
 long sum(std::initializer_list<std::int32_t> values) {
   long total = 0;
@@ -67,9 +69,8 @@ bool checkCounts(Dataset& ds) {
   const long atts = ds.atts.header.count;
   const long keys = sum({ds.treeCount[1], ds.treeCount[2]});
   if (keys != atts) {
-    const long empty = countSlots(ds.atts, [&](const Att& a) {
-      return a.text == 0 || heapString(ds, a.text).empty();
-    });
+    const long empty = countSlots(
+        ds.atts, [&](const Att& a) { return a.text == 0 || heapString(ds, a.text).empty(); });
     if (keys + empty != atts) fail("Mismatch in attribute count.\n");
   }
 
@@ -147,7 +148,8 @@ void reportPairs(Dataset& ds) {
     });
     const std::string name = attString(ds, pair.name);
     const std::string value = attString(ds, pair.value);
-    if (!byName[p]) t.record("ERR. Pair not listed by name\n %s : %s\n", name.c_str(), value.c_str());
+    if (!byName[p])
+      t.record("ERR. Pair not listed by name\n %s : %s\n", name.c_str(), value.c_str());
     if (!byValue[p]) {
       t.record("ERR. Pair not listed by value\n  %s : %s\n", name.c_str(), value.c_str());
     }
@@ -169,10 +171,13 @@ void reportAtts(Dataset& ds) {
       key = treeFindKey(ds, kValuesTree, s, 0);
       if (key != 0) type = kValuesTree;
     }
-    if (key != 0 && key != a) t.record("Duplicate att    : %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
-    if (key == 0) t.record("Missing from tree: %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
+    if (key != 0 && key != a)
+      t.record("Duplicate att    : %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
+    if (key == 0)
+      t.record("Missing from tree: %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
     if (att.pairs == 0) {
-      t.record("Attribute [%ld] (type %d) : %s has no pairs\n", static_cast<long>(a), type, s.c_str());
+      t.record("Attribute [%ld] (type %d) : %s has no pairs\n", static_cast<long>(a), type,
+               s.c_str());
       continue;
     }
     forEachCellOnce(ds, att.pairs, visited, [&](std::int32_t c) {
@@ -329,7 +334,8 @@ void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot) {
 }
 
 int checkDataset(Dataset& ds, VersionStamp stamp) {
-  ds.treeNodesInUse = static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
+  ds.treeNodesInUse =
+      static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
   for (int tree = 1; tree <= 3; ++tree) rebuildTreeIfDisordered(ds, tree);
   traceHeader(ds, stamp);
   bool ok = checkCounts(ds);

@@ -37,10 +37,10 @@ inline constexpr std::int64_t kSegmentBytes = 65536;
 // One per table, 16 bytes in the file: i16 kind, u16 handle, i32 count, i32 growStep, i32 capacity.
 struct TableHeader {
   std::int16_t kind = 0;
-  std::uint16_t handle = 0;     // nonzero while the table has a block; meaningless in a file
-  std::int32_t count = 0;       // highest slot handed out (heap: offset of the last byte in use)
-  std::int32_t growStep = 0;    // bytes added to the block at each growth
-  std::int32_t capacity = 0;    // slots that fit in the block (heap: block size in bytes)
+  std::uint16_t handle = 0;   // nonzero while the table has a block; meaningless in a file
+  std::int32_t count = 0;     // highest slot handed out (heap: offset of the last byte in use)
+  std::int32_t growStep = 0;  // bytes added to the block at each growth
+  std::int32_t capacity = 0;  // slots that fit in the block (heap: block size in bytes)
 
   friend bool operator==(const TableHeader&, const TableHeader&) = default;
 };
@@ -120,7 +120,7 @@ struct Table {
   std::int64_t walkBudget() const {
     const std::int64_t used = header.count > 0 ? std::int64_t{header.count} + 1 : 1;
     return used < static_cast<std::int64_t>(slots.size()) ? used
-                                                         : static_cast<std::int64_t>(slots.size());
+                                                          : static_cast<std::int64_t>(slots.size());
   }
 
   Record& operator[](std::int64_t i) {
@@ -150,7 +150,7 @@ using CharHeap = Table<std::uint8_t, kCharKind, 8192, 1>;
 struct HotSpot {
   std::int16_t appearance = 0;  // 1 box, 2 button, 3 none, 4 red spot, 5 line, 6 inverse
   std::int16_t spotData = 0;
-  std::int16_t action = 0;      // 0 none, 1 direct link, 11 prompt, others query links
+  std::int16_t action = 0;  // 0 none, 1 direct link, 11 prompt, others query links
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::int32_t text = 0;        // heap offset
   std::int32_t actionText = 0;  // heap offset

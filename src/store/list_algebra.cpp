@@ -15,8 +15,7 @@ constexpr int kCannotAllocate = 7;
 
 // Inserts `cell` before the first cell for which `before(existing cell)` holds.
 template <typename Before>
-std::int32_t insertBeforeFirst(Dataset& ds, std::int32_t cell, std::int32_t list,
-                               Before&& before) {
+std::int32_t insertBeforeFirst(Dataset& ds, std::int32_t cell, std::int32_t list, Before&& before) {
   std::int32_t previous = 0;
   const std::int32_t at = findCell(ds, list, [&](std::int32_t c) {
     if (before(c)) return true;

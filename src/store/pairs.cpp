@@ -71,9 +71,8 @@ std::int32_t findPair(Dataset& ds, std::int32_t name, std::int32_t value) {
   const std::int32_t onValue = ds.atts[value].pairs;
   MarkSet& marks = ds.scratch.marks;
   if (!marks.reset(static_cast<std::int64_t>(ds.pairs.slots.size()))) {
-    const std::int32_t cell = findCell(ds, onValue, [&](std::int32_t c) {
-      return findItem(ds, onName, ds.lists[c].item) != 0;
-    });
+    const std::int32_t cell = findCell(
+        ds, onValue, [&](std::int32_t c) { return findItem(ds, onName, ds.lists[c].item) != 0; });
     return cell ? ds.lists[cell].item : 0;
   }
   forEachCell(ds, onName, [&](std::int32_t c) { marks.mark(ds.lists[c].item); });

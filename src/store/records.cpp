@@ -42,11 +42,21 @@ bool objSlotStraddles(std::int64_t slot) {
   return first / kSegmentBytes != (first + ObjTable::kRecordSize - 1) / kSegmentBytes;
 }
 
-std::int32_t allocSlot(Dataset& ds, AttTable& table) { return allocSlotIn(ds, table); }
-std::int32_t allocSlot(Dataset& ds, PairTable& table) { return allocSlotIn(ds, table); }
-std::int32_t allocSlot(Dataset& ds, ObjTable& table) { return allocSlotIn(ds, table); }
-std::int32_t allocSlot(Dataset& ds, ListTable& table) { return allocSlotIn(ds, table); }
-std::int32_t allocSlot(Dataset& ds, TreeTable& table) { return allocSlotIn(ds, table); }
+std::int32_t allocSlot(Dataset& ds, AttTable& table) {
+  return allocSlotIn(ds, table);
+}
+std::int32_t allocSlot(Dataset& ds, PairTable& table) {
+  return allocSlotIn(ds, table);
+}
+std::int32_t allocSlot(Dataset& ds, ObjTable& table) {
+  return allocSlotIn(ds, table);
+}
+std::int32_t allocSlot(Dataset& ds, ListTable& table) {
+  return allocSlotIn(ds, table);
+}
+std::int32_t allocSlot(Dataset& ds, TreeTable& table) {
+  return allocSlotIn(ds, table);
+}
 
 std::int32_t newTreeNode(Dataset& ds, std::int32_t key) {
   std::int32_t node = 0;

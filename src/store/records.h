@@ -15,11 +15,21 @@ namespace kenmo {
 bool objSlotStraddles(std::int64_t slot);
 
 // What makes a slot free in each table.
-inline bool isFree(const Att& a) { return a.text == 0; }
-inline bool isFree(const Obj& o) { return o.id == 0; }
-inline bool isFree(const Pair& p) { return p.name == 0; }
-inline bool isFree(const ListNode& c) { return c.item == 0 && c.next == 0; }
-inline bool isFree(const TreeNode& n) { return n.key == 0; }
+inline bool isFree(const Att& a) {
+  return a.text == 0;
+}
+inline bool isFree(const Obj& o) {
+  return o.id == 0;
+}
+inline bool isFree(const Pair& p) {
+  return p.name == 0;
+}
+inline bool isFree(const ListNode& c) {
+  return c.item == 0 && c.next == 0;
+}
+inline bool isFree(const TreeNode& n) {
+  return n.key == 0;
+}
 
 // Lowers a table's count past the free slots at its end.
 template <typename T>

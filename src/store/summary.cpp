@@ -72,8 +72,7 @@ std::vector<SummaryRow> summaryRows(const Dataset& ds, std::int64_t searchObject
     }
   }
   if (objects > 0) {
-    rows.push_back(
-        {274, "Pairs/obj", format("%.2f", (pairLinks - pairs * 2.0) / (objects * 2.0))});
+    rows.push_back({274, "Pairs/obj", format("%.2f", (pairLinks - pairs * 2.0) / (objects * 2.0))});
   }
   return rows;
 }

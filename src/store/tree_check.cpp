@@ -137,9 +137,8 @@ bool rebuildTreeIfDisordered(Dataset& ds, int t) {
       return true;
     });
     if (!disordered) return false;
-    std::stable_sort(nodes.begin(), nodes.end(), [&](std::int32_t a, std::int32_t b) {
-      return compareNodes(ds, t, a, b) < 0;
-    });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [&](std::int32_t a, std::int32_t b) { return compareNodes(ds, t, a, b) < 0; });
   } catch (const std::bad_alloc&) {
     return false;
   }

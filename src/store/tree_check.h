@@ -5,8 +5,8 @@
 
 namespace kenmo {
 
-inline constexpr int kTreeOutOfBalance = 1;     // some node's balance is outside -1..+1
-inline constexpr int kTreeBalanceCorrected = 2; // some stored balance was wrong and was corrected
+inline constexpr int kTreeOutOfBalance = 1;      // some node's balance is outside -1..+1
+inline constexpr int kTreeBalanceCorrected = 2;  // some stored balance was wrong and was corrected
 
 // Recomputes every node's balance from its subtree heights, correcting wrong values and tracing
 // each correction and each node out of AVL balance; the tree is not restructured. Returns the

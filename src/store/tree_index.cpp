@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kInvalid = 2;
 
-bool validTree(int t) { return t >= 1 && t <= 3; }
+bool validTree(int t) {
+  return t >= 1 && t <= 3;
+}
 
 // Compares the key held by a node with a searched text or ID: -1 node smaller, 0 equal,
 // +1 node larger, kInvalid for a zero key.

@@ -22,8 +22,7 @@ std::string_view attText(const Dataset& ds, std::int32_t att);
 // The node whose key equals `text` (trees 1, 2) or `id` (tree 3); 0 when absent. With `exact`
 // false and a non-empty text on tree 1 or 2 it is the first key in order equal to the text
 // ignoring case.
-std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int32_t id,
-                      bool exact);
+std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int32_t id, bool exact);
 
 // The key (Att or Obj index) found by the exact search, or 0.
 std::int32_t treeFindKey(const Dataset& ds, int t, std::string_view text, std::int32_t id);

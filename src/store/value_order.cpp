@@ -7,7 +7,9 @@
 namespace kenmo {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool isInteger(std::string_view t) {
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -38,7 +40,9 @@ bool isDate(std::string_view t) {
   return next == 5 && t.find('-', 6) == std::string_view::npos;
 }
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool isBlank(char c) {
+  return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
 
 unsigned readUnsigned(std::string_view t) {
   std::size_t i = 0;
@@ -85,8 +89,7 @@ double readDecimalReal(std::string_view text) {
 }
 
 DateValue readDate(std::string_view text) {
-  return {readUnsigned(twoAt(text, 0)), readUnsigned(twoAt(text, 3)),
-          readUnsigned(twoAt(text, 6))};
+  return {readUnsigned(twoAt(text, 0)), readUnsigned(twoAt(text, 3)), readUnsigned(twoAt(text, 6))};
 }
 
 int compareIgnoringCase(std::string_view a, std::string_view b) {

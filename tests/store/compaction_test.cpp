@@ -27,8 +27,8 @@ struct RenumberObserver : DatasetObserver {
 // Everything an object means, read through its index: ID, strings and pairs.
 std::string describe(const Dataset& ds, std::int32_t obj) {
   const Obj& o = ds.objs[obj];
-  std::string out = std::to_string(o.id) + "|" + std::string(heapString(ds, o.description)) +
-                    "|" + std::string(heapString(ds, o.background));
+  std::string out = std::to_string(o.id) + "|" + std::string(heapString(ds, o.description)) + "|" +
+                    std::string(heapString(ds, o.background));
   for (const auto& p : pairTexts(ds, o.pairs)) out += "|" + p;
   return out;
 }

@@ -41,7 +41,10 @@ TEST(Pairs, NamesAreCleanedWithOneMessageAndFoundByTheirCleanText) {
   testing::ScriptedHost host;
   Dataset ds;
   ds.attach(&host, nullptr, nullptr);
-  const std::int32_t name = findOrCreateName(ds, "Gr\xF6\xDF" "e", true, false);
+  const std::int32_t name = findOrCreateName(ds,
+                                             "Gr\xF6\xDF"
+                                             "e",
+                                             true, false);
   EXPECT_EQ(attText(ds, name), "Gro#e");
   EXPECT_EQ(host.messages, std::vector<int>{94});
   const std::int32_t value = findOrCreateValue(ds, "5\xA2", true, false);
@@ -105,9 +108,9 @@ TEST(Pairs, RemoveSparesKeepsASharedValueAndTheBlackboardsPairs) {
   Dataset ds;
   DatasetBuilder b(ds);
   b.object(1, "one", {{"colour", "red"}});
-  b.pairOf("paint", "red");               // spare, shares "red"
+  b.pairOf("paint", "red");                            // spare, shares "red"
   const std::int32_t held = b.pairOf("mood", "blue");  // spare, on the blackboard
-  b.pairOf("lonely", "value");            // spare with its own name and value
+  b.pairOf("lonely", "value");                         // spare with its own name and value
   listPush(ds, ds.blackboard, held);
   ASSERT_EQ(ds.treeCount[4], 4);
   EXPECT_EQ(removeSpares(ds), 1);

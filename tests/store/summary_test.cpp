@@ -37,7 +37,7 @@ TEST(Summary, RatiosAndLastUpdatedAppearWhenThereIsSomethingToDivide) {
   kenmo::testing::TempDir dir;
   Dataset ds;
   ds.path = dir.write("x.duv", "BOSKAT900");
-  ds.treeCount = {0, 2, 4, 3, 5};  // names, values, objects, pairs
+  ds.treeCount = {0, 2, 4, 3, 5};         // names, values, objects, pairs
   ds.listNodesInUse = 2 * 5 + 2 * 8 + 1;  // 8 object-pair links, 1 search cell
   const auto rows = summaryRows(ds, 1);
   ASSERT_NE(find(rows, "Last updated"), nullptr);

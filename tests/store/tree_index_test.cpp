@@ -38,15 +38,15 @@ std::string shape(const Dataset& ds, std::int32_t node) {
 
 std::vector<std::int32_t> inOrderIds(const Dataset& ds) {
   std::vector<std::int32_t> ids;
-  treeWalk(ds, kObjectsTree, [&](std::int32_t node) { ids.push_back(ds.objs[ds.trees[node].key].id); });
+  treeWalk(ds, kObjectsTree,
+           [&](std::int32_t node) { ids.push_back(ds.objs[ds.trees[node].key].id); });
   return ids;
 }
 
 TEST(TreeIndex, AscendingKeysOneToSevenGiveAPerfectTree) {
   Dataset ds;
   for (int id = 1; id <= 7; ++id) addObject(ds, id);
-  EXPECT_EQ(shape(ds, ds.treeRoot[3]),
-            "(((. 1/0 .) 2/0 (. 3/0 .)) 4/0 ((. 5/0 .) 6/0 (. 7/0 .)))");
+  EXPECT_EQ(shape(ds, ds.treeRoot[3]), "(((. 1/0 .) 2/0 (. 3/0 .)) 4/0 ((. 5/0 .) 6/0 (. 7/0 .)))");
   EXPECT_EQ(ds.treeCount[3], 7);
 }
 
