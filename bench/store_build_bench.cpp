@@ -14,6 +14,7 @@
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
+#include "store/records.h"
 #include "support/synthetic_dataset.h"
 
 namespace kenmo::bench {
@@ -88,6 +89,33 @@ void BM_BuildSynthetic(benchmark::State& state) {
   reportLinks(state);
 }
 
+// A multi-object edit that gives every object a new description (free the old string, store the
+// new one) in a heap with no room left: each store reuses a gap, which must not cost a scan of the
+// heap. Half the new texts are longer than the old ones, so gaps too small accumulate.
+void BM_ReplaceDescriptions(benchmark::State& state) {
+  SyntheticDatasetShape shape;
+  shape.objects = static_cast<std::int32_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Dataset ds;
+    if (!buildSyntheticDataset(ds, shape)) state.SkipWithError("no memory");
+    state.ResumeTiming();
+    for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+      Obj& o = ds.objs[i];
+      if (o.id == 0) continue;
+      freeString(ds, o.description);
+      o.description = storeString(ds, (i % 2 ? "Edited object " : "Object ") + std::to_string(i));
+    }
+    benchmark::DoNotOptimize(ds.chars.header.count);
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_ReplaceDescriptions)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildLikeAReader)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildSynthetic)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // Strings in the heap: append while there is room, reuse a zeroed gap, or grow the block.
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "store/records.h"
 
@@ -18,6 +19,7 @@ void copyInto(CharHeap& heap, std::int64_t offset, std::string_view text) {
 
 // The first gap of `n` zero bytes that follows a zero byte, lies in one segment and ends by
 // `count`; 0 when there is none. A run too short or crossing a segment is skipped as a whole.
+// Used only when the gap index cannot be had.
 std::int32_t findGap(const CharHeap& heap, std::int64_t n) {
   const auto& b = heap.slots;
   const std::int64_t count = heap.header.count;
@@ -59,12 +61,13 @@ std::int32_t storeString(Dataset& ds, std::string_view text) {
     return static_cast<std::int32_t>(offset);
   }
 
-  if (n < ds.scratch.heapGapFailedAt) {
-    if (std::int32_t gap = findGap(heap, n)) {
-      copyInto(heap, gap, text);
-      return gap;
-    }
-    ds.scratch.heapGapFailedAt = static_cast<std::int32_t>(n);
+  HeapGapIndex& gaps = ds.scratch.heapGaps;
+  if (!gaps.valid()) gaps.build(heap.slots, h.count);
+  std::int32_t gap = gaps.valid() ? gaps.take(heap.slots, n) : 0;
+  if (gap == 0 && !gaps.valid()) gap = findGap(heap, n);  // no index to be had: scan
+  if (gap != 0) {
+    copyInto(heap, gap, text);
+    return gap;
   }
 
   // Grow; a string that would cross into the next segment is moved past itself, leaving a gap.
@@ -76,28 +79,33 @@ std::int32_t storeString(Dataset& ds, std::string_view text) {
   const std::int64_t step = h.growStep > 0 ? h.growStep : CharHeap::kGrowStep;
   std::int64_t bytes = heap.blockBytes + step;
   if (bytes <= last) bytes += (last + 1 - bytes + step - 1) / step * step;
-  // Growing adds no gap worth a scan: the bytes skipped at a boundary are fewer than this string
-  // needs, and rescanning the whole heap for them at every boundary would make loading quadratic.
-  const std::int32_t gapHint = ds.scratch.heapGapFailedAt;
-  if (bytes > INT32_MAX || !resizeBlock(ds, heap, bytes)) return 0;
-  ds.scratch.heapGapFailedAt = gapHint;
+  HeapGapIndex kept = std::move(gaps);  // growing keeps every gap where it was
+  if (bytes > INT32_MAX || !resizeBlock(ds, heap, bytes)) {
+    gaps = std::move(kept);
+    return 0;
+  }
+  gaps = std::move(kept);
   heap.slots[0] = 0;
   h.count = static_cast<std::int32_t>(last);
   const std::int64_t offset = last - n + 1;
   copyInto(heap, offset, copy);
+  if (skipped) gaps.freed(heap.slots, previous + 1, previous + n, h.count);
   return static_cast<std::int32_t>(offset);
 }
 
 void freeString(Dataset& ds, std::int32_t& reference) {
   CharHeap& heap = ds.chars;
   const std::int64_t size = static_cast<std::int64_t>(heap.slots.size());
+  std::int64_t from = 0;
+  std::int64_t to = -1;
   if (reference > 0 && reference < size) {
-    for (std::int64_t i = reference; i < size && heap.slots[i] != 0; ++i) heap.slots[i] = 0;
-    ds.scratch.heapGapFailedAt = INT32_MAX;
+    from = reference;
+    for (to = reference - 1; to + 1 < size && heap.slots[to + 1] != 0; ++to) heap.slots[to + 1] = 0;
   }
   reference = 0;
   TableHeader& h = heap.header;
   while (h.count > 0 && heap[h.count - 1] == 0) --h.count;
+  if (to >= from) ds.scratch.heapGaps.freed(heap.slots, from, to, h.count);
 }
 
 }  // namespace kenmo

@@ -220,7 +220,7 @@ void compactChars(Dataset& ds) {
   heap.slots = std::move(fresh);
   heap.header.capacity = static_cast<std::int32_t>(heap.slots.size());
   heap.header.count = static_cast<std::int32_t>(last);
-  ds.scratch.heapGapFailedAt = INT32_MAX;
+  ds.scratch.heapGaps.invalidate();
   const std::int64_t target = roundedBlock(last, heap.header.growStep, CharHeap::kGrowStep);
   if (target < heap.blockBytes) resizeBlock(ds, heap, target);
 }

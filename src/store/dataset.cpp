@@ -27,7 +27,7 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
     return false;
   }
   if constexpr (std::is_same_v<T, TreeTable>) ds.scratch.freeTreeNodeHint = 1;
-  if constexpr (std::is_same_v<T, CharHeap>) ds.scratch.heapGapFailedAt = INT32_MAX;
+  if constexpr (std::is_same_v<T, CharHeap>) ds.scratch.heapGaps.invalidate();
   table.blockBytes = bytes;
   table.header.capacity = static_cast<std::int32_t>(records);
   table.header.handle = bytes > 0 ? static_cast<std::uint16_t>(T::kKind) : 0;

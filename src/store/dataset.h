@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/trace_log.h"
 #include "store/dataset_observer.h"
+#include "store/heap_gaps.h"
 #include "store/mark_set.h"
 
 namespace kenmo {
@@ -177,9 +178,7 @@ inline constexpr int kObjectsTree = 3;
 struct StoreScratch {
   // No free TreeNode below this slot. Nodes freed other than by treeDelete must lower it.
   std::int32_t freeTreeNodeHint = 1;
-  // No reusable heap gap holds a string of this many bytes (terminator included) or more; reset
-  // whenever bytes are freed.
-  std::int32_t heapGapFailedAt = INT32_MAX;
+  HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
 };
 

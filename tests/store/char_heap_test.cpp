@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "store/records.h"
 
@@ -70,6 +73,39 @@ TEST(CharHeap, GrowingPastASegmentBoundaryMovesTheStringBeyondIt) {
   EXPECT_EQ(offset / 65536, (offset + 300) / 65536);
   EXPECT_EQ(offset, before + 301 + 1);
   EXPECT_EQ(heapString(ds, offset), text);
+}
+
+TEST(CharHeap, RandomStoresAndFreesKeepEveryStringIntactAndInOneSegment) {
+  std::mt19937 random(11);
+  Dataset ds;
+  struct Live {
+    std::int32_t offset;
+    std::string text;
+  };
+  std::vector<Live> live;
+  for (int step = 0; step < 4000; ++step) {
+    if (live.size() > 600 || (!live.empty() && random() % 3 == 0)) {
+      const std::size_t k = random() % live.size();
+      freeString(ds, live[k].offset);
+      live.erase(live.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      const std::string text(1 + random() % (random() % 8 == 0 ? 3000 : 40),
+                             static_cast<char>('a' + step % 26));
+      const std::int32_t offset = storeString(ds, text);
+      ASSERT_NE(offset, 0);
+      live.push_back({offset, text});
+    }
+    std::int64_t last = 0;
+    for (const Live& l : live) {
+      ASSERT_EQ(heapString(ds, l.offset), l.text) << "step " << step;
+      ASSERT_EQ(ds.chars[l.offset - 1], 0);
+      const std::int64_t end = l.offset + static_cast<std::int64_t>(l.text.size());
+      ASSERT_EQ(l.offset / 65536, end / 65536) << "step " << step;
+      last = std::max(last, end);
+    }
+    ASSERT_EQ(ds.chars.header.count, last) << "step " << step;
+  }
+  EXPECT_GT(ds.chars.header.capacity, 65536);
 }
 
 TEST(CharHeap, LongStringsGrowTheHeapByAsManyStepsAsNeeded) {
