@@ -25,6 +25,7 @@ struct Load {
   std::shared_ptr<const Dib> bitmap;
   LogicalPalette palette;
   std::vector<int> messages;
+  std::vector<std::string> texts;  // boxes with formatted texts
 };
 
 Load load(const std::string& path, BackgroundCode type, int maxBits = 24,
@@ -34,6 +35,7 @@ Load load(const std::string& path, BackgroundCode type, int maxBits = 24,
   out.result =
       LoadRasterBackground(host, path, out.extents, out.bitmap, out.palette, type, maxBits, dither);
   out.messages = host.messages;
+  out.texts = host.texts;
   return out;
 }
 
@@ -115,7 +117,8 @@ TEST(LoadRasterBackground, FormatComesFromTheContentExceptForGif) {
   // A bitmap typed 774 still goes to the GIF decoder, which refuses its signature.
   Load wrong = load(dir.write("B.GIF", bmp4(3, 3)), kGif);
   EXPECT_EQ(wrong.result, 0);
-  EXPECT_EQ(wrong.messages, (std::vector<int>{280}));  // "Error reading GIF file (3)."
+  EXPECT_TRUE(wrong.messages.empty());
+  EXPECT_EQ(wrong.texts, (std::vector<std::string>{"KENMO : Error: Error reading GIF file (3)."}));
   Load text = load(dir.write("C.BMP", "just some text, not an image at all"), kBitmap);
   EXPECT_EQ(text.result, 0);
   EXPECT_EQ(text.messages, (std::vector<int>{259}));
