@@ -37,9 +37,12 @@ std::int32_t allocSlotIn(Dataset& ds, T& table) {
 
 }  // namespace
 
+// The segment of a slot's first byte against the segment of the byte just past it: a slot that
+// ends exactly at a boundary is skipped too, which is what the boundary count the consistency
+// check expects (count x 24 / 65,535) and what files written by the program hold.
 bool objSlotStraddles(std::int64_t slot) {
   const std::int64_t first = slot * ObjTable::kRecordSize;
-  return first / kSegmentBytes != (first + ObjTable::kRecordSize - 1) / kSegmentBytes;
+  return first / kSegmentBytes != (first + ObjTable::kRecordSize) / kSegmentBytes;
 }
 
 std::int32_t allocSlot(Dataset& ds, AttTable& table) {

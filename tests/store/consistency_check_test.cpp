@@ -5,6 +5,7 @@
 #include "dataset_builder.h"
 #include "scripted_host.h"
 #include "store/compaction.h"
+#include "store/objects.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 #include "temp_dir.h"
@@ -170,6 +171,18 @@ TEST_F(ConsistencyCheckTest, TreeWrittenUnderAnotherOrderIsRebuiltBeforeTheCheck
   EXPECT_EQ(all.rfind("Tree 1 keys out of order: rebuilt from 2 keys\r\n", 0), 0u) << all;
   EXPECT_NE(treeFindKey(ds, kNamesTree, "colour", 0), 0);
   EXPECT_NE(treeFindKey(ds, kNamesTree, "size", 0), 0);
+}
+
+// Found by the text-index work: from 8,192 objects on, the slot that ends exactly at the third
+// boundary was handed out, so the boundary count no longer matched and every load said 46.
+TEST(ConsistencyCheckSegments, DatasetsPastTheThirdBoundaryPassTheCheck) {
+  testing::ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  for (std::int32_t id = 1; id <= 8300; ++id) ASSERT_NE(createObject(ds, id, 0, "", 0, "", 0), 0);
+  EXPECT_EQ(ds.objs[8191].id, 0);
+  EXPECT_EQ(checkDataset(ds, kWritten), 1);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST(Records, ObjectSlotAcrossTheFirstSegmentBoundaryIsLeftEmpty) {
   EXPECT_EQ(ds.objs.blockBytes, 65536 + 2048);
   EXPECT_TRUE(objSlotStraddles(2730));
   EXPECT_FALSE(objSlotStraddles(2729));
-  EXPECT_FALSE(objSlotStraddles(8191));  // ends exactly at 3 x 65,536
+  EXPECT_TRUE(objSlotStraddles(8191));  // ends exactly at 3 x 65,536: skipped as well
+  EXPECT_FALSE(objSlotStraddles(8192));
 }
 
 TEST(Records, AllocationLimitFailsGrowthAndLeavesTheTable) {
