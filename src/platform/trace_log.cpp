@@ -12,7 +12,7 @@ void TraceLog::setStartDirectory(std::string directory) {
 }
 
 std::string TraceLog::path() const {
-  if (fileName_.find(':') != std::string::npos) return fileName_;
+  if (fileName_.find(':') != std::string::npos || fileName_.starts_with('/')) return fileName_;
   if (startDirectory_.size() + fileName_.size() >= 256) return fileName_;
   return startDirectory_ + fileName_;
 }

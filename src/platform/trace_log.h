@@ -21,9 +21,12 @@ class TraceLog {
   void setStartDirectory(std::string directory);
   const std::string& startDirectory() const { return startDirectory_; }
 
-  // The file records go to: a name with a colon unchanged, else the start directory in front of
-  // it, unless the two together reach 256 characters (then the bare name, i.e. the current
-  // directory).
+  // The name of the log, "r-trace.txt" unless changed (kenmo-tool names its own).
+  void setFileName(std::string name) { fileName_ = std::move(name); }
+
+  // The file records go to: an absolute name (with a colon, or starting with '/') unchanged, else
+  // the start directory in front of it, unless the two together reach 256 characters (then the
+  // bare name, i.e. the current directory).
   std::string path() const;
 
   // Appends one printf-formatted record (no-op when tracing is off).

@@ -1,12 +1,7 @@
 // kenmo-tool check DATASET [--trace FILE]: loads a dataset with tracing on and reports whether
 // its consistency check passed.
-#include <stdlib.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
@@ -39,38 +34,6 @@ class CheckHost : public StderrHost {
   bool damaged = false;
 };
 
-// The trace log always writes a file of its own name into its directory; a FILE of another
-// name gets the records of a private directory appended to it afterwards.
-class TraceTarget {
- public:
-  explicit TraceTarget(const std::filesystem::path& file) : file_(file) {
-    if (file_.filename() == TraceLog::kFileName) {
-      directory_ = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
-      return;
-    }
-    std::string pattern = (std::filesystem::temp_directory_path() / "kenmo-check-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) scratch_ = directory_ = pattern;
-  }
-  ~TraceTarget() {
-    if (scratch_.empty()) return;
-    std::ifstream in(scratch_ / TraceLog::kFileName, std::ios::binary);
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    if (in && out) out << in.rdbuf();
-    std::error_code error;
-    std::filesystem::remove_all(scratch_, error);
-  }
-  TraceTarget(const TraceTarget&) = delete;
-  TraceTarget& operator=(const TraceTarget&) = delete;
-
-  bool ok() const { return !directory_.empty(); }
-  std::string directory() const { return std::filesystem::absolute(directory_).string(); }
-
- private:
-  std::filesystem::path file_;
-  std::filesystem::path directory_;
-  std::filesystem::path scratch_;
-};
-
 int runCheck(std::span<char* const> args) {
   const char* dataset = nullptr;
   std::string traceFile = TraceLog::kFileName;
@@ -86,15 +49,11 @@ int runCheck(std::span<char* const> args) {
   }
   if (!dataset) return printUsage(kCheck, true);
 
-  TraceTarget target(traceFile);
-  if (!target.ok()) {
-    std::fprintf(stderr, "kenmo-tool check: cannot prepare the trace file %s\n", traceFile.c_str());
-    return kExitFailure;
-  }
   CheckHost host;
   TraceLog trace;
   trace.setEnabled(true);
-  trace.setStartDirectory(target.directory());
+  trace.setStartDirectory(std::filesystem::current_path().string());
+  trace.setFileName(std::filesystem::absolute(traceFile).string());
   Dataset ds;
   ds.attach(&host, &trace, nullptr);
   Options options;

@@ -51,3 +51,20 @@ TEST(TraceLog, AnUnwritableLogLosesTheRecordQuietly) {
 
 }  // namespace
 }  // namespace kenmo
+
+namespace kenmo {
+namespace {
+
+TEST(TraceLogName, AnAbsoluteNameIsUsedAsItIs) {
+  TraceLog log;
+  log.setStartDirectory("/start");
+  log.setFileName("/elsewhere/check.txt");
+  EXPECT_EQ(log.path(), "/elsewhere/check.txt");
+  log.setFileName("C:\\TRACE.TXT");
+  EXPECT_EQ(log.path(), "C:\\TRACE.TXT");
+  log.setFileName("mine.txt");
+  EXPECT_EQ(log.path(), "/start/mine.txt");
+}
+
+}  // namespace
+}  // namespace kenmo
