@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/silent_host.h"
 #include "platform/trace_log.h"
 #include "store/dataset_observer.h"
 #include "store/heap_gaps.h"
@@ -233,12 +234,6 @@ struct Dataset {
   bool tracing() { return trace().enabled(); }
 
  private:
-  class SilentHost : public Host {
-   public:
-    void reportMessage(int) override {}
-    Answer ask(BoxKind, std::string_view, std::string_view) override { return Answer::Cancel; }
-  };
-
   Host* host_ = nullptr;
   TraceLog* trace_ = nullptr;
   DatasetObserver* observer_ = nullptr;
