@@ -212,15 +212,19 @@ class Parser {
 
  private:
   ParsedQuery loop() {
-    std::optional<QueryToken> lookahead;
+    QueryToken lookahead;
+    bool haveLookahead = false;
     for (;;) {
       const State& state = kStates[stack_.back().state];
       if (state.reduceAlways != kNone) {
         if (!reduce(state.reduceAlways)) return finish();
         continue;
       }
-      if (!lookahead) lookahead = scanner_.next();
-      const Action* action = findAction(state, lookahead->kind);
+      if (!haveLookahead) {
+        lookahead = scanner_.next();
+        haveLookahead = true;
+      }
+      const Action* action = findAction(state, lookahead.kind);
       if (action == nullptr) {
         host_.reportMessage(kMessageSyntaxError);
         result_.ok = false;
@@ -230,8 +234,8 @@ class Parser {
         case Act::Accept:
           return finish();
         case Act::Shift:
-          if (!push(shifted(action->target, lookahead->text))) return finish();
-          lookahead.reset();
+          if (!push(shifted(action->target, lookahead.text))) return finish();
+          haveLookahead = false;
           break;
         case Act::Reduce:
           if (!reduce(action->target)) return finish();
