@@ -2,7 +2,6 @@
 
 #include <array>
 #include <new>
-#include <optional>
 #include <span>
 #include <string>
 #include <utility>
