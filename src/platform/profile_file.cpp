@@ -86,6 +86,16 @@ std::optional<std::string> lookup(const std::vector<std::string>& lines, std::st
   return std::string(keyLine(lines[*at])->value);
 }
 
+// A key and its value must stay on their own line: a line break inside them (a file name, a
+// dataset's blackboard pair) would otherwise add keys or sections of its own to the file.
+std::string oneLine(std::string_view text) {
+  std::string line(text);
+  for (char& c : line) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return line;
+}
+
 }  // namespace
 
 std::string ProfileFile::defaultPath() {
@@ -183,11 +193,11 @@ ProfileFile::KeyList ProfileFile::readKeys(std::string_view section,
 bool ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
   auto lines = readLines();
-  std::string line = std::string(key) + "=" + std::string(value);
+  std::string line = oneLine(key) + "=" + oneLine(value);
   auto range = findSection(lines, section);
   if (!range) {
     if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
-    lines.push_back("[" + std::string(section) + "]");
+    lines.push_back("[" + oneLine(section) + "]");
     lines.push_back(line);
     return writeLines(lines);
   }

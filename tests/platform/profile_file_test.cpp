@@ -68,6 +68,16 @@ TEST_F(ProfileFileTest, WritesReplaceOrAddKeysAndKeepComments) {
   EXPECT_NE(text.find("Negative=-12xyz\nTrace=1\n\n[Blackboard Pairs]"), std::string::npos);
 }
 
+TEST_F(ProfileFileTest, ALineBreakInAKeyOrValueCannotAddKeysOfItsOwn) {
+  // A blackboard pair read from a dataset, or a file name, holding line breaks.
+  ASSERT_TRUE(ini.writeString("Blackboard Pairs", "Grade\r\n[Recent Files]\r\nFile1",
+                              "\"a\"\n[Toolbar]\nLaunch=1"));
+  EXPECT_EQ(ini.readInt("Toolbar", "Launch", 0), 0);
+  EXPECT_EQ(ini.readString("Recent Files", "File1", "", 100), "");
+  EXPECT_EQ(ini.readString("Blackboard Pairs", "Grade  [Recent Files]  File1", "", 100),
+            "\"a\" [Toolbar] Launch=1");
+}
+
 TEST_F(ProfileFileTest, DeletesKeysAndWholeSections) {
   ASSERT_TRUE(ini.deleteKey("Blackboard Pairs", "size"));
   EXPECT_EQ(ini.readKeys("Blackboard Pairs", 100).keys,

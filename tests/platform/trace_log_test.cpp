@@ -35,7 +35,7 @@ TEST(TraceLog, RecordsGoToTheStartDirectoryInOrderWithCrLf) {
 
 TEST(TraceLog, AStartDirectoryTooLongForThePathFallsBackToTheBareName) {
   TraceLog log;
-  log.setStartDirectory("/" + std::string(244, 'd'));  // 245 + "/" + 11 = 257
+  log.setStartDirectory("/" + std::string(243, 'd'));  // 244 + "/" + 11 = 256
   EXPECT_EQ(log.path(), "r-trace.txt");
   log.setStartDirectory("/" + std::string(242, 'd'));  // 243 + "/" + 11 = 255
   EXPECT_EQ(log.path(), "/" + std::string(242, 'd') + "/r-trace.txt");
