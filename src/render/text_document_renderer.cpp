@@ -5,6 +5,7 @@
 // The empty line after a final line feed is counted.
 #include "render/text_document_renderer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -67,7 +68,8 @@ int drawTextDocumentBytes(Canvas& canvas, std::span<const std::uint8_t> file, Ex
     if (!line.empty()) canvas.textOut({0, y}, line);
     y += kLineHeight;
     ++count;
-    if (line.size() > longest) longest = line.size() + 1;
+    // The longest line's length + 1, compared by length (not against the stored + 1).
+    if (!line.empty()) longest = std::max(longest, line.size() + 1);
   } while (!lines.atEnd() && !host.stopRequested());
 
   canvas.selectFont(oldFont);

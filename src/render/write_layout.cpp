@@ -192,6 +192,7 @@ void WriteLayouter::control(std::uint8_t c, std::uint32_t fc, std::uint32_t para
       const std::int32_t lineY = (y_ + y_ + paragraphLineHeight_) / 2;
       addItem({kWriteXOrigin, lineY, static_cast<std::uint32_t>(kWriteXOrigin + textWidthUnits()),
                0, kWriteLine});
+      alignFirstItem_ = items_.size();  // the rule spans the text width: never centred or moved
       finishLine();
       break;
     }

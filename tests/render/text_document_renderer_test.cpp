@@ -52,6 +52,8 @@ TEST(TextDocumentRenderer, TabsAdvanceToTheNextMultipleOfEight) {
 TEST(TextDocumentRenderer, ExtentsCountTheLineAfterTheLastLineFeed) {
   Page page = draw("ab\nabcd\n");
   EXPECT_EQ(page.extents, (Extents{0, 0, 8 * 5, 30}));
+  // A line one character longer than the longest so far still widens the page.
+  EXPECT_EQ(draw("abc\nabcd\n").extents, (Extents{0, 0, 8 * 5, 30}));
 }
 
 TEST(TextDocumentRenderer, DropsControlAndHighBytes) {

@@ -326,6 +326,14 @@ TEST(WriteDocument, FormFeedDrawsARuleAcrossTheTextWidth) {
   std::string calls;
   drawWriteDocument(*l.document, *dumpCanvas(calls), Rect{0, 0, 600, 600}, 10, 0);
   EXPECT_NE(calls.find("moveTo 9 28\nlineTo 585 28\n"), std::string::npos);
+
+  // Centring and right alignment move the text around the rule, never the rule itself.
+  for (std::uint8_t justification : {1, 2}) {
+    f.paragraphs = {{"a\fb\r\n", pap({}, {{kJustification, justification}})}};
+    std::vector<WriteItem> items = load(f).items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[1], (WriteItem{19, 28, 595, 0, kWriteLine})) << int{justification};
+  }
 }
 
 TEST(WriteDocument, CharacterRunsChangeTheFontAndStartNewItems) {
