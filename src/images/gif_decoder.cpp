@@ -104,6 +104,12 @@ class RowSink {
 
   bool done() const { return row_ >= dib_.height; }
 
+  // Only whole rows are stored: when the data ends inside a row, what was written of it straight
+  // into the DIB goes back to colour 0, as the line buffer's row never reaches the DIB.
+  void finish() {
+    if (direct_ && !done()) std::fill(target_, target_ + width_, std::uint8_t{0});
+  }
+
   // Appends one pixel; stores the row when it is full.
   void put(std::uint8_t value) {
     target_[x_++] = value;
@@ -346,6 +352,7 @@ std::optional<Dib> decodeImage(ByteReader& in, const ColorTable& global, std::si
   std::vector<std::uint8_t> data = joinSubBlocks(in);
   RowSink sink(dib, (flags & 0x40) != 0, n);
   decodeLzw(codeSize, data, sink);
+  sink.finish();
   return dib;
 }
 

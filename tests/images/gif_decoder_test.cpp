@@ -184,6 +184,151 @@ TEST(GifDecoder, DamagedDataKeepsTheRowsDecoded) {
   }
 }
 
+// The decoding steps written out plainly: one code at a time, each string through a stack of
+// 4096 bytes (a longer chain is cut where the stack is full), all pixels kept.
+std::vector<int> referenceLzw(int size, const std::vector<std::uint8_t>& data) {
+  const int clear = 1 << size, ending = clear + 1, newcodes = clear + 2;
+  std::vector<int> prefix(4096, 0), suffix(4096, 0), out;
+  int currSize = size + 1, topSlot = 1 << currSize, slot = newcodes, oc = 0, fc = 0;
+  std::size_t pos = 0;
+  std::uint32_t bits = 0;
+  int held = 0;
+  auto next = [&]() {
+    while (held < currSize) {
+      if (pos == data.size()) return -1;
+      bits |= static_cast<std::uint32_t>(data[pos++]) << held;
+      held += 8;
+    }
+    int code = static_cast<int>(bits & ((1u << currSize) - 1));
+    bits >>= currSize;
+    held -= currSize;
+    return code;
+  };
+  for (;;) {
+    int c = next();
+    if (c < 0 || c == ending) return out;
+    if (c == clear) {
+      currSize = size + 1;
+      slot = newcodes;
+      topSlot = 1 << currSize;
+      do c = next();
+      while (c == clear);
+      if (c < 0 || c == ending) return out;
+      if (c >= slot) c = 0;
+      oc = fc = c;
+      out.push_back(c & 0xFF);
+      continue;
+    }
+    std::vector<int> stack;
+    int code = c;
+    if (code >= slot) {
+      code = oc;
+      stack.push_back(fc);
+    }
+    while (code >= newcodes && stack.size() < 4096) {
+      stack.push_back(suffix[code]);
+      code = prefix[code];
+    }
+    if (stack.size() < 4096) stack.push_back(code);
+    if (slot < topSlot) {
+      suffix[slot] = code & 0xFF;
+      fc = code;
+      prefix[slot++] = oc;
+      oc = c;
+    }
+    if (slot >= topSlot && currSize < 12) {
+      topSlot <<= 1;
+      ++currSize;
+    }
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) out.push_back(*it & 0xFF);
+  }
+}
+
+// Codes that follow the decoder's own code widths, mostly known strings, with clear codes, end
+// codes and codes past the table mixed in as damage.
+std::vector<std::uint8_t> damagedLzw(int size, std::mt19937& random) {
+  const int clear = 1 << size, newcodes = clear + 2;
+  int currSize = size + 1, topSlot = 1 << currSize, slot = newcodes;
+  std::vector<std::uint8_t> out;
+  std::uint32_t acc = 0;
+  int held = 0;
+  auto put = [&](int code) {
+    acc |= static_cast<std::uint32_t>(code) << held;
+    for (held += currSize; held >= 8; held -= 8, acc >>= 8)
+      out.push_back(static_cast<std::uint8_t>(acc));
+  };
+  put(clear);
+  for (int i = 0; i < 900; ++i) {
+    int roll = static_cast<int>(random() % 100);
+    int c;
+    if (roll < 3) {
+      c = clear;
+    } else if (roll < 10) {
+      c = slot + static_cast<int>(random() % 64);  // past the table
+    } else {
+      c = static_cast<int>(random() % static_cast<unsigned>(slot));
+      if (c == clear || c == clear + 1) c = 0;
+    }
+    c &= (1 << currSize) - 1;
+    put(c);
+    if (c == clear) {
+      currSize = size + 1;
+      topSlot = 1 << currSize;
+      slot = newcodes;
+      continue;
+    }
+    if (c == clear + 1) break;
+    if (slot < topSlot) ++slot;
+    if (slot >= topSlot && currSize < 12) {
+      topSlot <<= 1;
+      ++currSize;
+    }
+  }
+  if (held > 0) out.push_back(static_cast<std::uint8_t>(acc));
+  return out;
+}
+
+std::string gifWithData(int width, int height, int colors, int codeSize,
+                        const std::vector<std::uint8_t>& data) {
+  std::string file = testing::gifFile({"GIF87a", rampTable(colors), false, {}});
+  file.pop_back();  // the trailer
+  file += ',';
+  for (int v : {0, 0, width, height}) {
+    file += static_cast<char>(v & 0xFF);
+    file += static_cast<char>(v >> 8);
+  }
+  file += '\0';
+  file += static_cast<char>(codeSize);
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    std::size_t n = std::min<std::size_t>(255, data.size() - at);
+    file += static_cast<char>(n);
+    file.append(data.begin() + static_cast<std::ptrdiff_t>(at),
+                data.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  return file + std::string("\0;", 2);
+}
+
+TEST(GifDecoder, DamagedCodesDecodeAsTheStepsSay) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 400; ++round) {
+    int colors = round % 2 ? 256 : 16;  // pixels straight into the rows, or through the line
+    int size = 2 + round % 8;
+    int width = 1 + static_cast<int>(random() % 90), height = 1 + static_cast<int>(random() % 40);
+    std::vector<std::uint8_t> data = damagedLzw(size, random);
+    std::vector<int> expected = referenceLzw(size, data);
+    int error = 0;
+    auto dib = decode(gifWithData(width, height, colors, size, data), error);
+    ASSERT_TRUE(dib);
+    // Only whole rows are stored; the unfinished last row stays at colour 0.
+    std::size_t stored = expected.size() - expected.size() % static_cast<std::size_t>(width);
+    for (int i = 0; i < width * height; ++i) {
+      int want = i < static_cast<int>(stored) ? expected[i] % colors : 0;
+      ASSERT_EQ(pixelIndex(*dib, i % width, i / width), want)
+          << "round " << round << " pixel " << i << " of " << expected.size();
+    }
+  }
+}
+
 TEST(GifDecoder, FailuresAndTheirCodes) {
   std::string good = testing::gifFile({"GIF87a", rampTable(4), false, {patterned(2, 2, 4)}});
   std::string noTable = testing::gifFile({"GIF87a", {}, false, {patterned(2, 2, 4)}});
