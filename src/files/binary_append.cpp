@@ -261,7 +261,8 @@ class Merger {
       if (o.id == 0) continue;  // a free slot stays free
       o.id = static_cast<std::int32_t>(std::min<std::int64_t>(
           std::int64_t{o.id} + idBase_, std::numeric_limits<std::int32_t>::max()));
-      if (o.foreground > 0) o.foreground = static_cast<std::int16_t>(o.foreground + frameBase_);
+      if (o.foreground > 0)
+        o.foreground = static_cast<std::int16_t>(o.foreground + std::int64_t{frameBase_});
       o.background = str(o.background);
       o.description = str(o.description);
       o.pairs = cell(o.pairs);
@@ -298,8 +299,8 @@ class Merger {
   // send the link to another object.
   bool appendFrames() {
     for (const ForegroundEntry& f : in_.foregrounds) {
-      ForegroundEntry* frame =
-          appendForeground(ds_, static_cast<std::int16_t>(f.number + frameBase_), str(f.fileName));
+      ForegroundEntry* frame = appendForeground(
+          ds_, static_cast<std::int16_t>(f.number + std::int64_t{frameBase_}), str(f.fileName));
       if (!frame) return false;
       for (HotSpot spot : f.spots) {
         spot.text = str(spot.text);
@@ -450,8 +451,9 @@ class Merger {
       maxId = std::max<std::int64_t>(maxId, ds_.objs[objMap_[i]].id);
     ds_.maxObjectId = static_cast<std::int32_t>(
         std::min<std::int64_t>(maxId, std::numeric_limits<std::int32_t>::max()));
-    ds_.maxForegroundNumber =
-        std::max(ds_.maxForegroundNumber, frameBase_ + in_.maxForegroundNumber);
+    const std::int64_t maxFrame = std::int64_t{frameBase_} + in_.maxForegroundNumber;
+    ds_.maxForegroundNumber = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        maxFrame, ds_.maxForegroundNumber, std::numeric_limits<std::int32_t>::max()));
   }
 
   Dataset& ds_;

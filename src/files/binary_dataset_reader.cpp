@@ -151,7 +151,11 @@ int BinaryDatasetReader::readTable(T& table) {
   const std::size_t records = static_cast<std::size_t>(h.count) + 1;
   // A short file is malformed before any block is asked for.
   if (in_.remaining() < std::uint64_t{records} * T::kRecordSize) return kFileMalformed;
-  if (!resizeBlock(ds_, table, std::int64_t{h.capacity} * T::kRecordSize)) return kFileOutOfMemory;
+  // A damaged capacity must not ask for gigabytes: room beyond twice the records and one grow
+  // step is not kept, and the block grows again when it is needed.
+  const std::int64_t room = std::min<std::int64_t>(
+      h.capacity, 2 * std::int64_t{h.count} + 2 + T::kGrowStep / T::kRecordSize);
+  if (!resizeBlock(ds_, table, room * T::kRecordSize)) return kFileOutOfMemory;
   table.header.count = h.count;
   constexpr std::size_t kPerPiece = ChunkedInput::kWindow / T::kRecordSize;
   for (std::size_t first = 0; first < records; first += kPerPiece) {

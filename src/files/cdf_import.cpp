@@ -1,5 +1,6 @@
 #include "files/cdf_import.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
     for (std::size_t column = 0; column < columns.size() && fields.hasMore(); ++column) {
       std::string field = fields.next();
       if (column == 0) {
+        // No ID is left above the highest one; the table cannot be taken in further.
+        if (ds.maxObjectId == std::numeric_limits<std::int32_t>::max()) return kFileOutOfMemory;
         obj = createObject(ds, ds.maxObjectId + 1, frame, std::string(), 0, field, 0);
         if (obj == 0) return kFileOutOfMemory;
         ds.maxObjectId = ds.objs[obj].id;

@@ -1,5 +1,7 @@
 #include "files/prototype_binary_reader.h"
 
+#include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,13 @@ namespace {
 
 using namespace prototype_binary;
 
+// An incoming number raised by an offset; a sum beyond the 32-bit range stays at its edge.
+std::int32_t offsetBy(std::int32_t offset, std::int32_t v) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(std::int64_t{offset} + v, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
+}
+
 class PrototypeReader {
  public:
   PrototypeReader(Dataset& ds, const PrototypeFile& file)
@@ -29,7 +38,7 @@ class PrototypeReader {
     frames();
     ds_.starterObject = 0;
     if (file_.starterId > 0) {
-      ds_.starterObject = treeFindKey(ds_, kObjectsTree, {}, idOffset_ + file_.starterId);
+      ds_.starterObject = treeFindKey(ds_, kObjectsTree, {}, offsetBy(idOffset_, file_.starterId));
     }
     return kFileLoaded;
   }
@@ -37,8 +46,9 @@ class PrototypeReader {
  private:
   int objects() {
     for (const ObjectRecord& o : file_.objects) {
-      const std::int32_t id = idOffset_ + o.id;
-      const std::int32_t frame = o.foreground > 0 ? o.foreground + frameOffset_ : o.foreground;
+      const std::int32_t id = offsetBy(idOffset_, o.id);
+      const std::int32_t frame =
+          o.foreground > 0 ? offsetBy(frameOffset_, o.foreground) : o.foreground;
       std::int16_t type = backgroundTypeOfIndex(o.typeIndex);
       if (o.backgroundTooLong) {
         ds_.host().reportMessage(43);
@@ -66,7 +76,7 @@ class PrototypeReader {
       if (pair == 0) pair = createPair(ds_, n, v, 0, true);
       if (pair == 0) return kFileOutOfMemory;
       for (std::int16_t id : r.ids) {
-        const std::int32_t obj = treeFindKey(ds_, kObjectsTree, {}, idOffset_ + id);
+        const std::int32_t obj = treeFindKey(ds_, kObjectsTree, {}, offsetBy(idOffset_, id));
         if (obj != 0) {
           linkObjectPair(ds_, obj, pair);
         } else {
@@ -90,7 +100,7 @@ class PrototypeReader {
   void frames() {
     const auto types = firstTypeOfFrames();
     for (const FrameRecord& f : file_.frames) {
-      const auto number = static_cast<std::int16_t>(f.number + frameOffset_);
+      const auto number = static_cast<std::int16_t>(offsetBy(frameOffset_, f.number));
       const auto found = types.find(number);
       const std::int16_t type = found == types.end() ? -1 : found->second;
       const std::int32_t fileName = storeString(ds_, f.fileName);
@@ -105,7 +115,9 @@ class PrototypeReader {
       for (const SpotRecord& s : f.spots) {
         HotSpot spot = s.spot;
         scalePrototypeSpot(spot, type);
-        if (!appendReadHotSpot(ds_, *frame, spot, s.text, s.actionText, idOffset_)) break;
+        if (!appendReadHotSpot(ds_, *frame, spot, s.text, s.actionText, idOffset_,
+                               SpotTextSource::OlderBinary))
+          break;
       }
     }
   }

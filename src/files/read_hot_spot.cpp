@@ -22,11 +22,12 @@ std::string shiftLinkTarget(std::string_view actionText, std::int32_t idOffset) 
 }
 
 bool appendReadHotSpot(Dataset& ds, ForegroundEntry& frame, HotSpot spot, std::string_view text,
-                       std::string_view actionText, std::int32_t idOffset) {
-  if (!text.empty() && text.front() == '^') {
+                       std::string_view actionText, std::int32_t idOffset, SpotTextSource source) {
+  const bool textIndex = source == SpotTextSource::TextIndex;
+  if (textIndex && !text.empty() && text.front() == '^') {
     spot.textStyle2 = 1;
     text.remove_prefix(1);
-  } else if (!text.empty() && text.front() == '%') {
+  } else if (textIndex && !text.empty() && text.front() == '%') {
     spot.textStyle2 = 3;
     text.remove_prefix(1);
   }
@@ -34,7 +35,7 @@ bool appendReadHotSpot(Dataset& ds, ForegroundEntry& frame, HotSpot spot, std::s
   if (spot.action == 1 && idOffset > 0) {
     action = shiftLinkTarget(actionText, idOffset);
   } else {
-    if (!actionText.empty() && actionText.front() == ' ') actionText.remove_prefix(1);
+    if (textIndex && !actionText.empty() && actionText.front() == ' ') actionText.remove_prefix(1);
     action = actionText;
   }
   spot.text = storeString(ds, text);

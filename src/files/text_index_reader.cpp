@@ -183,7 +183,8 @@ int TextIndexReader::readSpots(ForegroundEntry* frame) {
     spot.textStyle2 = static_cast<std::int16_t>(ints[3]);
     spot.textStyle3 = static_cast<std::int16_t>(ints[4]);
     // A spot that cannot be stored ends its frame; the next "#" starts the next frame.
-    if (!appendReadHotSpot(ds_, *frame, spot, text, action, idOffset_)) return kFileLoaded;
+    if (!appendReadHotSpot(ds_, *frame, spot, text, action, idOffset_, SpotTextSource::TextIndex))
+      return kFileLoaded;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataset_builder.h"
 #include "files/binary_dataset_writer.h"
 #include "files/text_index_writer.h"
@@ -89,6 +91,17 @@ TEST(BinaryAppend, RenumbersFramesAndDirectLinksPastTheOpenDataset) {
   EXPECT_EQ(heapString(ds, ds.foregrounds[3].spots[1].actionText), "Material = Steel");
   EXPECT_EQ(heapString(ds, ds.foregrounds[4].spots[0].actionText), "12");
   EXPECT_EQ(ds.starterObject, 0);  // the open dataset keeps its own
+}
+
+TEST(BinaryAppend, FrameMaximumAtTheTopOfTheRangeStaysThere) {
+  Dataset ds;
+  addObject(ds, 1, "a", {}, 1);
+  ds.maxForegroundNumber = std::numeric_limits<std::int32_t>::max();
+  Dataset other;
+  buildParts(other);
+  ASSERT_EQ(appendBinaryDataset(ds, fieldsOf(other)), 1);
+  EXPECT_EQ(ds.maxForegroundNumber, std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 4);
 }
 
 TEST(BinaryAppend, KeepsWhatItMergedAsTheTextFormShows) {

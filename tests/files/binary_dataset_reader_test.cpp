@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataset_fixture.h"
 #include "files/binary_dataset_writer.h"
 #include "scripted_host.h"
@@ -113,10 +115,10 @@ TEST(BinaryDatasetReader, EmptyTableIsItsHeaderAloneAndAllocatesNothing) {
 
 TEST(BinaryDatasetReader, LaterHotSpotRepeatWinsOverTheRecord) {
   std::string record(36, '\0');
-  record[0] = 1;    // appearance 1 in the record...
-  record[30] = 9;   // textStyle1 9, beyond the repeat
+  record[0] = 1;   // appearance 1 in the record...
+  record[30] = 9;  // textStyle1 9, beyond the repeat
   std::string repeat(22, '\0');
-  repeat[0] = 5;    // ...but 5 in the repeat
+  repeat[0] = 5;  // ...but 5 in the repeat
   FileBytes f;
   f.magic().emptyTables().u8(14).i16(1).i16(3).i32(0).i16(-1).i16(1).raw(record).raw(repeat).u8(0);
   Dataset ds;
@@ -157,6 +159,17 @@ TEST(BinaryDatasetReader, TableThatCannotBeAllocatedReadsAsOutOfMemory) {
   ds.allocationLimit = 1024;
   Options options;
   EXPECT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 0);
+}
+
+TEST(BinaryDatasetReader, HugeCapacityWithFewRecordsIsNotAllocatedWhole) {
+  std::vector<std::uint8_t> file = smallFile();
+  putI32At(file, kAttsHeader + 12, std::numeric_limits<std::int32_t>::max());
+  Dataset ds;
+  ds.allocationLimit = 64 << 20;  // far below the 16 GiB the capacity asks for
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, file), 1);
+  EXPECT_GE(ds.atts.header.capacity, ds.atts.header.count + 1);
+  EXPECT_LT(ds.atts.header.capacity, 4096);
 }
 
 TEST(BinaryDatasetReader, EveryTruncationEndsInMalformedOrOutOfMemory) {

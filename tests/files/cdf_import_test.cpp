@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataset_builder.h"
 #include "scripted_host.h"
 #include "store/tree_index.h"
@@ -65,6 +67,14 @@ TEST(CdfImport, RejectsAnEmptyFileOrFirstLine) {
     Dataset ds;
     EXPECT_EQ(importCdfBytes(ds, bytesOf(table)), -2) << table;
   }
+}
+
+TEST(CdfImport, StopsWhenNoObjectIdIsLeft) {
+  Dataset ds;
+  testing::addObject(ds, 1, "old");
+  ds.maxObjectId = std::numeric_limits<std::int32_t>::max();
+  EXPECT_EQ(importCdfBytes(ds, bytesOf("Part\nP1\n")), 0);
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "dataset_builder.h"
 #include "prototype_file_builder.h"
 #include "scripted_host.h"
@@ -40,9 +42,10 @@ TEST(PrototypeBinaryReader, ReadsObjectsPairsAndScaledFrames) {
   // Frame 1 is first used by object 1, a type-513 document: x by 8, y by 15.
   EXPECT_FLOAT_EQ(spot.x2, 16.0f);
   EXPECT_FLOAT_EQ(spot.y2, 45.0f);
+  // The style marks of the text index file mean nothing here: the styles are 0.
   EXPECT_EQ(spot.textStyle1, 0);
-  EXPECT_EQ(spot.textStyle2, 1);
-  EXPECT_EQ(heapString(ds, spot.text), "Go");
+  EXPECT_EQ(spot.textStyle2, 0);
+  EXPECT_EQ(heapString(ds, spot.text), "^Go");
   EXPECT_EQ(heapString(ds, spot.actionText), "2 Shaft");
 }
 
@@ -58,6 +61,27 @@ TEST(PrototypeBinaryReader, AppendsPastTheLoadedDataset) {
   EXPECT_EQ(ds.maxObjectId, 12);
   EXPECT_EQ(heapString(ds, ds.foregrounds.back().spots[0].actionText), "12 Shaft");
   EXPECT_EQ(ds.starterObject, objectWithId(ds, 12));
+}
+
+TEST(PrototypeBinaryReader, KeepsTheActionTextOfAQueryLinkAsStored) {
+  PrototypeFileBuilder b;
+  b.header(0).endObjects().endAttributes();
+  b.frame(1, "F.TXT").spot(1, 2, 1.0f, 1.0f, "%Find", " Material = Steel").endFrame().endFrames();
+  Dataset ds;
+  ASSERT_EQ(readPrototypeDatasetBytes(ds, b.bytes()), 1);
+  const HotSpot& spot = ds.foregrounds.at(0).spots.at(0);
+  EXPECT_EQ(spot.textStyle2, 0);
+  EXPECT_EQ(heapString(ds, spot.text), "%Find");
+  EXPECT_EQ(heapString(ds, spot.actionText), " Material = Steel");
+}
+
+TEST(PrototypeBinaryReader, OffsetsNearTheTopOfTheRangeStayThere) {
+  Dataset ds;
+  testing::addObject(ds, 2147483000, "high", {}, 0);
+  ds.maxObjectId = std::numeric_limits<std::int32_t>::max();
+  ds.maxForegroundNumber = std::numeric_limits<std::int32_t>::max();
+  ASSERT_EQ(readPrototypeDatasetBytes(ds, smallFile().bytes()), 1);
+  EXPECT_EQ(ds.maxObjectId, std::numeric_limits<std::int32_t>::max());
 }
 
 TEST(PrototypeBinaryReader, DropsA255CharacterNameWithMessage43) {
