@@ -16,16 +16,20 @@ namespace {
 constexpr int kCannotAllocate = 7;
 constexpr int kRecordFailed = 10;
 
-// Deletes Att `att` from the tree whose search by its text leads to it; true when found.
-bool deleteAttFromItsTree(Dataset& ds, std::int32_t att) {
+// Deletes Att `att` with its record from tree `tree` when the tree holds it under its text; true
+// when it did. A name also leaves the primary names list: a cell left there would name whatever
+// Att compaction later moves into the freed slot.
+bool deleteAttFromTree(Dataset& ds, std::int32_t att, int tree) {
   const std::string text(attText(ds, att));
-  for (int tree : {kNamesTree, kValuesTree}) {
-    if (treeFindKey(ds, tree, text, 0) != att) continue;
-    countDown(ds.treeCount[tree]);
-    treeDelete(ds, tree, text, 0, true);
-    return true;
+  if (treeFindKey(ds, tree, text, 0) != att) return false;
+  countDown(ds.treeCount[tree]);
+  treeDelete(ds, tree, text, 0, true);
+  if (tree == kNamesTree) {
+    while (findItem(ds, ds.primaryNames, att)) {
+      ds.primaryNames = listRemove(ds, ds.primaryNames, att);
+    }
   }
-  return false;
+  return true;
 }
 
 }  // namespace
@@ -122,19 +126,15 @@ int removeSpares(Dataset& ds) {
     ds.atts[value].pairs = listRemove(ds, ds.atts[value].pairs, p);
     deletePair(ds, p);
     countDown(ds.treeCount[4]);
-    if (ds.atts[name].pairs == 0 && ds.atts[name].text != 0) {
-      const std::string text(attText(ds, name));
-      countDown(ds.treeCount[1]);
-      treeDelete(ds, kNamesTree, text, 0, true);
-    }
+    if (ds.atts[name].pairs == 0 && ds.atts[name].text != 0)
+      deleteAttFromTree(ds, name, kNamesTree);
     if (ds.atts[value].pairs == 0 && ds.atts[value].text != 0) {
-      const std::string text(attText(ds, value));
-      countDown(ds.treeCount[2]);
-      treeDelete(ds, kValuesTree, text, 0, true);
+      deleteAttFromTree(ds, value, kValuesTree);
     }
   }
   for (std::int32_t a = 1; a <= ds.atts.header.count; ++a) {
-    if (ds.atts[a].text != 0 && ds.atts[a].pairs == 0) deleteAttFromItsTree(ds, a);
+    if (ds.atts[a].text == 0 || ds.atts[a].pairs != 0) continue;
+    if (!deleteAttFromTree(ds, a, kNamesTree)) deleteAttFromTree(ds, a, kValuesTree);
   }
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "dataset_builder.h"
 #include "scripted_host.h"
 #include "store/attributes.h"
+#include "store/compaction.h"
 #include "store/list_algebra.h"
 #include "store/records.h"
 #include "store/tree_index.h"
@@ -123,6 +124,25 @@ TEST(Pairs, RemoveSparesKeepsASharedValueAndTheBlackboardsPairs) {
   EXPECT_EQ(valuesOfName(ds, "colour"), std::vector<std::string>{"red"});
   const std::int32_t red = treeFindKey(ds, kValuesTree, "red", 0);
   EXPECT_EQ(pairTexts(ds, ds.atts[red].pairs), std::vector<std::string>{"colour = red"});
+}
+
+// A deleted name left on the primary names list would, after compaction, name whichever Att
+// was moved into its slot (here the value "big").
+TEST(Pairs, RemoveSparesTakesADeletedNameOffThePrimaryNames) {
+  Dataset ds;
+  DatasetBuilder b(ds);
+  b.object(1, "one", {{"colour", "red"}});
+  b.object(2, "two", {{"size", "big"}});
+  listPush(ds, ds.primaryNames, treeFindKey(ds, kNamesTree, "size", 0));
+  listPush(ds, ds.primaryNames, treeFindKey(ds, kNamesTree, "colour", 0));
+  deleteObjectById(ds, 1);
+  removeSpares(ds);
+  compact(ds);
+  std::vector<std::string> primary;
+  for (std::int32_t att : testing::listItems(ds, ds.primaryNames)) {
+    primary.emplace_back(attText(ds, att));
+  }
+  EXPECT_EQ(primary, std::vector<std::string>{"size"});
 }
 
 TEST(Pairs, RemoveSparesLeavesPairsOfTheObjectBeingEdited) {
