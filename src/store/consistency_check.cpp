@@ -166,15 +166,17 @@ void reportAtts(Dataset& ds) {
     if (s.empty()) continue;
     const std::int32_t first = ds.lists[att.pairs].item;
     int type = att.pairs != 0 && ds.pairs[first].value == a ? kValuesTree : kNamesTree;
-    std::int32_t key = treeFindKey(ds, type, s, 0);
-    if (key == 0 && type == kNamesTree && att.pairs == 0) {
-      key = treeFindKey(ds, kValuesTree, s, 0);
-      if (key != 0) type = kValuesTree;
-    }
-    if (key != 0 && key != a)
+    const std::int32_t key = treeFindKey(ds, type, s, 0);
+    if (key != 0 && key != a) {
       t.record("Duplicate att    : %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
-    if (key == 0)
-      t.record("Missing from tree: %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
+    } else if (key == 0) {
+      // A name without pairs may be a value that has lost them: found there, it is one.
+      if (type == kNamesTree && att.pairs == 0 && treeFindKey(ds, kValuesTree, s, 0) != 0) {
+        type = kValuesTree;
+      } else {
+        t.record("Missing from tree: %ld (%d) %s\n", static_cast<long>(a), type, s.c_str());
+      }
+    }
     if (att.pairs == 0) {
       t.record("Attribute [%ld] (type %d) : %s has no pairs\n", static_cast<long>(a), type,
                s.c_str());

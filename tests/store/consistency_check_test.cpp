@@ -105,6 +105,15 @@ TEST_F(ConsistencyCheckTest, DetailedReportNamesPairsAndAttsOutOfPlace) {
       << body;
 }
 
+// An Att without pairs reads as a name; not found among the names but found among the values
+// (here under another Att), it is taken as a value, not reported as a duplicate.
+TEST_F(ConsistencyCheckTest, PairlessAttFoundAmongValuesIsTakenAsAValue) {
+  const std::int32_t stray = newAtt(ds, "red", 0);
+  checkDataset(ds, kWritten);
+  EXPECT_EQ(traceBody(), "Mismatch in attribute count.\r\nAttribute [" + std::to_string(stray) +
+                             "] (type 2) : red has no pairs\r\n");
+}
+
 TEST_F(ConsistencyCheckTest, UnstampedFileGetsItsNamesCountAndBalancesRepaired) {
   ds.treeCount[1] = 1;  // the tree holds 2 names
   ds.treeCount[2] = 5;
