@@ -8,10 +8,14 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <filesystem>
+#include <utility>
 
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
+#include "files/rebase_relative_names.h"
+#include "files/text_index_writer.h"
+#include "platform/cp1252.h"
 #include "platform/path_resolver.h"
 #include "query/blackboard.h"
 #include "query/query_context.h"
@@ -137,18 +141,17 @@ void MainWindow::start() {
   trace_.setStartDirectory(std::filesystem::current_path().string());
   if (commandLinePath_.empty()) {
     cmdAbout();
-    return;
-  }
-  if (!checkFileReadable(commandLinePath_, host_)) {
+  } else if (!checkFileReadable(commandLinePath_, host_)) {
     datasetDirectory_.clear();
-    return;
+  } else {
+    host_.setWaitCursor(true);
+    if (readDataset(commandLinePath_)) {
+      addRecentFile(commandLinePath_);
+      setDatasetTitle();
+    }
+    host_.setWaitCursor(false);
   }
-  host_.setWaitCursor(true);
-  if (readDataset(commandLinePath_)) {
-    addRecentFile(commandLinePath_);
-    setDatasetTitle();
-  }
-  host_.setWaitCursor(false);
+  // With or without a dataset: the exit-time save rewrites the section from what is loaded here.
   loadBlackboard();
 }
 
@@ -265,22 +268,41 @@ bool hasDuvExtension(std::string_view path) {
 
 bool MainWindow::confirmDiscardDataset() {
   if (!dataset_.modified) return true;
-  std::string question = (dataset_.path.empty() ? std::string("The current dataset") : dataset_.path) +
-                         " has been modified.\nDo you want to save these changes?";
+  std::string question =
+      (dataset_.path.empty() ? std::string("The current dataset") : utf8ToCp1252(dataset_.path)) +
+      " has been modified.\nDo you want to save these changes?";
   Answer answer = host_.ask(BoxKind::SaveQuestion, kPromptTitle, question);
   if (answer == Answer::Cancel) return false;
-  dataset_.modified = 0;
+  // Cleared first, so that "nothing to save" lets the dataset go too; a write that fails sets it
+  // again, or the next close would drop the changes without asking.
+  const std::int16_t modified = std::exchange(dataset_.modified, std::int16_t{0});
   if (answer == Answer::No) return true;
-  if (hasDuvExtension(dataset_.path)) return writeDataset(dataset_.path) != 0;
+  if (hasDuvExtension(dataset_.path)) {
+    if (writeDataset(dataset_.path) != 0) return true;
+    dataset_.modified = modified;
+    return false;
+  }
   std::string chosen = runFileDialog(this, FileDialogKind::SaveAs, datasetDirectory_);
   if (chosen.empty()) return true;  // the changes are given up
+  adoptDatasetDirectory();
   int result = writeDataset(chosen);
-  if (result == 0) return false;
+  if (result == 0) {
+    dataset_.modified = modified;
+    return false;
+  }
   if (result == 1) {
     dataset_.path = chosen;
     setDatasetTitle();
   }
   return true;
+}
+
+void MainWindow::adoptDatasetDirectory() {
+  // The names are relative to the directory they were loaded from, which a refused open may
+  // already have moved the dataset directory away from.
+  const std::string old = dataset_.defaultPath;
+  dataset_.defaultPath = datasetDirectory_;
+  if (datasetDirectory_ != old) rebaseRelativeNames(dataset_, old);
 }
 
 void MainWindow::cmdOpen() {
@@ -314,11 +336,21 @@ void MainWindow::cmdSave() {
 void MainWindow::cmdSaveAs() {
   std::string chosen = runFileDialog(this, FileDialogKind::SaveAs, datasetDirectory_);
   if (chosen.empty()) return;
-  int result = writeDataset(chosen);
-  if (result == 0) return;
-  dataset_.modified = 0;
-  if (result == 2) return;  // nothing to save (message 84 was shown)
-  addRecentFile(chosen);
+  host_.setWaitCursor(true);
+  adoptDatasetDirectory();
+  if (options_.trace) {
+    // The plain text copy; the modified flag and the recent files stay as they were.
+    if (writeAsciiDataset(dataset_, resolveStoredPath(chosen)) == 0) {
+      host_.reportMessage(6);  // not named after a file that was never written
+      return;
+    }
+  } else {
+    int result = writeDataset(chosen);
+    if (result == 0) return;
+    dataset_.modified = 0;
+    if (result == 2) return;  // nothing to save (message 84 was shown)
+    addRecentFile(chosen);
+  }
   dataset_.path = chosen;
   setDatasetTitle();
 }

@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow {
   void openDataset(const std::string& path);
   // Writes the binary dataset to `path` with the wait cursor: 1 written, 2 nothing to save, 0 failed.
   int writeDataset(const std::string& path);
+  // After a Save As dialog: background names are stored against the dataset directory from now
+  // on, and those relative to the old one get it in front, so that they still reach their files.
+  void adoptDatasetDirectory();
   void setDatasetTitle();
   // The blackboard is kept in KENMO.INI while no dataset holds it.
   void saveBlackboard();

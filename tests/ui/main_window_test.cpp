@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
+#include "platform/path_resolver.h"
 #include "scripted_host.h"
+#include "store/records.h"
 #include "temp_dir.h"
 #include "ui/help_window.h"
 #include "ui_test_main.h"
@@ -97,10 +101,12 @@ TEST_F(MainWindowTest, UnknownCommandsDoNothing) {
 }
 
 TEST_F(MainWindowTest, AnUnreadableCommandLineDatasetIsReportedAndForgotten) {
-  iniPath = dir.write("KENMO.INI", "");
+  iniPath = dir.write("KENMO.INI", "[Blackboard Pairs]\nMaterial=\"steel\"\n");
   MainWindow w(host, ProfileFile(iniPath), dir.file("missing.duv"));
   w.start();
   EXPECT_EQ(host.messages, (std::vector<int>{2}));
+  // The kept blackboard is loaded all the same; the exit would otherwise rewrite it as empty.
+  EXPECT_NE(w.dataset().blackboard, 0);
   w.close();
 }
 
@@ -114,7 +120,7 @@ TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
   kenmo::testing::testApplication();
   kenmo::testing::TempDir dir;
   kenmo::testing::ScriptedHost host;
-  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), "");
+  MainWindow w(host, ProfileFile(dir.write("KENMO.INI", "[Blackboard Pairs]\nSize=\"10\"\n")), "");
   QStringList shown;
   std::function<void()> closeBox = [&] {
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -128,6 +134,7 @@ TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
   w.start();
   EXPECT_EQ(shown, QStringList{"About KENMO"});
   EXPECT_TRUE(w.isMaximized() || w.isVisible());
+  EXPECT_NE(w.dataset().blackboard, 0);
   w.close();
 }
 
@@ -151,6 +158,31 @@ class MainWindowDatasetTest : public ::testing::Test {
   kenmo::testing::ScriptedHost host;
   std::string path;
 };
+
+// Answers the next file dialog with `file` once it is open.
+void chooseInFileDialog(const QString& file) {
+  QTimer::singleShot(10, [file] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return chooseInFileDialog(file);
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");  // a protected slot
+  });
+}
+
+// The file dialog hands back names in lower case.
+std::string chosenName(const std::string& file) {
+  return QString::fromStdString(file).toLower().toStdString();
+}
+
+// The stored background names of the dataset's objects.
+std::vector<std::string> backgroundNames(const Dataset& ds) {
+  std::vector<std::string> names;
+  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+    if (ds.objs[i].id != 0 && ds.objs[i].background != 0)
+      names.emplace_back(heapString(ds, ds.objs[i].background));
+  }
+  return names;
+}
 
 TEST_F(MainWindowDatasetTest, TheCommandLineDatasetIsOpenedAndTitled) {
   MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
@@ -193,6 +225,63 @@ TEST_F(MainWindowDatasetTest, ExitWithUnsavedChangesAndCancelKeepsRunning) {
   w.dispatch(110);
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(kenmo::testing::TempDir::read(dir.file("set/demo.bak")).empty());
+}
+
+TEST_F(MainWindowDatasetTest, AFailedSaveAtExitKeepsTheChangesToAskAgain) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  w.dataset().modified = 1;
+  w.dataset().path = dir.file("gone/demo.duv");  // its directory does not exist
+  host.answer({Answer::Yes});
+  w.dispatch(110);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_NE(w.dataset().modified, 0);
+  host.answer({Answer::No});
+  w.dispatch(110);
+  EXPECT_EQ(host.questions.size(), 2u);
+  EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(MainWindowDatasetTest, SaveAsIntoAnotherDirectoryKeepsBackgroundsReachable) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  ASSERT_FALSE(backgroundNames(w.dataset()).empty());
+  std::filesystem::create_directories(dir.file("other"));
+  w.dataset().modified = 1;
+  chooseInFileDialog(QString::fromStdString(dir.file("other/copy.duv")));
+  w.dispatch(105);
+  const std::string chosen = chosenName(dir.file("other/copy.duv"));
+  EXPECT_EQ(w.datasetPath(), chosen);
+  EXPECT_EQ(w.windowTitle().toStdString(), "KENMO : " + chosen);
+  EXPECT_EQ(w.dataset().modified, 0);
+  EXPECT_EQ(w.recentFiles().front(), "&1 " + chosen);
+  EXPECT_TRUE(std::filesystem::exists(resolveStoredPath(chosen)));
+  for (const std::string& name : backgroundNames(w.dataset())) {
+    EXPECT_TRUE(isAbsoluteStoredName(name)) << name;
+    EXPECT_NE(name.find("\\SET\\"), std::string::npos) << name;
+  }
+  w.close();
+}
+
+TEST_F(MainWindowDatasetTest, SaveAsWithTraceWritesTheTextIndexForm) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());  // the trace log goes to the start directory
+  MainWindow w(host, ProfileFile(dir.write("KENMO.INI", "[Options]\nTrace=1\n")), path);
+  w.start();
+  w.dataset().modified = 1;
+  chooseInFileDialog(QString::fromStdString(dir.file("set/plain.duv")));
+  w.dispatch(105);
+  const std::string chosen = chosenName(dir.file("set/plain.duv"));
+  const std::string text = kenmo::testing::TempDir::read(resolveStoredPath(chosen));
+  EXPECT_EQ(text.rfind("Starter card ", 0), 0u);
+  EXPECT_EQ(w.datasetPath(), chosen);
+  EXPECT_EQ(w.windowTitle().toStdString(), "KENMO : " + chosen);
+  EXPECT_NE(w.dataset().modified, 0);  // a plain copy, not a save
+  EXPECT_EQ(w.recentFiles(), (std::vector<std::string>{"&1 " + path}));
+  for (const std::string& name : backgroundNames(w.dataset()))
+    EXPECT_FALSE(isAbsoluteStoredName(name)) << name;  // same directory: names stay relative
+  w.close();
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace
