@@ -82,6 +82,13 @@ TEST(HpglRenderer, ReadsSpaceSeparatedPairAndHalvesIt) {
   EXPECT_EQ(drawn(plot), (Lines{"moveTo 50 100", "lineTo 150 200"}));
 }
 
+TEST(HpglRenderer, ParameterTextDropsControlBytesAndEndsAfter899Kept) {
+  EXPECT_EQ(drawn(draw("PA100\r\n,2\t00;PD0,0;")), (Lines{"moveTo 50 100", "lineTo 0 0"}));
+  // 897 spaces and "10" fill the text: x = 5, y kept; the ",20" left over is skipped.
+  Plot plot = draw("PU0,8;PA" + std::string(897, ' ') + "10,20;PD0,0;");
+  EXPECT_EQ(drawn(plot), (Lines{"moveTo 0 4", "moveTo 5 4", "lineTo 0 0"}));
+}
+
 TEST(HpglRenderer, LoneNumberKeepsThePreviousPairsY) {
   Plot plot = draw("PU0,100;PD300;");
   EXPECT_EQ(drawn(plot), (Lines{"moveTo 0 50", "lineTo 150 50"}));
