@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <queue>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "images/bmp_reader.h"
 #include "images/dib_transform.h"
 #include "platform/byte_reader.h"
+#include "render/extents.h"
 
 namespace kenmo {
 namespace {
@@ -53,7 +56,9 @@ Color colorRef(ByteReader& in) {
 class Player {
  public:
   Player(Canvas& canvas, std::size_t objects, MetafileBounds* bounds)
-      : canvas_(canvas), objects_(std::min(objects, kMaxObjects)), bounds_(bounds) {}
+      : canvas_(canvas), objects_(std::min(objects, kMaxObjects)), bounds_(bounds) {
+    for (std::size_t i = 0; i < objects_.size(); ++i) free_.push(i);
+  }
 
   Canvas& canvas() { return canvas_; }
 
@@ -97,10 +102,9 @@ class Player {
   }
 
   void create(GdiObject object) {
-    auto free = std::find_if(objects_.begin(), objects_.end(),
-                             [](const GdiObject& o) { return o.index() == 0; });
-    if (free != objects_.end()) {
-      *free = std::move(object);
+    if (!free_.empty()) {
+      objects_[free_.top()] = std::move(object);
+      free_.pop();
     } else if (objects_.size() < kMaxObjects) {
       objects_.push_back(std::move(object));
     }
@@ -113,7 +117,9 @@ class Player {
     if (auto* font = std::get_if<Font>(&o)) canvas_.selectFont(*font);
   }
   void remove(std::size_t slot) {
-    if (slot < objects_.size()) objects_[slot] = std::monostate{};
+    if (slot >= objects_.size() || objects_[slot].index() == 0) return;
+    objects_[slot] = std::monostate{};
+    free_.push(slot);
   }
 
  private:
@@ -132,6 +138,8 @@ class Player {
 
   Canvas& canvas_;
   std::vector<GdiObject> objects_;
+  // The free slots, lowest first: a table of thousands of objects is not searched per create.
+  std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> free_;
   MetafileBounds* bounds_;
 };
 
@@ -255,21 +263,24 @@ void setViewportExt(Player& p, ByteReader& in) {
   Size s = p.sizeYx(in);
   if (in.ok()) p.canvas().setViewportExt(s);
 }
+// Origins and extents are 16-bit in a metafile; offsets and scalings that add up past that are
+// held at its ends, so that no chain of records can overflow them.
+Point offset(Point o, Size d) {
+  return {clampToInt16(std::int64_t{o.x} + d.cx), clampToInt16(std::int64_t{o.y} + d.cy)};
+}
 void offsetWindowOrg(Player& p, ByteReader& in) {
   Size d = p.sizeYx(in);
-  Point o = p.canvas().mapping().windowOrg;
-  if (in.ok()) p.canvas().setWindowOrg({o.x + d.cx, o.y + d.cy});
+  if (in.ok()) p.canvas().setWindowOrg(offset(p.canvas().mapping().windowOrg, d));
 }
 void offsetViewportOrg(Player& p, ByteReader& in) {
   Size d = p.sizeYx(in);
-  Point o = p.canvas().mapping().viewportOrg;
-  if (in.ok()) p.canvas().setViewportOrg({o.x + d.cx, o.y + d.cy});
+  if (in.ok()) p.canvas().setViewportOrg(offset(p.canvas().mapping().viewportOrg, d));
 }
 // yDenom, yNum, xDenom, xNum; a zero denominator leaves the extent alone.
 std::optional<Size> scaled(Size ext, ByteReader& in) {
-  std::int32_t yDenom = in.i16le(), yNum = in.i16le(), xDenom = in.i16le(), xNum = in.i16le();
+  std::int64_t yDenom = in.i16le(), yNum = in.i16le(), xDenom = in.i16le(), xNum = in.i16le();
   if (!in.ok() || yDenom == 0 || xDenom == 0) return std::nullopt;
-  return Size{ext.cx * xNum / xDenom, ext.cy * yNum / yDenom};
+  return Size{clampToInt16(ext.cx * xNum / xDenom), clampToInt16(ext.cy * yNum / yDenom)};
 }
 void scaleWindowExt(Player& p, ByteReader& in) {
   if (auto s = scaled(p.canvas().mapping().windowExt, in)) p.canvas().setWindowExt(*s);

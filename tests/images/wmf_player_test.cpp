@@ -81,6 +81,17 @@ TEST(WmfPlayer, TranslatesRecordsIntoCanvasCalls) {
         {0x0410, {2, 1, 1, 3}}},
        "setMapMode anisotropic\nsetWindowOrg 7 -5\nsetWindowExt 100 200\nsetViewportExt 40 50\n"
        "setWindowOrg 9 -4\nsetWindowExt 300 100\n"},
+      {"scaling_and_offsets_stop_at_16_bits",
+       {{0x020C, {32767, 32767}},
+        {0x0410, {1, 32767, 1, -32768}},
+        {0x0410, {1, 32767, 1, -32768}},
+        {0x020B, {-32768, 32767}},
+        {0x020F, {-1, 1}},
+        {0x0211, {-32768, -32768}},
+        {0x0211, {-32768, -32768}}},
+       "setWindowExt 32767 32767\nsetWindowExt -32768 32767\nsetWindowExt 32767 32767\n"
+       "setWindowOrg 32767 -32768\nsetWindowOrg 32767 -32768\nsetViewportOrg -32768 -32768\n"
+       "setViewportOrg -32768 -32768\n"},
       {"pen_select_line",
        {{0x02FA, {1, 3, 0, lo(0x0000FF), hi(0x0000FF)}},
         {0x012D, {0}},
