@@ -80,7 +80,6 @@ class Decoder {
   }
 
   bool attributes() {
-    std::string name;
     std::string text;
     for (;;) {
       std::int16_t code = in_.i16le();
@@ -88,10 +87,10 @@ class Decoder {
       if (code == kEnd) return in_.i16le() == kEnd && in_.ok();
       if (!readString(in_, kMaxTextLength, text)) return false;
       if (code == kNameCode) {
-        name = text;
+        file_.names.push_back(text);
       } else if (code == kValueCode) {
         ValueRecord& v = file_.values.emplace_back();
-        v.name = name;
+        if (!file_.names.empty()) v.nameIndex = file_.names.size() - 1;
         v.value = text;
         for (std::int16_t objectId = in_.i16le(); objectId != 0; objectId = in_.i16le()) {
           if (!in_.ok()) return false;

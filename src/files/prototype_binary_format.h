@@ -55,11 +55,13 @@ struct ObjectRecord {
   std::string description;
 };
 
-// One -2 record with the name of the -1 record before it ("" when there was none).
+// One -2 record and the -1 record before it.
 struct ValueRecord {
-  std::string name;
+  std::size_t nameIndex = kNoName;  // that -1 record's place in PrototypeFile::names
   std::string value;
   std::vector<std::int16_t> ids;
+
+  static constexpr std::size_t kNoName = static_cast<std::size_t>(-1);
 };
 
 struct SpotRecord {
@@ -77,6 +79,7 @@ struct FrameRecord {
 struct PrototypeFile {
   std::int16_t starterId = 0;
   std::vector<ObjectRecord> objects;
+  std::vector<std::string> names;  // the -1 records, in file order
   std::vector<ValueRecord> values;
   std::vector<FrameRecord> frames;
 };

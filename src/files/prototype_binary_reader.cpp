@@ -63,14 +63,28 @@ class PrototypeReader {
     return kFileLoaded;
   }
 
+  // Each name is found or made once, in file order: up to and including the name record
+  // `last`, or all of them.
+  bool enterNames(std::vector<std::int32_t>& atts, std::size_t last) {
+    for (std::size_t i = atts.size(); i < file_.names.size() && i <= last; ++i) {
+      const std::string& text = file_.names[i];
+      const std::int32_t n = text.empty() ? 0 : findOrCreateName(ds_, text, true, false);
+      if (!text.empty() && n == 0) return false;
+      atts.push_back(n);
+    }
+    return true;
+  }
+
   int pairs() {
+    std::vector<std::int32_t> names;
     for (const ValueRecord& r : file_.values) {
+      if (r.nameIndex != ValueRecord::kNoName && !enterNames(names, r.nameIndex)) {
+        return kFileOutOfMemory;
+      }
       // A value before any name, or an empty text, cannot make a pair; its IDs are passed over.
-      if (r.name.empty() || r.value.empty()) continue;
-      std::string name = r.name;
-      std::string value = r.value;
-      const std::int32_t n = findOrCreateName(ds_, name, true, false);
-      const std::int32_t v = n ? findOrCreateValue(ds_, value, true, false) : 0;
+      const std::int32_t n = r.nameIndex == ValueRecord::kNoName ? 0 : names[r.nameIndex];
+      if (n == 0 || r.value.empty()) continue;
+      const std::int32_t v = findOrCreateValue(ds_, r.value, true, false);
       if (v == 0) return kFileOutOfMemory;
       std::int32_t pair = findPair(ds_, n, v);
       if (pair == 0) pair = createPair(ds_, n, v, 0, true);
@@ -84,7 +98,7 @@ class PrototypeReader {
         }
       }
     }
-    return kFileLoaded;
+    return enterNames(names, ValueRecord::kNoName) ? kFileLoaded : kFileOutOfMemory;
   }
 
   // The background type of the first object, by ascending ID, using each frame number.

@@ -26,7 +26,8 @@ TEST(PrototypeBinaryFormat, DecodesEveryPart) {
   EXPECT_EQ(file.objects[1].typeIndex, 16);
   EXPECT_EQ(file.objects[1].description, "Shaft");
   ASSERT_EQ(file.values.size(), 2u);
-  EXPECT_EQ(file.values[0].name, "Material");
+  EXPECT_EQ(file.names, std::vector<std::string>{"Material"});
+  EXPECT_EQ(file.values[1].nameIndex, 0u);
   EXPECT_EQ(file.values[1].value, "Brass");
   EXPECT_EQ(file.values[0].ids, (std::vector<std::int16_t>{1, 2}));
   ASSERT_EQ(file.frames.size(), 1u);

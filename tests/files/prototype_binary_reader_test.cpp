@@ -7,6 +7,7 @@
 #include "dataset_builder.h"
 #include "prototype_file_builder.h"
 #include "scripted_host.h"
+#include "store/tree_index.h"
 
 namespace kenmo {
 namespace {
@@ -73,6 +74,20 @@ TEST(PrototypeBinaryReader, KeepsTheActionTextOfAQueryLinkAsStored) {
   EXPECT_EQ(spot.textStyle2, 0);
   EXPECT_EQ(heapString(ds, spot.text), "%Find");
   EXPECT_EQ(heapString(ds, spot.actionText), " Material = Steel");
+}
+
+TEST(PrototypeBinaryReader, EachNameIsEnteredOnceEvenWithoutValues) {
+  PrototypeFileBuilder b;
+  b.header(0).object(1, 0, 0, "(null)", "a").endObjects();
+  b.name("Ma\x7Fterial").value("Steel", {1}).value("Brass", {1}).name("Unused").endAttributes();
+  b.endFrames();
+  Dataset ds;
+  testing::ScriptedHost host;
+  ds.attach(&host, nullptr, nullptr);
+  ASSERT_EQ(readPrototypeDatasetBytes(ds, b.bytes()), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{94});  // the name was cleaned once
+  EXPECT_EQ(idsOfPair(ds, "Ma#terial", "Brass"), std::vector<std::int32_t>{1});
+  EXPECT_NE(treeFindKey(ds, kNamesTree, "Unused", 0), 0);
 }
 
 TEST(PrototypeBinaryReader, OffsetsNearTheTopOfTheRangeStayThere) {
