@@ -78,7 +78,9 @@ ObjectList objectsWithField(Dataset& ds, PseudoName kind, std::string_view text)
   treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
     std::int32_t obj = ds.trees[node].key;
     const Obj& o = ds.objs[obj];
-    if ((kind == PseudoName::Description ? o.description : o.background) != 0) return true;
+    // A file may point a field at an empty string: that is no text as well.
+    if (!heapString(ds, kind == PseudoName::Description ? o.description : o.background).empty())
+      return true;
     return listPush(ds, list, obj) != 0;
   });
   return list;

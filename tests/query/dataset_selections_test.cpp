@@ -68,9 +68,12 @@ TEST_F(DatasetSelectionsTest, PseudoNames) {
   object(1, "first", {{"Size", "1"}}, 3, "PLOTS\\A.HPG");
   object(2, "", {{"Size", "2"}}, 0, "");
   object(3, "third", {}, 3);
+  // A dataset file may point a description at an empty string: it has no description either.
+  std::int32_t pointsAtEmpty = object(4, "x");
+  ds.objs[pointsAtEmpty].description += 1;
   fillSearchList();
   EXPECT_EQ(query("_description = first"), Ids{1});
-  EXPECT_EQ(query("_DESC = \"\""), Ids{2});
+  EXPECT_EQ(query("_DESC = \"\""), (Ids{2, 4}));
   EXPECT_EQ(query("_foreground = 3"), (Ids{1, 3}));
   EXPECT_EQ(query("_back = \"PLOTS\\A.HPG\""), Ids{1});
   EXPECT_TRUE(host.messages.empty());
