@@ -60,7 +60,7 @@ std::vector<std::string> filterNames(QueryContext& ctx) {
   };
   if (anyListedObject(ds, [](const Obj& o) { return o.foreground != 0; }))
     addPseudo(PseudoName::Foreground);
-  if (anyListedObject(ds, [](const Obj& o) { return o.background != 0; }))
+  if (anyListedObject(ds, [&](const Obj& o) { return !heapString(ds, o.background).empty(); }))
     addPseudo(PseudoName::Background);
   addPseudo(PseudoName::Description);
   return names;
@@ -90,7 +90,7 @@ std::vector<std::string> filterValues(QueryContext& ctx, std::int32_t name) {
       });
       return values;
     case kDescriptionIndex:
-      return searchListEntries(ds);
+      return ctx.shownEntries;
     default:
       return listValuesOf(ctx, name, ValueListMode::InSearch);
   }

@@ -46,8 +46,8 @@ struct QueryContext {
   SearchView* view = nullptr;       // none: nothing is shown
   // False while a hot spot without "Prompt for missing blackboard data" runs its query.
   bool promptPermitted = true;
-  // Entries the search window's list holds now.
-  std::size_t shownEntries = 0;
+  // The entries the search window's list holds now (the Filter dialog copies them).
+  std::vector<std::string> shownEntries;
 
   Host& host() { return dataset.host(); }
 };

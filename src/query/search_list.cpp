@@ -19,7 +19,7 @@ std::int32_t totalObjects(const Dataset& ds) {
 }
 
 void showEntries(QueryContext& ctx, const std::vector<std::string>& entries) {
-  ctx.shownEntries = entries.size();
+  ctx.shownEntries = entries;
   if (ctx.view) ctx.view->showEntries(entries);
 }
 
@@ -84,7 +84,7 @@ std::string searchStatusText(const Dataset& ds) {
 
 void refreshSearchWindow(QueryContext& ctx, bool force) {
   const Dataset& ds = ctx.dataset;
-  if (!force && ctx.shownEntries == static_cast<std::size_t>(totalObjects(ds)) &&
+  if (!force && ctx.shownEntries.size() == static_cast<std::size_t>(totalObjects(ds)) &&
       ds.searchCount == totalObjects(ds))
     return;
   showSearchList(ctx);

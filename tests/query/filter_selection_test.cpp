@@ -95,6 +95,17 @@ TEST_F(FilterTest, SelectionNarrowsToTheChosenValues) {
   EXPECT_EQ(applyFilter(ctx, -3, {}), 0);
 }
 
+TEST_F(FilterTest, DescriptionValuesAreTheSearchWindowsEntries) {
+  for (int id = 1; id <= 500; ++id) object(id, "object " + std::to_string(id));
+  fillSearchList();
+  // The window shows the first 499 objects visited (IDs 1 to 499), although the search list
+  // runs from the highest ID down.
+  Texts descriptions = textsOf(filterValues(ctx, -3));
+  EXPECT_EQ(descriptions.size(), 499u);
+  EXPECT_NE(std::find(descriptions.begin(), descriptions.end(), "object 1"), descriptions.end());
+  EXPECT_EQ(std::find(descriptions.begin(), descriptions.end(), "object 500"), descriptions.end());
+}
+
 TEST_F(FilterTest, ValueListsStopAtTheirCapacity) {
   build();
   EXPECT_EQ(listValuesOf(ctx, findName(ctx, "Colour"), ValueListMode::All, 1).size(), 1u);
