@@ -31,7 +31,9 @@ std::vector<std::string> matchingFiles(const std::string& directory, std::string
   if (!dir) return names;
   while (const dirent* entry = ::readdir(dir.get())) {
     std::string_view name = entry->d_name;
-    if (name == "." || name == "..") continue;
+    // Hidden files are left out, as the old directory search for normal, read-only and archive
+    // files skipped hidden ones; this also skips "." and "..".
+    if (name.starts_with('.')) continue;
     if (wildcardMatch(pattern, name) && isRegularFile(joinPath(directory, name))) {
       names.emplace_back(name);
     }

@@ -10,7 +10,8 @@
 namespace kenmo::setup {
 
 // The regular files (links followed) of `directory` whose names match the DOS wildcard `pattern`,
-// sorted by name; empty when the directory cannot be read.
+// sorted by name, hidden ones (names starting with '.') left out; empty when the directory cannot
+// be read.
 std::vector<std::string> matchingFiles(const std::string& directory, std::string_view pattern);
 
 // The entry of `directory` that is the regular file `name`: the exact spelling when it exists,
