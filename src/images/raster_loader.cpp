@@ -98,10 +98,14 @@ int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
     ReportImageError(host, kImageErrorGeneral, kLoadTiffVersion);
     return 0;
   }
-  DitherDib(host, dib, decoded.palette, ReadMaxBits(host, maxBitsSetting), bitCount, dither);
+  int maxBits = ReadMaxBits(host, maxBitsSetting);
+  // An image that cannot become a bitmap (an empty GIF) is reported once, below, not also as a
+  // failed dithering.
+  bool drawable = dib.isConsistent();
+  if (drawable) DitherDib(host, dib, decoded.palette, maxBits, bitCount, dither);
 
   bitmap.reset();
-  if (dib.isConsistent()) {
+  if (drawable) {
     bitmap = std::make_shared<const Dib>(std::move(dib));
   } else {
     ReportImageError(host, kImageErrorGeneral, kLoadCannotCreate);

@@ -217,6 +217,13 @@ TEST(LoadRasterBackground, DropsTheOldBitmapAndReportsABitmapItCannotMake) {
             1);
   EXPECT_FALSE(l.bitmap);
   EXPECT_EQ(host.messages, (std::vector<int>{263}));
+  // Also when MaxBits asks for a reduction: the empty image is one failure, one box.
+  testing::GifImage none{0, 3, {}, {}, false, 0};
+  Load wide =
+      load(dir.write("B.GIF", testing::gifFile({"GIF87a", testing::rampTable(256), false, {none}})),
+           kGif, 4);
+  EXPECT_EQ(wide.result, 1);
+  EXPECT_EQ(wide.messages, (std::vector<int>{263}));
 }
 
 }  // namespace
