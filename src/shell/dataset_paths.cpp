@@ -1,8 +1,11 @@
 #include "shell/dataset_paths.h"
 
-#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <cstdio>
+#include <cerrno>
 
 #include "platform/dos_error.h"
 #include "platform/path_resolver.h"
@@ -60,18 +63,19 @@ int unreadableFileMessage(int dosError) {
 
 bool checkFileReadable(std::string_view path, Host& host) {
   std::string resolved = resolveStoredPath(path);
-  errno = 0;
-  std::FILE* f = std::fopen(resolved.c_str(), "rb");
-  if (f) {
-    // A directory opens on Linux but cannot be read as a file.
-    bool readable = std::fgetc(f) != EOF || !std::ferror(f);
-    int error = errno;
-    std::fclose(f);
-    if (readable) return true;
-    host.reportMessage(unreadableFileMessage(dosErrorFromErrno(error)));
+  // Without blocking: opening a named pipe for reading would otherwise wait for a writer.
+  int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    host.reportMessage(unreadableFileMessage(dosErrorFromErrno(errno)));
     return false;
   }
-  host.reportMessage(unreadableFileMessage(dosErrorFromErrno(errno)));
+  struct stat st {};
+  bool isFile = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool isDirectory = !isFile && S_ISDIR(st.st_mode);
+  ::close(fd);
+  if (isFile) return true;
+  // A directory opens here but cannot be read as a file; pipes and devices are no datasets.
+  host.reportMessage(isDirectory ? unreadableFileMessage(dosErrorFromErrno(EISDIR)) : 26);
   return false;
 }
 

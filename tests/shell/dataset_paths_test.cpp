@@ -54,6 +54,11 @@ TEST(DatasetPaths, CheckFileReadable) {
   EXPECT_FALSE(checkFileReadable(dir.file("missing.duv"), host));
   EXPECT_FALSE(checkFileReadable(dir.file("Sub"), host));  // a directory
   EXPECT_EQ(host.messages, (std::vector<int>{2, 12}));
+  // A named pipe without a writer must not hang the check.
+  std::string pipe = dir.file("pipe.duv");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(checkFileReadable(pipe, host));
+  EXPECT_EQ(host.messages.back(), 26);
   if (geteuid() != 0) {  // root reads everything
     std::string locked = dir.write("locked.duv", "x");
     chmod(locked.c_str(), 0);
