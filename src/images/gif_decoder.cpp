@@ -345,7 +345,11 @@ std::optional<Dib> decodeImage(ByteReader& in, const ColorTable& global, std::si
   if (!plausibleDibSize(width, height, dib.bitCount, fileSize, kMaxPixelsPerByte)) {
     return std::nullopt;
   }
-  dib.bits.assign(dib.imageSize(), 0);
+  try {
+    dib.bits.assign(dib.imageSize(), 0);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // no room for the DIB itself: code 0, unlike the working buffers
+  }
 
   int codeSize = in.u8();
   if (!in.ok()) return dib;
