@@ -72,7 +72,7 @@ std::string expandedName(std::string_view name, bool compressed, std::uint8_t la
   if (!compressed || result.empty() || result.back() != '_') return result;
   if (lastChar == 0 || lastChar == '/') return result;
   char c = static_cast<char>(lastChar);
-  if (!hasUpperCase(name)) c = lower(c);
+  c = hasUpperCase(name) ? upper(c) : lower(c);
   result.back() = c;
   if (result == "." || result == "..") return std::string(name);
   return result;

@@ -21,8 +21,9 @@ std::string installerName(std::string_view ownFileName);
 std::string compressedName(std::string_view name);
 
 // The name a file expands to. A compressed file's name ending in '_' gets back the stored last
-// character (in lower case when the rest of the name has no upper-case letters); without a stored
-// character, or when it would not make a plain file name ('/', or "." and ".."), the name stays.
+// character, in lower case when the rest of the name has no upper-case letters and in upper case
+// otherwise, whatever case it was stored in; without a stored character, or when it would not
+// make a plain file name ('/', or "." and ".."), the name stays.
 std::string expandedName(std::string_view name, bool compressed, std::uint8_t lastChar);
 
 inline constexpr std::size_t kMaxUserFiles = 30;

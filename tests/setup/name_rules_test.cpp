@@ -48,6 +48,8 @@ TEST(ExpandedName, RestoresTheStoredLastCharacter) {
   const Case cases[] = {
       {"compressed_with_stored_character", "INSTALL.EX_", true, 'E', "INSTALL.EXE"},
       {"lower_case_name_gets_lower_case", "install.ex_", true, 'E', "install.exe"},
+      {"upper_case_name_gets_upper_case", "SURVEY.DA_", true, 't', "SURVEY.DAT"},
+      {"stored_digit_kept", "DISK.00_", true, '1', "DISK.001"},
       {"no_stored_character_keeps_name", "INSTALL.EX_", true, '\0', "INSTALL.EX_"},
       {"plain_file_keeps_name", "INSTALL.EX_", false, 'E', "INSTALL.EX_"},
       {"name_without_underscore_kept", "DATA.DAT", true, 'X', "DATA.DAT"},
