@@ -1,12 +1,19 @@
 // Fuzzes the query scanner and parser: any byte string must parse to an end, reporting what it
 // reports, and give back every list it was handed. The same text then runs on a small dataset,
-// through the real selections.
+// through the real selections. Last, the bytes are read as the blackboard's section of KENMO.INI
+// into an empty dataset.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/profile_file.h"
+#include "query/blackboard.h"
 #include "query/dataset_selections.h"
 #include "query/run_query.h"
 #include "query/search_list.h"
@@ -95,6 +102,26 @@ struct SmallDataset : kenmo::DatasetObserver {
   }
 };
 
+// The bytes as the lines of section "Blackboard Pairs", loaded into an empty dataset; every field
+// the splitter gives must be a non-empty piece of the list it came from.
+void loadAsBlackboardSection(const std::string& text) {
+  for (const kenmo::BlackboardField& f : kenmo::splitBlackboardValues(text))
+    if (f.text.empty() || f.text.size() > text.size()) std::abort();
+
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("kenmo-query-fuzz-" + std::to_string(getpid())))
+          .string();
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return;
+  std::fputs("[Blackboard Pairs]\n", file);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  kenmo::Dataset ds;
+  kenmo::QueryContext ctx(ds);
+  kenmo::loadBlackboardFromIni(ctx, kenmo::ProfileFile(path));
+  std::remove(path.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -108,5 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   kenmo::ObjectList found = kenmo::runQuery(small->ctx, text);
   kenmo::freeList(small->ds, found);
   if (small->ds.listNodesInUse != cells) std::abort();  // a list cell was lost
+
+  loadAsBlackboardSection(text);
   return 0;
 }
