@@ -28,7 +28,11 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view tit
   QMessageBox box(icon, fromBytes(title), fromBytes(text), buttons);
   box.setWindowModality(Qt::ApplicationModal);
   auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
-  if (focus) focus->setFocus();
+  if (focus) {
+    // Its window first: focus given to a widget of an inactive window is not seen.
+    focus->window()->activateWindow();
+    focus->setFocus();
+  }
   return answer;
 }
 

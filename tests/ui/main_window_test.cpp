@@ -159,11 +159,12 @@ class MainWindowDatasetTest : public ::testing::Test {
   std::string path;
 };
 
-// Answers the next file dialog with `file` once it is open.
+// Answers the next file dialog with `file` once it is open ("" cancels it).
 void chooseInFileDialog(const QString& file) {
   QTimer::singleShot(10, [file] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return chooseInFileDialog(file);
+    if (file.isEmpty()) return dialog->reject();
     dialog->selectFile(file);
     QMetaObject::invokeMethod(dialog, "accept");  // a protected slot
   });
@@ -225,6 +226,18 @@ TEST_F(MainWindowDatasetTest, ExitWithUnsavedChangesAndCancelKeepsRunning) {
   w.dispatch(110);
   EXPECT_FALSE(w.isVisible());
   EXPECT_FALSE(kenmo::testing::TempDir::read(dir.file("set/demo.bak")).empty());
+}
+
+TEST_F(MainWindowDatasetTest, ExitSavingANameWithoutDuvAsksForOneAndCancelExitsUnsaved) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  w.dataset().modified = 1;
+  w.dataset().path = dir.file("set/demo.cdf");
+  host.answer({Answer::Yes});
+  chooseInFileDialog("");
+  w.dispatch(110);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_FALSE(std::filesystem::exists(dir.file("set/demo.bak")));
 }
 
 TEST_F(MainWindowDatasetTest, AFailedSaveAtExitKeepsTheChangesToAskAgain) {

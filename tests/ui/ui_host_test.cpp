@@ -1,0 +1,98 @@
+#include "ui/ui_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "ui_test_main.h"
+
+namespace kenmo::ui {
+namespace {
+
+// What the box looked like while it was open.
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+  bool parentless = false;
+  bool waitCursor = true;
+};
+
+// Closes the next message box with `button` (its first button when none fits), noting its look.
+void closeNextBox(SeenBox& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
+  QTimer::singleShot(10, [&seen, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return closeNextBox(seen, button);
+    seen = {box->windowTitle(),
+            box->text(),
+            box->icon(),
+            static_cast<int>(box->buttons().size()),
+            box->parentWidget() == nullptr,
+            QApplication::overrideCursor() != nullptr};
+    QAbstractButton* b = box->button(button);
+    (b ? b : box->buttons().front())->click();
+  });
+}
+
+TEST(UiHost, MessageBoxIsTitledByClassAndGivesTheFocusBack) {
+  kenmo::testing::testApplication();
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* other = new QLineEdit;
+  auto* field = new QLineEdit;
+  layout->addWidget(other);
+  layout->addWidget(field);
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  field->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), field);
+
+  UiHost host;
+  host.setWaitCursor(true);
+  SeenBox seen;
+  closeNextBox(seen);
+  host.reportMessage(37);
+  EXPECT_EQ(seen.title, "KENMO : Warning");
+  EXPECT_EQ(seen.text, "Unrecognised error number: 37");
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);  // the exclamation mark
+  EXPECT_EQ(seen.buttons, 1);
+  EXPECT_TRUE(seen.parentless);
+  EXPECT_FALSE(seen.waitCursor);
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), field);
+
+  closeNextBox(seen);
+  host.reportMessage(107);
+  EXPECT_EQ(seen.title, "KENMO : Error");
+  EXPECT_EQ(seen.text, QString::fromUtf8("Extended characters (é â etc.) cannot be used."));
+}
+
+TEST(UiHost, QuestionsHaveTheirKindsButtons) {
+  kenmo::testing::testApplication();
+  UiHost host;
+  SeenBox seen;
+  closeNextBox(seen, QMessageBox::Cancel);
+  EXPECT_EQ(host.ask(BoxKind::SaveQuestion, "KENMO : Prompt", "x has been modified."),
+            Answer::Cancel);
+  EXPECT_EQ(seen.buttons, 3);
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+  closeNextBox(seen, QMessageBox::Yes);
+  EXPECT_EQ(host.ask(BoxKind::Question, "KENMO : Prompt", "Keep?"), Answer::Yes);
+  EXPECT_EQ(seen.buttons, 2);
+  EXPECT_EQ(seen.icon, QMessageBox::Question);
+  closeNextBox(seen, QMessageBox::Ok);
+  EXPECT_EQ(host.ask(BoxKind::Confirmation, "KENMO : Warning", "Merge?"), Answer::Ok);
+  EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+}  // namespace
+}  // namespace kenmo::ui
