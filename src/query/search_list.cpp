@@ -93,6 +93,8 @@ void refreshSearchWindow(QueryContext& ctx, bool force) {
 
 void fillSearchListAll(QueryContext& ctx) {
   Dataset& ds = ctx.dataset;
+  // A damaged file may store a count without a list; the count must be that of the list built.
+  if (ds.searchList == 0) ds.searchCount = 0;
   std::vector<std::string> entries;
   std::int64_t visited = 0;
   treeWalk(ds, kObjectsTree, [&](std::int32_t node) {

@@ -69,6 +69,15 @@ TEST_F(SearchListTest, ShowsAtMost499EntriesAndWarnsBeyond) {
   EXPECT_EQ(host.messages.size(), 2u);
 }
 
+TEST_F(SearchListTest, FillingCountsOnlyTheObjectsItLists) {
+  object(1, "one");
+  object(2, "two");
+  ds.searchCount = 7;  // as a damaged file may store it, with no search list
+  fillSearchListAll(ctx);
+  EXPECT_EQ(ds.searchCount, 2);
+  EXPECT_EQ(searchStatusText(ds), "2 out of 2 objects");
+}
+
 TEST_F(SearchListTest, EntriesCarryTheObjectIndexAfter72Characters) {
   std::int32_t obj = object(7, std::string(80, 'd'));
   object(8, "short");
