@@ -1,11 +1,13 @@
 // Runs random sequences of store operations (create, link, delete, commit a copy, remove spares,
 // compact) and requires the dataset to stay sound: the consistency check passes after every
-// sequence, a compacted dataset gives a header-only report, and a write/read round trip passes
-// the check and writes back the same bytes.
+// sequence, a compacted dataset gives a header-only report, a write/read round trip passes the
+// check and writes back the same bytes, and primary names and blackboard pairs stay live.
 //
 // An input whose first byte is odd damages the dataset after building it (any field of any record,
 // a count, a root) and then runs the traced check with its repairs, compaction and further
 // operations, which must end without a crash or a hang.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -100,8 +102,31 @@ void commitCopy(Dataset& ds, std::int32_t obj) {
   deleteObj(ds, working);
 }
 
+// Puts a name on the primary names list or a pair on the blackboard, once each.
+void holdInList(Dataset& ds, Input& in) {
+  const std::int32_t pair = pairOf(ds, in);
+  if (pair == 0) return;
+  std::int32_t& list = in.byte() % 2 ? ds.primaryNames : ds.blackboard;
+  const std::int32_t item = &list == &ds.blackboard ? pair : ds.pairs[pair].name;
+  if (!findItem(ds, list, item)) listPush(ds, list, item);
+}
+
+// Every primary name is a name of the names tree and every blackboard entry a live pair.
+void checkHeldLists(Dataset& ds) {
+  forEachCell(ds, ds.primaryNames, [&](std::int32_t cell) {
+    const std::int32_t att = ds.lists[cell].item;
+    if (treeFindKey(ds, kNamesTree, attText(ds, att), 0) != att) fail("stale primary name");
+  });
+  forEachCell(ds, ds.blackboard, [&](std::int32_t cell) {
+    const Pair& p = ds.pairs[ds.lists[cell].item];
+    if (p.name == 0 || findPair(ds, p.name, p.value) != ds.lists[cell].item) {
+      fail("stale blackboard pair");
+    }
+  });
+}
+
 void apply(Dataset& ds, Input& in) {
-  switch (in.byte() % 8) {
+  switch (in.byte() % 9) {
     case 0:
     case 1: {
       const std::int32_t id = in.byte() % 3 == 0 ? 0 : 1 + in.byte() % 40;
@@ -137,6 +162,9 @@ void apply(Dataset& ds, Input& in) {
           ++ds.searchCount;
         }
       }
+      break;
+    case 7:
+      holdInList(ds, in);
       break;
     default:
       compact(ds);
@@ -262,7 +290,9 @@ std::string read(const std::filesystem::path& file) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::filesystem::path traceDir = [] {
-    auto dir = std::filesystem::temp_directory_path() / "kenmo-store-fuzz";
+    // One directory per process: parallel runs would otherwise read each other's reports.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("kenmo-store-fuzz-" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::create_directories(dir);
     return dir;
   }();
@@ -279,6 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int step = 0; step < 400 && in.more(); ++step) apply(ds, in);
 
   if (checkDataset(ds, VersionStamp{' ', 106}) != 1) fail("check failed after the operations");
+  checkHeldLists(ds);
   Options options;
   const std::vector<std::uint8_t> loose = encodeBinaryDataset(ds, options);
   {
@@ -292,6 +323,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::remove(log);
   trace.setEnabled(true);
   if (checkDataset(ds, VersionStamp{' ', 106}) != 1) fail("check failed after compaction");
+  checkHeldLists(ds);
   trace.setEnabled(false);
   const std::string report = read(log);
   if (report.find("Chars:") == std::string::npos ||
