@@ -99,6 +99,24 @@ TEST(Compaction, FreedAttsAndPairsAreFilledFromTheEnd) {
   }
 }
 
+TEST(Compaction, MovedAttsAndPairsKeepThePrimaryNamesAndTheBlackboard) {
+  Dataset ds;
+  DatasetBuilder b(ds);
+  b.object(1, "one", {{"colour", "red"}});
+  b.object(2, "two", {{"size", "big"}, {"shape", "round"}});
+  const std::int32_t shape = treeFindKey(ds, kNamesTree, "shape", 0);
+  listPush(ds, ds.primaryNames, shape);
+  listPush(ds, ds.blackboard, b.pairOf("shape", "round"));
+  deleteObjectById(ds, 1);
+  removeSpares(ds);  // frees the first two Atts and the first pair
+  compact(ds);
+  ASSERT_NE(treeFindKey(ds, kNamesTree, "shape", 0), shape);  // the name did move
+  const std::vector<std::int32_t> primary = testing::listItems(ds, ds.primaryNames);
+  ASSERT_EQ(primary.size(), 1u);
+  EXPECT_EQ(attText(ds, primary[0]), "shape");
+  EXPECT_EQ(pairTexts(ds, ds.blackboard), std::vector<std::string>{"shape = round"});
+}
+
 TEST(Compaction, BoundarySlotsStayAndAnEmptiedTableGivesUpItsBlock) {
   Dataset ds;
   DatasetBuilder b(ds);
