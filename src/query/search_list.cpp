@@ -1,5 +1,6 @@
 #include "query/search_list.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "query/list_entry.h"
@@ -13,6 +14,9 @@ namespace kenmo {
 namespace {
 
 constexpr int kMessageEntriesTruncated = 80;
+// Levels are 16-bit and run one above the depth: past this depth a step would overflow them, so
+// further narrowings still narrow but record no undo step.
+constexpr std::int16_t kDeepestRecordedStep = INT16_MAX - 1;
 
 std::int32_t totalObjects(const Dataset& ds) {
   return ds.treeCount[kObjectsTree];
@@ -137,7 +141,7 @@ int narrowSearchList(QueryContext& ctx, ObjectList found) {
       forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) { ds.pairs[pair].level = 2; });
     });
     ds.searchDepth = 1;
-  } else {
+  } else if (ds.searchDepth < kDeepestRecordedStep) {
     MarkSet listed;
     if (markSearchList(ds, listed)) {
       for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {

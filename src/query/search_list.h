@@ -20,8 +20,9 @@ inline constexpr std::size_t kSearchDisplayLimit = 499;
 // `force`, does nothing and returns 0 when the list already is the whole dataset.
 int resetSearchList(QueryContext& ctx, bool force);
 
-// Intersects the search list with `found` (used up) and records one undo step. Returns 0, and
-// records no step, when the result is the whole dataset.
+// Intersects the search list with `found` (used up) and records one undo step (none beyond a
+// depth of 32766, where the 16-bit levels end). Returns 0, and records no step, when the result
+// is the whole dataset.
 int narrowSearchList(QueryContext& ctx, ObjectList found);
 
 // Undoes the last narrowing; 0 when there is nothing to undo.

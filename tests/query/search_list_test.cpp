@@ -108,6 +108,19 @@ TEST_F(SearchListTest, NarrowTwiceThenUndoTwiceReturnsToTheWholeDataset) {
   for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) EXPECT_LE(ds.pairs[p].level, 1);
 }
 
+TEST_F(SearchListTest, NarrowingAtTheDeepestDepthRecordsNoStep) {
+  colours();
+  narrow("Colour = red");
+  // As after 32765 further narrowings: the listed objects' pairs one above the depth.
+  ds.searchDepth = INT16_MAX - 1;
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p)
+    if (ds.pairs[p].level == 2) ds.pairs[p].level = INT16_MAX;
+  EXPECT_EQ(narrow("Size = 2"), 1);
+  EXPECT_EQ(searchIds(), (Ids{3, 4}));
+  EXPECT_EQ(ds.searchDepth, INT16_MAX - 1);
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) EXPECT_GE(ds.pairs[p].level, 0);
+}
+
 TEST_F(SearchListTest, QueryThatSelectsEverythingRecordsNoStep) {
   colours();
   EXPECT_EQ(resetSearchList(ctx, false), 0);
