@@ -31,6 +31,7 @@
 
 #include "images/bmp_reader.h"
 #include "images/dib_transform.h"
+#include "images/image_file.h"
 #include "platform/byte_reader.h"
 #include "render/extents.h"
 
@@ -116,6 +117,19 @@ class Player {
     if (auto* brush = std::get_if<Brush>(&o)) canvas_.selectBrush(*brush);
     if (auto* font = std::get_if<Font>(&o)) canvas_.selectFont(*font);
   }
+  // The DIB that fills the rest of the record, expanded; none when it is damaged or when the
+  // metafile's bitmaps would together pass kMaxDibBytes (run-length DIBs can describe thousands
+  // of bytes with every byte they hold, so record after record could exhaust memory).
+  std::optional<Dib> dib(ByteReader& in) {
+    int error = 0;
+    std::optional<Dib> dib = readBmpBytes(in.bytes(in.remaining()), error);
+    if (!dib || dib->imageSize() > dibBudget_) return std::nullopt;
+    dibBudget_ -= dib->imageSize();
+    if (dib->compression != 0 && !ExpandDib(*dib)) return std::nullopt;
+    if (!dib->isConsistent()) return std::nullopt;
+    return dib;
+  }
+
   void remove(std::size_t slot) {
     if (slot >= objects_.size() || objects_[slot].index() == 0) return;
     objects_[slot] = std::monostate{};
@@ -141,6 +155,7 @@ class Player {
   // The free slots, lowest first: a table of thousands of objects is not searched per create.
   std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> free_;
   MetafileBounds* bounds_;
+  std::size_t dibBudget_ = kMaxDibBytes;
 };
 
 // --- Records. Each handler gets the parameters of one record, bounded by its declared size.
@@ -183,27 +198,27 @@ void createBrush(Player& p, ByteReader& in) {
   p.create(brushOf(style, color, hatch));
 }
 
-// A pattern brush is drawn as a solid brush of the pattern's mean colour.
+// A pattern brush is drawn as a solid brush of the pattern's mean colour. Brushes are 8 x 8
+// patterns: of a larger bitmap only the top-left 8 x 8 pixels count, as on the old GDI.
 void createDibPatternBrush(Player& p, ByteReader& in) {
   in.skip(4);  // style and colour usage
-  int error = 0;
-  std::optional<Dib> dib = readBmpBytes(in.bytes(in.remaining()), error);
-  if (dib && dib->compression != 0 && !ExpandDib(*dib)) dib.reset();
-  if (!dib || !dib->isConsistent()) {
+  std::optional<Dib> dib = p.dib(in);
+  if (!dib) {
     p.create(Brush{BrushStyle::Solid, Color{128, 128, 128}, HatchStyle::Horizontal});
     return;
   }
   std::array<std::uint64_t, 3> sum{};
-  for (std::size_t y = 0; y < static_cast<std::size_t>(dib->height); ++y) {
-    for (std::size_t x = 0; x < static_cast<std::size_t>(dib->width); ++x) {
-      RgbQuad c = dib->colorAt(x, y);
+  std::size_t width = std::min<std::size_t>(8, static_cast<std::size_t>(dib->width));
+  std::size_t height = std::min<std::size_t>(8, static_cast<std::size_t>(dib->height));
+  for (std::size_t y = 0; y < height; ++y) {
+    for (std::size_t x = 0; x < width; ++x) {
+      RgbQuad c = dib->colorAt(x, static_cast<std::size_t>(dib->height) - 1 - y);
       sum[0] += c.red;
       sum[1] += c.green;
       sum[2] += c.blue;
     }
   }
-  std::uint64_t n =
-      static_cast<std::uint64_t>(dib->width) * static_cast<std::uint64_t>(dib->height);
+  std::uint64_t n = width * height;
   p.create(Brush{BrushStyle::Solid,
                  Color{static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
                        static_cast<std::uint8_t>(sum[2] / n)},
@@ -462,11 +477,9 @@ void patternBlit(Player& p, std::uint32_t rop, const Rect& r) {
   }
 }
 
-std::shared_ptr<const Dib> dibOf(ByteReader& in) {
-  int error = 0;
-  std::optional<Dib> dib = readBmpBytes(in.bytes(in.remaining()), error);
-  if (dib && dib->compression != 0 && !ExpandDib(*dib)) return nullptr;
-  if (!dib || !dib->isConsistent()) return nullptr;
+std::shared_ptr<const Dib> dibOf(Player& p, ByteReader& in) {
+  std::optional<Dib> dib = p.dib(in);
+  if (!dib) return nullptr;
   return std::make_shared<const Dib>(std::move(*dib));
 }
 
@@ -496,7 +509,7 @@ void dibBitBlt(Player& p, ByteReader& in) {
   Point src = p.point(in);
   Size size = p.sizeYx(in);
   Point at = p.point(in);
-  auto dib = dibOf(in);
+  auto dib = dibOf(p, in);
   if (dib) p.canvas().drawDib(destRect(at, size), dib, destRect(src, size), rasterOp(rop));
 }
 
@@ -514,7 +527,7 @@ void dibStretchBlt(Player& p, ByteReader& in) {
   Point src = p.point(in);
   Size size = p.sizeYx(in);
   Point at = p.point(in);
-  auto dib = dibOf(in);
+  auto dib = dibOf(p, in);
   if (dib) p.canvas().drawDib(destRect(at, size), dib, destRect(src, srcSize), rasterOp(rop));
 }
 
@@ -531,7 +544,7 @@ void stretchDibits(Player& p, ByteReader& in) {
   Point src = p.point(in);
   Size size = p.sizeYx(in);
   Point at = p.point(in);
-  auto dib = in.ok() ? dibOf(in) : nullptr;
+  auto dib = in.ok() ? dibOf(p, in) : nullptr;
   if (dib) {
     p.canvas().drawDib(destRect(at, size), dib, fromBottom(*dib, src, srcSize), rasterOp(rop));
   }
@@ -543,7 +556,7 @@ void setDibitsToDevice(Player& p, ByteReader& in) {
   Point src = p.point(in);
   Size size = p.sizeYx(in);
   Point at = p.point(in);
-  auto dib = in.ok() ? dibOf(in) : nullptr;
+  auto dib = in.ok() ? dibOf(p, in) : nullptr;
   if (dib)
     p.canvas().drawDib(destRect(at, size), dib, fromBottom(*dib, src, size), RasterOp::SrcCopy);
 }

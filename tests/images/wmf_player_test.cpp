@@ -196,6 +196,29 @@ TEST(WmfPlayer, DrawsTheDibBlits) {
             "drawDib 5 6 7 9 from 0 0 2 3 dib 2 3 8 rop 0x00CC0020\n");
 }
 
+TEST(WmfPlayer, PatternBrushIsTheMeanOfItsTopLeftCell) {
+  auto pattern = [](int width, int height, std::vector<std::uint32_t> values) {
+    auto spec = testing::bmpSpec(width, height, 8, testing::quadTable(4),
+                                 testing::packRows(width, height, 8, values));
+    spec.fileHeader = false;
+    return testing::bmpFile(spec);
+  };
+  // 16 x 16: colour 1 in the top-left 8 x 8, colour 0 elsewhere; only that cell counts.
+  std::vector<std::uint32_t> big;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) big.push_back(x < 8 && y < 8 ? 1 : 0);
+  }
+  std::vector<Record> records{{0x0142, {5, 0}, pattern(16, 16, big)},
+                              {0x0142, {5, 0}, pattern(2, 1, {0, 1})},
+                              {0x0142, {5, 0}, "not a bitmap"},
+                              {0x012D, {0}},
+                              {0x012D, {1}},
+                              {0x012D, {2}}};
+  EXPECT_EQ(play(wmf(records)),
+            "selectBrush solid 40,235,9\nselectBrush solid 20,245,4\n"
+            "selectBrush solid 128,128,128\n");
+}
+
 TEST(WmfPlayer, DamagedFilesStopWhereTheDamageIs) {
   std::string good = wmf({{0x0213, {2, 1}}, {0x0213, {4, 3}}});
   struct Row {
