@@ -2,7 +2,6 @@
 // pickers they may show and the search window they refill.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
