@@ -330,7 +330,7 @@ void MainWindow::cmdSave() {
     cmdSaveAs();
     return;
   }
-  if (writeDataset(dataset_.path) != 0) dataset_.modified = 0;
+  if (writeDataset(dataset_.path) == 1) dataset_.modified = 0;  // not when there was nothing to save
 }
 
 void MainWindow::cmdSaveAs() {

@@ -240,6 +240,15 @@ TEST_F(MainWindowDatasetTest, ExitSavingANameWithoutDuvAsksForOneAndCancelExitsU
   EXPECT_FALSE(std::filesystem::exists(dir.file("set/demo.bak")));
 }
 
+TEST_F(MainWindowDatasetTest, SavingADatasetWithoutStringsLeavesItModified) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), "");
+  w.dataset().path = dir.file("set/empty.duv");
+  w.dataset().modified = 1;
+  w.dispatch(104);
+  EXPECT_EQ(host.messages, (std::vector<int>{84}));
+  EXPECT_NE(w.dataset().modified, 0);
+}
+
 TEST_F(MainWindowDatasetTest, AFailedSaveAtExitKeepsTheChangesToAskAgain) {
   MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
   w.start();
