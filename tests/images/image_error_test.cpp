@@ -37,6 +37,24 @@ TEST(ImageErrorText, MapsEachKindAndCode) {
       {"general_zeziz", 11, 8, 264, "Zeziz dithering cannot be used with MaxBits set to 8."},
       {"general_other", 11, 9, 280, "Couldn't read background image file."},
       {"unknown_kind", 3, 1, 0, "Error reading background file."},
+      // The edges of each range.
+      {"tiff_range_3", 1, 3, 293, "TIFF data out of range."},
+      {"tiff_format_6", 1, 6, 294, "Unrecognised TIFF file format."},
+      {"tiff_format_8", 1, 8, 294, "Unrecognised TIFF file format."},
+      {"tiff_7_between", 1, 7, 0, "Error reading TIFF file (7)."},
+      {"pcx_memory_2", 2, 2, 311, "Couldn't allocate memory to read PCX file."},
+      {"pcx_memory_11", 2, 11, 311, "Couldn't allocate memory to read PCX file."},
+      {"pcx_version_3", 2, 3, 312, "Unrecognised PCX version."},
+      {"pcx_version_4", 2, 4, 312, "Unrecognised PCX version."},
+      {"pcx_10_between", 2, 10, 0, "Error reading PCX file (10)."},
+      {"targa_memory_1", 8, 1, 301, "Couldn't allocate memory to read Targa file."},
+      {"targa_memory_18", 8, 18, 301, "Couldn't allocate memory to read Targa file."},
+      {"targa_corrupt_19", 8, 19, 302, "Corrupt or invalid Targa file."},
+      {"targa_zero", 8, 0, 303, "Unrecognised Targa file format."},
+      {"general_zero", 11, 0, 280, "Couldn't read background image file."},
+      {"general_max_bits", 11, 5, 261,
+       "The MaxBits setting in KENMO.INI is invalid.\nUse 1 4 8 or 24."},
+      {"general_bitmap", 11, 7, 263, "Couldn't create bitmap."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
