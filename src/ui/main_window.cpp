@@ -330,7 +330,8 @@ void MainWindow::cmdSave() {
     cmdSaveAs();
     return;
   }
-  if (writeDataset(dataset_.path) == 1) dataset_.modified = 0;  // not when there was nothing to save
+  // Not when there was nothing to save.
+  if (writeDataset(dataset_.path) == 1) dataset_.modified = 0;
 }
 
 void MainWindow::cmdSaveAs() {
