@@ -370,10 +370,7 @@ std::optional<Dib> decodeGif(std::span<const std::uint8_t> file, int& error) {
   in.skip(4);
   std::uint8_t flags = in.u8();
   in.skip(2);
-  if (!in.ok()) {
-    error = kGifBadSignature;  // shorter than the 13-byte header
-    return std::nullopt;
-  }
+  if (!in.ok()) return std::nullopt;  // cut inside the screen descriptor: a good signature, code 0
   ColorTable global;
   if (flags & 0x80) readColorTable(in, 2 << (flags & 7), global);
 
