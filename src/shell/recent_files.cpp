@@ -50,9 +50,14 @@ std::vector<std::string> readRecentFiles(const ProfileFile& ini) {
 }
 
 void writeRecentFiles(ProfileFile& ini, const std::vector<std::string>& texts) {
-  for (std::size_t n = 1; n <= texts.size() && n <= kRecentFileCount; ++n) {
-    if (texts[n - 1].size() > 2)
-      ini.writeString(kRecentFilesSection, "File" + std::to_string(n), recentFilePath(texts[n - 1]));
+  for (std::size_t n = 1; n <= kRecentFileCount; ++n) {
+    const std::string key = "File" + std::to_string(n);
+    if (n > texts.size()) {
+      // The entries were read without the file's gaps, so a key past them is one that moved up.
+      ini.deleteKey(kRecentFilesSection, key);
+    } else if (texts[n - 1].size() > 2) {
+      ini.writeString(kRecentFilesSection, key, recentFilePath(texts[n - 1]));
+    }
   }
 }
 

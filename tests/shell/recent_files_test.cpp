@@ -34,5 +34,12 @@ TEST(RecentFiles, RoundTripThroughTheIniFile) {
   EXPECT_EQ(readRecentFiles(ini), (Texts{"&1 /n.duv", "&2 /a.duv", "&3 /c.duv"}));
 }
 
+TEST(RecentFiles, AGapInTheFileDoesNotComeBackAsADuplicate) {
+  TempDir dir;
+  ProfileFile ini(dir.write("KENMO.INI", "[Recent Files]\nFile1=\nFile3=/c.duv\n"));
+  writeRecentFiles(ini, readRecentFiles(ini));
+  EXPECT_EQ(readRecentFiles(ini), (Texts{"&1 /c.duv"}));
+}
+
 }  // namespace
 }  // namespace kenmo
