@@ -90,16 +90,29 @@ std::int32_t pairOf(Dataset& ds, Input& in) {
   return createPair(ds, n, v, 0, true);
 }
 
+// Deletes as the editing commands do: the starter is cleared when it goes, and the reserved
+// list (which nothing else maintains) drops it.
+void deleteObject(Dataset& ds, std::int32_t id) {
+  const std::int32_t obj = treeFindKey(ds, kObjectsTree, {}, id);
+  if (obj == 0) return;
+  if (ds.starterObject == obj) ds.starterObject = 0;
+  ds.reservedObjects = listRemove(ds, ds.reservedObjects, obj);
+  deleteObjectById(ds, id);
+}
+
+// Saves a single edit's working copy as the editing card does; the starter follows the copy.
 void commitCopy(Dataset& ds, std::int32_t obj) {
   const Obj source = ds.objs[obj];
+  const bool starter = ds.starterObject == obj;
   const std::string background(heapString(ds, source.background));
   const std::string description(heapString(ds, source.description));
   const std::int32_t working =
       newObj(ds, source.id, source.foreground, background, source.backgroundType, description,
              listCopy(ds, source.pairs, true));
-  deleteObjectById(ds, source.id);
+  deleteObject(ds, source.id);
   if (commitObjectCopy(ds, working) != 1) fail("commitObjectCopy failed");
   deleteObj(ds, working);
+  if (starter) ds.starterObject = treeFindKey(ds, kObjectsTree, {}, source.id);
 }
 
 // Puts a name on the primary names list or a pair on the blackboard, once each.
@@ -125,8 +138,74 @@ void checkHeldLists(Dataset& ds) {
   });
 }
 
+// A frame with a file name and a hot spot, so that compaction repacks their strings too.
+void addFrame(Dataset& ds, Input& in) {
+  const auto number = static_cast<std::int16_t>(ds.foregrounds.size() + 1);
+  ForegroundEntry* frame = appendForeground(ds, number, storeString(ds, in.text()));
+  if (!frame) return;
+  HotSpot spot;
+  spot.text = storeString(ds, in.text());
+  spot.actionText = storeString(ds, in.text());
+  appendHotSpot(*frame, spot);
+}
+
+// What the dataset says, read through its indices and offsets: compaction may renumber records
+// and move strings but must not change any of it.
+std::string meaning(const Dataset& ds) {
+  std::string out;
+  auto add = [&](std::string_view piece) {
+    out.append(piece);
+    out.push_back('|');
+  };
+  auto pairText = [&](std::int32_t pair) {
+    const Pair& p = ds.pairs[pair];
+    add(std::string(attText(ds, p.name)) + "=" + std::string(attText(ds, p.value)));
+  };
+  auto objects = [&](std::int32_t list) {
+    forEachCell(ds, list,
+                [&](std::int32_t c) { add(std::to_string(ds.objs[ds.lists[c].item].id)); });
+    add("/");
+  };
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    const Obj& o = ds.objs[ds.trees[node].key];
+    add(std::to_string(o.id) + ":" + std::to_string(o.foreground));
+    add(heapString(ds, o.description));
+    add(heapString(ds, o.background));
+    forEachCell(ds, o.pairs, [&](std::int32_t c) { pairText(ds.lists[c].item); });
+  });
+  for (int tree : {kNamesTree, kValuesTree}) {
+    treeWalk(ds, tree, [&](std::int32_t node) {
+      const Att& a = ds.atts[ds.trees[node].key];
+      add(heapString(ds, a.text));
+      forEachCell(ds, a.pairs, [&](std::int32_t c) {
+        pairText(ds.lists[c].item);
+        objects(ds.pairs[ds.lists[c].item].objects);
+      });
+    });
+  }
+  objects(ds.searchList);
+  objects(ds.reservedObjects);
+  add(std::to_string(ds.objs[ds.starterObject].id));
+  forEachCell(ds, ds.blackboard, [&](std::int32_t c) { pairText(ds.lists[c].item); });
+  forEachCell(ds, ds.primaryNames, [&](std::int32_t c) { add(attText(ds, ds.lists[c].item)); });
+  for (const ForegroundEntry& frame : ds.foregrounds) {
+    add(heapString(ds, frame.fileName));
+    for (const HotSpot& spot : frame.spots) {
+      add(heapString(ds, spot.text));
+      add(heapString(ds, spot.actionText));
+    }
+  }
+  return out;
+}
+
+void compactKeepingMeaning(Dataset& ds) {
+  const std::string before = meaning(ds);
+  compact(ds);
+  if (meaning(ds) != before) fail("compaction changed what the dataset says");
+}
+
 void apply(Dataset& ds, Input& in) {
-  switch (in.byte() % 9) {
+  switch (in.byte() % 10) {
     case 0:
     case 1: {
       const std::int32_t id = in.byte() % 3 == 0 ? 0 : 1 + in.byte() % 40;
@@ -145,7 +224,7 @@ void apply(Dataset& ds, Input& in) {
       }
       break;
     case 4:
-      deleteObjectById(ds, in.byte() % 42);
+      deleteObject(ds, in.byte() % 42);
       break;
     case 5:
       if (in.byte() % 2) {
@@ -166,8 +245,16 @@ void apply(Dataset& ds, Input& in) {
     case 7:
       holdInList(ds, in);
       break;
+    case 8:
+      if (in.byte() % 4 == 0) {
+        addFrame(ds, in);
+      } else if (std::int32_t obj = pickObject(ds, in)) {
+        ds.starterObject = obj;
+        if (!findItem(ds, ds.reservedObjects, obj)) listPush(ds, ds.reservedObjects, obj);
+      }
+      break;
     default:
-      compact(ds);
+      compactKeepingMeaning(ds);
       break;
   }
 }
@@ -318,7 +405,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (readBinaryDatasetBytes(back, options, loose) != 1) fail("uncompacted file did not load");
   }
 
-  compact(ds);
+  compactKeepingMeaning(ds);
   const std::filesystem::path log = traceDir / TraceLog::kFileName;
   std::filesystem::remove(log);
   trace.setEnabled(true);
