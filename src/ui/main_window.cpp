@@ -302,7 +302,7 @@ void MainWindow::adoptDatasetDirectory() {
   // already have moved the dataset directory away from.
   const std::string old = dataset_.defaultPath;
   dataset_.defaultPath = datasetDirectory_;
-  if (datasetDirectory_ != old) rebaseRelativeNames(dataset_, old);
+  if (!old.empty() && datasetDirectory_ != old) rebaseRelativeNames(dataset_, old);
 }
 
 void MainWindow::cmdOpen() {
