@@ -1,7 +1,8 @@
 // Runs random sequences of store operations (create, link, delete, commit a copy, remove spares,
-// compact) and requires the dataset to stay sound: the consistency check passes after every
-// sequence, a compacted dataset gives a header-only report, a write/read round trip passes the
-// check and writes back the same bytes, and primary names and blackboard pairs stay live.
+// compact) and requires the dataset to stay sound: every compaction leaves what the dataset says
+// unchanged, the consistency check passes after every sequence, a compacted dataset gives a
+// header-only report, a write/read round trip passes the check and writes back the same bytes,
+// and primary names and blackboard pairs stay live.
 //
 // An input whose first byte is odd damages the dataset after building it (any field of any record,
 // a count, a root) and then runs the traced check with its repairs, compaction and further
