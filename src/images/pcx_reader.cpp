@@ -105,6 +105,8 @@ int dibDepth(const Header& h) {
 class LineSource {
  public:
   LineSource(ByteReader& in, bool encoded) : in_(in), encoded_(encoded) {}
+  // True when no byte is left to give: every further line would be all 0.
+  bool exhausted() const { return run_ == 0 && in_.atEnd(); }
   // Fills `line`; bytes beyond the end of the data stay 0.
   void next(std::vector<std::uint8_t>& line) {
     std::fill(line.begin(), line.end(), 0);
@@ -190,6 +192,9 @@ int readPcx(std::span<const std::uint8_t> file, Dib& dib) {
   };
 
   for (int y = 0; y < h.height; ++y) {
+    // The rows are already 0; stopping here keeps a short file with long padded lines from
+    // clearing a line buffer of up to 256 KB for each of thousands of rows.
+    if (source.exhausted()) break;
     source.next(line);
     std::size_t row = static_cast<std::size_t>(h.height - 1 - y) * stride;
     if (depth == 1 || (depth == 8 && h.planes == 1)) {

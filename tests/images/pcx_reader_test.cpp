@@ -188,6 +188,24 @@ TEST(PcxReader, DataCutShortLeavesTheRestAtZero) {
   ASSERT_TRUE(dib);
   EXPECT_EQ(pixelIndex(*dib, 3, 0), 7);
   EXPECT_EQ(pixelIndex(*dib, 0, 1), 0);
+
+  // A small file of 65535 rows of one pixel, each line padded to 65535 bytes: the rows past
+  // the data are left at 0 without expanding a line for each (this once took a minute).
+  std::string wide(128, '\0');
+  wide[0] = 0x0A;
+  wide[1] = 5;
+  wide[2] = 1;
+  wide[3] = 1;
+  wide[10] = '\xFE';  // ymax 65534
+  wide[11] = '\xFF';
+  wide[65] = 1;
+  wide[66] = wide[67] = '\xFF';  // bytes per line
+  wide += std::string(4096, '\x80');
+  auto tall = readPcxBytes(testing::bytesOf(wide), status);
+  ASSERT_TRUE(tall);
+  EXPECT_EQ(tall->height, 65535);
+  EXPECT_EQ(pixelIndex(*tall, 0, 0), 1);
+  EXPECT_EQ(pixelIndex(*tall, 0, 1), 0);
 }
 
 TEST(PcxReader, FailuresAndTheirStatus) {
