@@ -1,6 +1,7 @@
 #include "store/objects.h"
 
 #include <charconv>
+#include <limits>
 #include <string>
 
 #include "store/list_algebra.h"
@@ -15,13 +16,18 @@ namespace {
 constexpr int kTreeNodeFailed = 7;
 constexpr int kRecordFailed = 10;
 
-// The text read as a decimal integer the way atoi does; 0 when unreadable.
+// The text read as a decimal integer the way atoi does; 0 when unreadable. A number too large
+// for a long reads as the nearest long, which no frame number equals, rather than as 0, which
+// would match every object without a foreground.
 long readDecimalInteger(std::string_view text) {
   std::size_t i = text.find_first_not_of(" \t\n\r\f\v");
   if (i == std::string_view::npos) return 0;
   if (text[i] == '+') ++i;
   long value = 0;
-  std::from_chars(text.data() + i, text.data() + text.size(), value);
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    return text[i] == '-' ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
+  }
   return value;
 }
 

@@ -107,6 +107,8 @@ TEST(Objects, ObjectsWhereMatchesFieldsExactlyAndListsDescendingIds) {
             (std::vector<std::int32_t>{3, 1}));
   EXPECT_EQ(objectIds(ds, objectsWhere(ds, kForegroundField, "none")),
             std::vector<std::int32_t>{2});
+  EXPECT_EQ(objectIds(ds, objectsWhere(ds, kForegroundField, "99999999999999999999")),
+            std::vector<std::int32_t>{});
 }
 
 }  // namespace
