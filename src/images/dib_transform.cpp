@@ -38,8 +38,9 @@ class RleTarget {
     x_ = 0;
     ++y_;
   }
+  // Past the right edge nothing is drawn, so x stops there (a long run of moves cannot overflow).
   void move(int dx, int dy) {
-    x_ += dx;
+    x_ = std::min(x_ + dx, dib_.width);
     y_ += dy;
   }
   std::vector<std::uint8_t> take() { return std::move(out_); }
