@@ -176,7 +176,7 @@ void createPen(Player& p, ByteReader& in) {
   pen.width = in.i16le();
   in.skip(2);  // the y of the width point, unused
   pen.color = colorRef(in);
-  if (in.ok()) p.create(pen);
+  p.create(pen);  // a cut record still takes its slot, so later slot numbers stay right
 }
 
 Brush brushOf(std::uint16_t style, Color color, std::uint16_t hatch) {

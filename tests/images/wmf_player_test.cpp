@@ -175,6 +175,9 @@ TEST(WmfPlayer, ObjectsTakeTheLowestFreeSlot) {
                               {0x012D, {2}}};
   EXPECT_EQ(play(wmf(records, 2)),
             "selectPen dot 1 0,0,0\nselectBrush solid 255,0,0\nselectPen solid 9 0,0,0\n");
+  // A pen record cut short still takes slot 0, so the brush after it is in slot 1.
+  EXPECT_EQ(play(wmf({{0x02FA, {1}}, {0x02FC, {0, 0x00FF, 0, 0}}, {0x012D, {1}}})),
+            "selectBrush solid 255,0,0\n");
 }
 
 TEST(WmfPlayer, DrawsTheDibBlits) {
