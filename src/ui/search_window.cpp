@@ -1,0 +1,219 @@
+#include "ui/search_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "query/list_entry.h"
+#include "query/search_list.h"
+#include "shell/search_menu.h"
+#include "ui/dialog_controls.h"
+#include "ui/entry_list.h"
+#include "ui/filter_dialog.h"
+#include "ui/menu_builder.h"
+#include "ui/query_dialog.h"
+#include "ui/query_pickers.h"
+
+namespace kenmo::ui {
+
+SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, ProfileFile& ini,
+                           QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      host_(host),
+      dataset_(dataset),
+      options_(options),
+      ini_(ini),
+      prompts_(std::make_unique<DialogPrompts>(this)),
+      ctx_(dataset, queryOptions(options, ini), prompts_.get()) {
+  setObjectName(kSearchWindowClass);
+  setWindowTitle("Search");
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  setGeometry(4, 40, 290, 410);
+  ctx_.view = this;
+
+  auto* bar = new QMenuBar(this);
+  actions_ = buildMenuBar(bar, searchMenu(), [this](int id) { dispatch(id); });
+  bar->setGeometry(0, 0, 290, bar->sizeHint().height());
+  int top = bar->sizeHint().height();
+
+  status_ = new QLabel(this);
+  status_->setGeometry(10, top + 5, 245, 18);
+  list_ = new QListWidget(this);
+  list_->setAccessibleName("Available Objects:");
+  list_->setSortingEnabled(true);
+  list_->setGeometry(10, top + 26, 269, 310);
+  setControlId(list_, kCtlSearchEntries);
+  showButton_ = new QPushButton("Show Object", this);
+  showButton_->setGeometry(10, top + 340, 130, 25);
+  showButton_->setEnabled(false);
+  setControlId(showButton_, kCmdShowObject);
+  newCard_ = new QCheckBox("&In a new card", this);
+  newCard_->setGeometry(150, top + 340, 110, 25);
+  newCard_->setChecked(true);
+  setControlId(newCard_, kCmdInNewCard);
+  resize(290, 410 + top);
+
+  connect(showButton_, &QPushButton::clicked, this, [this] { dispatch(kCmdShowObject); });
+  // The box has toggled itself already: the flag behind it is its state.
+  connect(newCard_, &QCheckBox::clicked, this, [this] {
+    if (helpCommand && helpCommand(kCmdInNewCard)) newCard_->toggle();
+  });
+  connect(list_, &QListWidget::itemDoubleClicked, this, [this] { dispatch(kCmdShowObject); });
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] { notifySelection(); });
+  showSearchStatus();
+}
+
+SearchWindow::~SearchWindow() {
+  ctx_.view = nullptr;
+}
+
+void SearchWindow::refreshOptions() {
+  ctx_.options = queryOptions(options_, ini_);
+}
+
+void SearchWindow::notifySelection() {
+  if (selectionChanged) selectionChanged();
+}
+
+void SearchWindow::showForDataset() {
+  refreshOptions();
+  if (dataset_.searchList != 0)
+    refreshSearchWindow(ctx_, true);
+  else if (dataset_.treeCount[kObjectsTree] > 0)
+    fillSearchListAll(ctx_);
+  showSearchStatus();
+  show();
+}
+
+void SearchWindow::clear() {
+  showEntries({});
+  showSearchStatus();
+}
+
+void SearchWindow::refill() {
+  refreshOptions();
+  refreshSearchWindow(ctx_, true);
+}
+
+void SearchWindow::showSearchStatus() {
+  showStatus(searchStatusText(dataset_));
+}
+
+void SearchWindow::showEntries(const std::vector<std::string>& entries) {
+  setEntries(list_, entries);
+  notifySelection();
+}
+
+void SearchWindow::showStatus(const std::string& text) {
+  status_->setText(fromCp1252(text));
+}
+
+QString SearchWindow::statusText() const {
+  return status_->text();
+}
+
+QAction* SearchWindow::action(int id) const {
+  auto it = actions_.find(id);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void SearchWindow::dispatch(int id) {
+  if (helpCommand && helpCommand(id)) return;
+  refreshOptions();
+  switch (id) {
+    case kCmdFilter:
+    case kCmdQuery:
+      runDialog(id);
+      break;
+    case kCmdUndo:
+      runSearchStep(&undoSearchStep);
+      break;
+    case kCmdReset:
+      runSearchStep([](QueryContext& ctx) { return resetSearchList(ctx, false); });
+      break;
+    case kCmdHide:
+      hide();
+      break;
+    case kCmdShowObject:
+      showObject();
+      break;
+    case kCmdInNewCard:
+      newCard_->toggle();
+      break;
+    default:
+      break;
+  }
+}
+
+void SearchWindow::runSearchStep(int (*step)(QueryContext&)) {
+  host_.setWaitCursor(true);
+  hide();
+  step(ctx_);
+  notifySelection();
+  showSearchStatus();
+  show();
+  host_.setWaitCursor(false);
+}
+
+void SearchWindow::runDialog(int id) {
+  // Modal: the main window and the cards stay disabled while it is open.
+  if (id == kCmdQuery) {
+    QueryDialog dialog(ctx_, this);
+    dialog.exec();
+  } else {
+    FilterDialog dialog(ctx_, this);
+    dialog.exec();
+  }
+  notifySelection();
+  showSearchStatus();
+}
+
+void SearchWindow::showObject() {
+  std::int32_t obj = selectedListedObject();
+  if (obj != 0 && openObject_) openObject_(obj, newCard_->isChecked());
+}
+
+void SearchWindow::setOpenObject(std::function<void(std::int32_t, bool)> open) {
+  openObject_ = std::move(open);
+  showButton_->setEnabled(static_cast<bool>(openObject_));
+}
+
+int SearchWindow::selectListedObject(std::int32_t obj) {
+  for (int row = 0; row < list_->count(); ++row) {
+    QListWidgetItem* item = list_->item(row);
+    if (entryIndex(entryOf(item)) == obj) {
+      list_->setCurrentItem(item);
+      return row + 1;
+    }
+  }
+  list_->clearSelection();
+  return 0;
+}
+
+std::int32_t SearchWindow::selectedListedObject() const {
+  QListWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? entryIndex(entryOf(item)) : 0;
+}
+
+void SearchWindow::setNewCardOption(bool on) {
+  newCard_->setChecked(on);
+}
+
+bool SearchWindow::newCardOption() const {
+  return newCard_->isChecked();
+}
+
+void SearchWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && helpKey) {
+    helpKey((event->modifiers() & Qt::ShiftModifier) != 0);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace kenmo::ui

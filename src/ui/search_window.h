@@ -1,0 +1,104 @@
+// The search window ("SearchWClass", caption "Search"): the search list's first 499 objects in a
+// sorted list, its status line, and the commands of "SearchMenu" that act on the search list.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/profile_file.h"
+#include "query/query_context.h"
+#include "shell/options.h"
+#include "store/dataset.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kenmo::ui {
+
+class DialogPrompts;
+
+// The window class name and window procedure the start-up registers.
+inline constexpr const char* kSearchWindowClass = "SearchWClass";
+inline constexpr const char* kSearchWindowProc = "SEARCH_WIN_PROC";
+
+class SearchWindow : public QWidget, public SearchView {
+ public:
+  // Created hidden, owned by `owner` (the main window); reads the options on every command.
+  SearchWindow(Host& host, Dataset& dataset, Options& options, ProfileFile& ini,
+               QWidget* owner = nullptr);
+  ~SearchWindow() override;
+
+  // After a dataset was opened: its stored search list (or, without one, every object) listed,
+  // the status line set and the window shown.
+  void showForDataset();
+  // The dataset was cleared: the list emptied and the status line "0 out of 0 objects".
+  void clear();
+  // Refills the list and the status line from the search list as it stands.
+  void refill();
+  // Sets the status line from the search count (ShowSearchStatus).
+  void showSearchStatus();
+
+  // Runs command `id` of the menu or the controls (201..207).
+  void dispatch(int id);
+
+  // Selects the entry of object `obj`: its position plus one, or 0 (selection cleared) when it is
+  // not listed.
+  int selectListedObject(std::int32_t obj);
+  // The Obj index of the selected entry, or 0.
+  std::int32_t selectedListedObject() const;
+  // The "In a new card" check box and the flag behind it.
+  void setNewCardOption(bool on);
+  bool newCardOption() const;
+
+  // Hooks for the card browser. Opening an object (206, a double click) stays disabled until
+  // setOpenObject gives one; `newCard` is the check box, the browser decides when no card is open.
+  void setOpenObject(std::function<void(std::int32_t obj, bool newCard)> open);
+  std::function<void()> selectionChanged;  // the selection may have changed
+  // The main window's help conventions: F1 (false) and Shift+F1 (true), and help mode, which
+  // takes a command (returns true) to show its topic instead of running it.
+  std::function<void(bool helpMode)> helpKey;
+  std::function<bool(int id)> helpCommand;
+
+  QueryContext& context() { return ctx_; }
+  QListWidget* entryList() const { return list_; }
+  QString statusText() const;
+  QAction* action(int id) const;
+
+  // SearchView
+  void showEntries(const std::vector<std::string>& entries) override;
+  void showStatus(const std::string& text) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void refreshOptions();
+  void notifySelection();
+  void runSearchStep(int (*step)(QueryContext&));
+  void showObject();
+  void runDialog(int id);
+
+  Host& host_;
+  Dataset& dataset_;
+  Options& options_;
+  ProfileFile& ini_;
+  std::unique_ptr<DialogPrompts> prompts_;
+  QueryContext ctx_;
+  std::function<void(std::int32_t, bool)> openObject_;
+  std::map<int, QAction*> actions_;
+  QLabel* status_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QPushButton* showButton_ = nullptr;
+  QCheckBox* newCard_ = nullptr;
+};
+
+}  // namespace kenmo::ui

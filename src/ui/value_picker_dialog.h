@@ -1,0 +1,33 @@
+// The Values picker ("Values of <name>", template VALUES): any number of a name's values, or None.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "query/query_prompts.h"
+
+class QListWidget;
+
+namespace kenmo::ui {
+
+// Controls: 708 "Available values:" (multiple selection), 1 "Select", 3 "None", 2 "Cancel".
+class ValuePickerDialog : public QDialog {
+ public:
+  ValuePickerDialog(std::string_view name, const std::vector<std::string>& entries,
+                    QWidget* parent = nullptr);
+
+  // What the dialog closed with: the chosen positions in `entries`, in selection order.
+  const QueryPrompts::ValuesChoice& choice() const { return choice_; }
+
+ private:
+  void select();
+  void finish(QueryPrompts::Outcome outcome);
+
+  std::vector<std::string> entries_;
+  QListWidget* list_ = nullptr;
+  QueryPrompts::ValuesChoice choice_;
+};
+
+}  // namespace kenmo::ui
