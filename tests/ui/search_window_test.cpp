@@ -1,0 +1,186 @@
+#include "ui/search_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "query/list_entry.h"
+#include "scripted_host.h"
+#include "store/attributes.h"
+#include "store/objects.h"
+#include "store/pairs.h"
+#include "temp_dir.h"
+#include "ui/dialog_controls.h"
+#include "ui/entry_list.h"
+#include "ui_test_main.h"
+
+namespace kenmo::ui {
+namespace {
+
+using kenmo::testing::ScriptedHost;
+using kenmo::testing::TempDir;
+
+// Runs `drive` on the next modal dialog once it is open.
+void onNextDialog(std::function<void(QDialog*)> drive) {
+  QTimer::singleShot(10, [drive] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return onNextDialog(drive);
+    drive(dialog);
+  });
+}
+
+class SearchWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kenmo::testing::testApplication();
+    ds.attach(&host, nullptr, nullptr);
+  }
+
+  std::int32_t object(std::int32_t id, std::string_view description, std::string_view material) {
+    std::int32_t obj = createObject(ds, id, 0, {}, 0, description, 0);
+    if (id > ds.maxObjectId) ds.maxObjectId = id;
+    std::int32_t n = findOrCreateName(ds, "Material", 1, 0);
+    std::int32_t v = findOrCreateValue(ds, material, 1, 0);
+    std::int32_t p = findPair(ds, n, v);
+    linkObjectPair(ds, obj, p != 0 ? p : createPair(ds, n, v, 0, 1));
+    return obj;
+  }
+
+  // Three objects listed by description: Bolt (steel), Gear (steel), Axle (brass).
+  void threeObjects() {
+    bolt = object(1, "Bolt", "steel");
+    gear = object(2, "Gear", "steel");
+    axle = object(3, "Axle", "brass");
+  }
+
+  std::vector<std::string> shownTexts(const SearchWindow& w) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < w.entryList()->count(); ++i)
+      texts.push_back(w.entryList()->item(i)->text().toStdString());
+    return texts;
+  }
+
+  TempDir dir;
+  ProfileFile ini{dir.write("KENMO.INI", "")};
+  Options options;
+  ScriptedHost host;
+  Dataset ds;
+  std::int32_t bolt = 0, gear = 0, axle = 0;
+};
+
+TEST_F(SearchWindowTest, StartsHiddenAndEmptyWithTheMenuOfTheResource) {
+  SearchWindow w(host, ds, options, ini);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.windowTitle(), "Search");
+  EXPECT_EQ(w.statusText(), "0 out of 0 objects");
+  ASSERT_NE(w.action(204), nullptr);
+  EXPECT_EQ(w.action(204)->text(), "&Query..");
+  EXPECT_TRUE(w.newCardOption());
+  EXPECT_FALSE(findControl<QPushButton>(&w, 206)->isEnabled());
+}
+
+TEST_F(SearchWindowTest, OpeningListsEveryObjectByDescriptionAndMapsEntriesBack) {
+  threeObjects();
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(shownTexts(w), (std::vector<std::string>{"Axle", "Bolt", "Gear"}));
+  EXPECT_EQ(w.statusText(), "3 out of 3 objects");
+  EXPECT_EQ(w.selectListedObject(gear), 3);
+  EXPECT_EQ(w.selectedListedObject(), gear);
+  w.clear();
+  EXPECT_EQ(w.entryList()->count(), 0);
+  EXPECT_EQ(w.selectedListedObject(), 0);
+}
+
+TEST_F(SearchWindowTest, FiveHundredObjectsListFourHundredNinetyNineAndWarn) {
+  for (int id = 1; id <= 500; ++id) object(id, "Part " + std::to_string(1000 + id), "steel");
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  EXPECT_EQ(w.entryList()->count(), 499);
+  EXPECT_EQ(host.messages, std::vector<int>{80});
+  EXPECT_EQ(w.statusText(), "500 out of 500 objects (Truncated)");
+  // The first 499 IDs are listed: the object of ID 500 is in the search list but not shown.
+  std::int32_t last = 0;
+  for (std::int32_t obj = 1; obj <= ds.objs.header.count; ++obj)
+    if (ds.objs[obj].id == 500) last = obj;
+  ASSERT_NE(last, 0);
+  EXPECT_EQ(w.selectListedObject(last), 0);
+  EXPECT_EQ(w.selectListedObject(last - 1), 499);
+}
+
+TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
+  threeObjects();
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  onNextDialog([](QDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Query");
+    findControl<QLineEdit>(d, 700)->setText("Material = steel");
+    findControl<QPushButton>(d, 1)->click();
+  });
+  w.dispatch(204);
+  EXPECT_EQ(shownTexts(w), (std::vector<std::string>{"Bolt", "Gear"}));
+  EXPECT_EQ(w.statusText(), "2 out of 3 objects");
+  EXPECT_EQ(ds.searchDepth, 1);
+  w.action(202)->trigger();
+  EXPECT_EQ(w.statusText(), "3 out of 3 objects");
+  EXPECT_EQ(ds.searchDepth, 0);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_FALSE(host.waitCursor);
+
+  onNextDialog([](QDialog* d) {
+    findControl<QLineEdit>(d, 700)->setText("Material = brass");
+    findControl<QPushButton>(d, 1)->click();
+  });
+  w.dispatch(204);
+  EXPECT_EQ(w.statusText(), "1 out of 3 objects");
+  w.dispatch(203);
+  EXPECT_EQ(shownTexts(w), (std::vector<std::string>{"Axle", "Bolt", "Gear"}));
+  EXPECT_EQ(ds.searchDepth, 0);
+}
+
+TEST_F(SearchWindowTest, ShowObjectOpensTheSelectedObjectOnceTheCardsAreThere) {
+  threeObjects();
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  std::vector<std::pair<std::int32_t, bool>> opened;
+  w.setOpenObject([&](std::int32_t obj, bool newCard) { opened.emplace_back(obj, newCard); });
+  auto* show = findControl<QPushButton>(&w, 206);
+  EXPECT_TRUE(show->isEnabled());
+  show->click();  // nothing selected
+  w.selectListedObject(axle);
+  w.dispatch(207);
+  EXPECT_FALSE(findControl<QCheckBox>(&w, 207)->isChecked());
+  show->click();
+  EXPECT_EQ(opened, (std::vector<std::pair<std::int32_t, bool>>{{axle, false}}));
+}
+
+TEST_F(SearchWindowTest, HelpModeTakesCommandsAndHideHidesTheWindow) {
+  threeObjects();
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  std::vector<int> topics;
+  bool helpMode = true;
+  w.helpCommand = [&](int id) {
+    if (helpMode) topics.push_back(id);
+    return helpMode;
+  };
+  w.dispatch(205);
+  EXPECT_TRUE(w.isVisible());
+  helpMode = false;
+  w.dispatch(205);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(topics, std::vector<int>{205});
+}
+
+}  // namespace
+}  // namespace kenmo::ui
