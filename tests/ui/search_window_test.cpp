@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "query/list_entry.h"
 #include "scripted_host.h"
-#include "store/attributes.h"
-#include "store/objects.h"
-#include "store/pairs.h"
+#include "small_dataset.h"
 #include "temp_dir.h"
 #include "ui/dialog_controls.h"
-#include "ui/entry_list.h"
 #include "ui_test_main.h"
 
 namespace kenmo::ui {
@@ -46,20 +42,14 @@ class SearchWindowTest : public ::testing::Test {
   }
 
   std::int32_t object(std::int32_t id, std::string_view description, std::string_view material) {
-    std::int32_t obj = createObject(ds, id, 0, {}, 0, description, 0);
-    if (id > ds.maxObjectId) ds.maxObjectId = id;
-    std::int32_t n = findOrCreateName(ds, "Material", 1, 0);
-    std::int32_t v = findOrCreateValue(ds, material, 1, 0);
-    std::int32_t p = findPair(ds, n, v);
-    linkObjectPair(ds, obj, p != 0 ? p : createPair(ds, n, v, 0, 1));
-    return obj;
+    return kenmo::testing::makeObject(ds, id, description, material);
   }
 
-  // Three objects listed by description: Bolt (steel), Gear (steel), Axle (brass).
   void threeObjects() {
-    bolt = object(1, "Bolt", "steel");
-    gear = object(2, "Gear", "steel");
-    axle = object(3, "Axle", "brass");
+    kenmo::testing::ThreeObjects three(ds);
+    bolt = three.bolt;
+    gear = three.gear;
+    axle = three.axle;
   }
 
   std::vector<std::string> shownTexts(const SearchWindow& w) {

@@ -1,0 +1,86 @@
+#include "ui/query_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "query/search_list.h"
+#include "scripted_host.h"
+#include "small_dataset.h"
+#include "ui/dialog_controls.h"
+#include "ui_test_main.h"
+
+namespace kenmo::ui {
+namespace {
+
+class QueryDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kenmo::testing::testApplication();
+    ds.attach(&host, nullptr, nullptr);
+    resetSearchList(ctx, true);
+  }
+
+  // Types `text` and presses "Search"; true when the dialog closed.
+  bool search(QueryDialog& d, const QString& text) {
+    findControl<QLineEdit>(&d, 700)->setText(text);
+    findControl<QPushButton>(&d, 1)->click();
+    return d.result() == QDialog::Accepted;
+  }
+
+  kenmo::testing::ScriptedHost host;
+  Dataset ds;
+  kenmo::testing::ThreeObjects three{ds};
+  QueryContext ctx{ds};
+};
+
+TEST_F(QueryDialogTest, OpensAppliedToTheSearchListWithRoomForNineHundredCharacters) {
+  QueryDialog d(ctx);
+  EXPECT_EQ(d.windowTitle(), "Query");
+  EXPECT_TRUE(findControl<QCheckBox>(&d, 705)->isChecked());
+  EXPECT_EQ(findControl<QLineEdit>(&d, 700)->maxLength(), 900);
+  ASSERT_NE(findControl<QPushButton>(&d, 2), nullptr);
+}
+
+TEST_F(QueryDialogTest, EmptyTextOrNoMatchKeepsTheDialogOpen) {
+  QueryDialog d(ctx);
+  EXPECT_FALSE(search(d, ""));
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_FALSE(search(d, "Material = copper"));
+  EXPECT_EQ(host.messages, std::vector<int>{63});
+  EXPECT_EQ(ds.searchCount, 3);
+  EXPECT_EQ(ds.searchDepth, 0);
+}
+
+TEST_F(QueryDialogTest, AppliedQueriesNarrowStepByStep) {
+  QueryDialog first(ctx);
+  EXPECT_TRUE(search(first, "Material = steel"));
+  EXPECT_EQ(ds.searchCount, 2);
+  QueryDialog second(ctx);
+  EXPECT_TRUE(search(second, "Material = brass OR Material = steel"));
+  EXPECT_EQ(ds.searchCount, 2);
+  EXPECT_EQ(ds.searchDepth, 2);
+}
+
+TEST_F(QueryDialogTest, WithoutApplyTheListIsResetFirst) {
+  QueryDialog narrow(ctx);
+  ASSERT_TRUE(search(narrow, "Material = steel"));
+  QueryDialog fresh(ctx);
+  findControl<QCheckBox>(&fresh, 705)->setChecked(false);
+  EXPECT_TRUE(search(fresh, "Material = brass"));
+  EXPECT_EQ(ds.searchCount, 1);
+  EXPECT_EQ(ds.searchDepth, 1);
+}
+
+TEST_F(QueryDialogTest, AQueryOfEveryObjectWithoutApplyRecordsNoStep) {
+  QueryDialog d(ctx);
+  findControl<QCheckBox>(&d, 705)->setChecked(false);
+  EXPECT_TRUE(search(d, "Material = steel OR Material = brass"));
+  EXPECT_EQ(ds.searchCount, 3);
+  EXPECT_EQ(ds.searchDepth, 0);
+}
+
+}  // namespace
+}  // namespace kenmo::ui
