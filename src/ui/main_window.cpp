@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -30,6 +31,7 @@
 #include "ui/summary_dialog.h"
 #include "ui/help_window.h"
 #include "ui/menu_builder.h"
+#include "ui/search_window.h"
 
 namespace kenmo::ui {
 namespace {
@@ -62,7 +64,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
   options_ = readOptions(ini_);
   recent_ = readRecentFiles(ini_);
   trace_.setEnabled(options_.trace != 0);
-  dataset_.attach(&host_, &trace_, nullptr);
+  dataset_.attach(&host_, &trace_, &observer_);
 
   handlers_ = {
       {kCmdOpen, &MainWindow::cmdOpen},
@@ -70,6 +72,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdSave, &MainWindow::cmdSave},
       {kCmdSaveAs, &MainWindow::cmdSaveAs},
       {kCmdSummary, &MainWindow::cmdSummary},
+      {kCmdSearch, &MainWindow::cmdSearch},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -81,6 +84,26 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
   setGeometry(5, 5, 630, 470);
   buildMenus();
   help_ = new HelpWindow(this);
+
+  search_ = new SearchWindow(host_, dataset_, options_, ini_, this);
+  search_->helpKey = [this](bool shifted) {
+    if (shifted) {
+      setHelpMode(true);
+    } else {
+      setHelpMode(false);
+      cmdHelpContents();
+    }
+  };
+  search_->helpCommand = [this](int id) {
+    if (!helpMode_) return false;
+    setHelpMode(false);
+    showHelpTopic(id);
+    return true;
+  };
+}
+
+void MainWindow::WindowObserver::refillSearchWindow() {
+  if (window_.search_) window_.search_->refill();
 }
 
 MainWindow::~MainWindow() = default;
@@ -148,6 +171,7 @@ void MainWindow::start() {
     if (readDataset(commandLinePath_)) {
       addRecentFile(commandLinePath_);
       setDatasetTitle();
+      search_->showForDataset();
     }
     host_.setWaitCursor(false);
   }
@@ -180,6 +204,7 @@ bool MainWindow::readDataset(const std::string& path) {
   updateOptionMarks();
   if (result != kFileLoaded) {
     clearDataset(dataset_);
+    search_->clear();
     setDatasetTitle();
     return false;
   }
@@ -196,6 +221,7 @@ void MainWindow::openDataset(const std::string& path) {
   if (clearDatasetConfirmed() && readDataset(path)) {
     addRecentFile(path);
     setDatasetTitle();
+    search_->showForDataset();
   }
   loadBlackboard();
 }
@@ -203,6 +229,7 @@ void MainWindow::openDataset(const std::string& path) {
 bool MainWindow::clearDatasetConfirmed() {
   if (!confirmDiscardDataset()) return false;
   clearDataset(dataset_);
+  search_->clear();
   setDatasetTitle();
   return true;
 }
@@ -357,8 +384,15 @@ void MainWindow::cmdSaveAs() {
 }
 
 void MainWindow::cmdSummary() {
-  SummaryDialog summary(dataset_, this);
+  SummaryDialog summary(dataset_, search_->entryList()->count(), this);
   summary.exec();
+}
+
+void MainWindow::cmdSearch() {
+  search_->showNormal();
+  search_->raise();
+  search_->activateWindow();
+  search_->setFocus();
 }
 
 bool MainWindow::shutDown() {

@@ -19,6 +19,7 @@ class QMenu;
 namespace kenmo::ui {
 
 class HelpWindow;
+class SearchWindow;
 
 class MainWindow : public QMainWindow {
  public:
@@ -39,6 +40,7 @@ class MainWindow : public QMainWindow {
   bool helpMode() const { return helpMode_; }
   QAction* action(int id) const;
   HelpWindow* helpWindow() const { return help_; }
+  SearchWindow* searchWindow() const { return search_; }
 
   // Adds a path to the recent files and the File menu.
   void addRecentFile(const std::string& path);
@@ -87,6 +89,7 @@ class MainWindow : public QMainWindow {
   void cmdSave();
   void cmdSaveAs();
   void cmdSummary();
+  void cmdSearch();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();
@@ -107,6 +110,18 @@ class MainWindow : public QMainWindow {
   QMenu* fileMenu_ = nullptr;
   std::vector<QAction*> recentActions_;
   HelpWindow* help_ = nullptr;
+  SearchWindow* search_ = nullptr;
+
+  // What the store tells the windows: for now the search window's refills.
+  class WindowObserver : public DatasetObserver {
+   public:
+    explicit WindowObserver(MainWindow& window) : window_(window) {}
+    void refillSearchWindow() override;
+
+   private:
+    MainWindow& window_;
+  };
+  WindowObserver observer_{*this};
   bool helpMode_ = false;
   bool closing_ = false;
 };

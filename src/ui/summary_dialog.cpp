@@ -11,8 +11,8 @@
 
 namespace kenmo::ui {
 
-SummaryDialog::SummaryDialog(const Dataset& dataset, QWidget* parent)
-    : QDialog(parent), dataset_(dataset) {
+SummaryDialog::SummaryDialog(const Dataset& dataset, std::int64_t searchObjects, QWidget* parent)
+    : QDialog(parent), dataset_(dataset), searchObjects_(searchObjects) {
   setWindowTitle("Summary Information");
   setMinimumSize(460, 340);
   auto* layout = new QVBoxLayout(this);
@@ -29,8 +29,7 @@ void SummaryDialog::paintEvent(QPaintEvent* event) {
   QFont font("Sans Serif");
   font.setPixelSize(kSummaryFontHeight);
   painter.setFont(font);
-  // The search window is not part of this build yet: its list holds the search list's objects.
-  for (const SummaryRow& row : summaryRows(dataset_, dataset_.searchCount)) {
+  for (const SummaryRow& row : summaryRows(dataset_, searchObjects_)) {
     int baseline = row.y + painter.fontMetrics().ascent();
     painter.drawText(kSummaryLabelX, baseline, QString::fromStdString(cp1252ToUtf8(row.label)));
     painter.drawText(kSummaryValueX, baseline, QString::fromStdString(cp1252ToUtf8(row.value)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 
 #include "store/dataset.h"
 
@@ -9,13 +10,15 @@ namespace kenmo::ui {
 
 class SummaryDialog : public QDialog {
  public:
-  SummaryDialog(const Dataset& dataset, QWidget* parent = nullptr);
+  // `searchObjects` is the number of entries the search window lists.
+  SummaryDialog(const Dataset& dataset, std::int64_t searchObjects, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Dataset& dataset_;
+  std::int64_t searchObjects_;
 };
 
 }  // namespace kenmo::ui

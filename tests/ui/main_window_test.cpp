@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "store/records.h"
 #include "temp_dir.h"
 #include "ui/help_window.h"
+#include "ui/search_window.h"
 #include "ui_test_main.h"
 
 namespace kenmo::ui {
@@ -193,6 +195,22 @@ TEST_F(MainWindowDatasetTest, TheCommandLineDatasetIsOpenedAndTitled) {
   EXPECT_GT(w.dataset().treeCount[kObjectsTree], 0);
   ASSERT_EQ(w.recentFiles().size(), 1u);
   EXPECT_EQ(w.recentFiles()[0], "&1 " + path);
+  w.close();
+}
+
+TEST_F(MainWindowDatasetTest, TheSearchWindowListsTheOpenedDatasetAndFollowsAClear) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  SearchWindow* search = w.searchWindow();
+  ASSERT_NE(search, nullptr);
+  EXPECT_EQ(search->entryList()->count(), w.dataset().treeCount[kObjectsTree]);
+  EXPECT_TRUE(search->isVisible());
+  search->hide();
+  w.dispatch(200);
+  EXPECT_TRUE(search->isVisible());
+  host.answer({Answer::No});
+  w.dispatch(102);
+  EXPECT_EQ(search->entryList()->count(), 0);
   w.close();
 }
 
