@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -142,6 +143,27 @@ TEST_F(BlackboardDialogTest, OkTakesThePairsInTheListsSortedOrder) {
   EXPECT_TRUE(redrawn);
   EXPECT_EQ(blackboard(), (std::vector<std::int32_t>{makePair(ds, "Material", "brass"),
                                                      makePair(ds, "Material", "steel")}));
+}
+
+TEST_F(BlackboardDialogTest, EnterMovesTheFocusOnInsteadOfClosing) {
+  BlackboardDialog d(ctx);
+  d.show();
+  QApplication::setActiveWindow(&d);
+  box(d, 707)->setFocus();
+  box(d, 707)->setEditText("Material");
+  auto enter = [&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+  };
+  enter();
+  EXPECT_TRUE(box(d, 708)->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == box(d, 708));
+  box(d, 708)->setEditText("steel");
+  enter();
+  EXPECT_EQ(QApplication::focusWidget(), button(d, 709));
+  enter();
+  EXPECT_TRUE(d.isVisible());
+  EXPECT_EQ(pairsList(d)->count(), 0);
 }
 
 }  // namespace
