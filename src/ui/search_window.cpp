@@ -90,7 +90,13 @@ void SearchWindow::showForDataset() {
   show();
 }
 
+QueryContext& SearchWindow::context() {
+  refreshOptions();
+  return ctx_;
+}
+
 void SearchWindow::clear() {
+  ctx_.shownEntries.clear();
   showEntries({});
   showSearchStatus();
 }

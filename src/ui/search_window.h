@@ -68,7 +68,9 @@ class SearchWindow : public QWidget, public SearchView {
   std::function<void(bool helpMode)> helpKey;
   std::function<bool(int id)> helpCommand;
 
-  QueryContext& context() { return ctx_; }
+  // The query context of the open dataset, with the options as they stand now (for the
+  // Blackboard dialog and the card browser).
+  QueryContext& context();
   QListWidget* entryList() const { return list_; }
   QString statusText() const;
   QAction* action(int id) const;

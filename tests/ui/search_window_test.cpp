@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -89,6 +90,7 @@ TEST_F(SearchWindowTest, OpeningListsEveryObjectByDescriptionAndMapsEntriesBack)
   EXPECT_EQ(w.selectedListedObject(), gear);
   w.clear();
   EXPECT_EQ(w.entryList()->count(), 0);
+  EXPECT_TRUE(w.context().shownEntries.empty());
   EXPECT_EQ(w.selectedListedObject(), 0);
 }
 
@@ -138,6 +140,22 @@ TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
   EXPECT_EQ(ds.searchDepth, 0);
 }
 
+TEST_F(SearchWindowTest, FilterOnADescriptionThroughTheMenu) {
+  threeObjects();
+  SearchWindow w(host, ds, options, ini);
+  w.showForDataset();
+  onNextDialog([](QDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Filter");
+    auto* names = findControl<QListWidget>(d, 707);
+    names->setCurrentItem(names->findItems("_description", Qt::MatchExactly).value(0));
+    findControl<QListWidget>(d, 708)->item(0)->setSelected(true);
+    findControl<QPushButton>(d, 1)->click();
+  });
+  w.dispatch(201);
+  EXPECT_EQ(w.statusText(), "1 out of 3 objects");
+  EXPECT_EQ(w.entryList()->count(), 1);
+}
+
 TEST_F(SearchWindowTest, ShowObjectOpensTheSelectedObjectOnceTheCardsAreThere) {
   threeObjects();
   SearchWindow w(host, ds, options, ini);
@@ -170,6 +188,13 @@ TEST_F(SearchWindowTest, HelpModeTakesCommandsAndHideHidesTheWindow) {
   w.dispatch(205);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(topics, std::vector<int>{205});
+  std::vector<bool> keys;
+  w.helpKey = [&](bool helpModeKey) { keys.push_back(helpModeKey); };
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QKeyEvent shiftF1(QEvent::KeyPress, Qt::Key_F1, Qt::ShiftModifier);
+  QApplication::sendEvent(&w, &f1);
+  QApplication::sendEvent(&w, &shiftF1);
+  EXPECT_EQ(keys, (std::vector<bool>{false, true}));
 }
 
 }  // namespace
