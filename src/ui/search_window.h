@@ -26,9 +26,9 @@ namespace kenmo::ui {
 
 class DialogPrompts;
 
-// The window class name and window procedure the start-up registers.
+// The window's class name (its object name); dispatch() plays the part of its window procedure,
+// SEARCH_WIN_PROC.
 inline constexpr const char* kSearchWindowClass = "SearchWClass";
-inline constexpr const char* kSearchWindowProc = "SEARCH_WIN_PROC";
 
 class SearchWindow : public QWidget, public SearchView {
  public:

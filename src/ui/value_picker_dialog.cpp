@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
@@ -14,7 +13,7 @@ namespace kenmo::ui {
 
 ValuePickerDialog::ValuePickerDialog(std::string_view name, const std::vector<std::string>& entries,
                                      QWidget* parent)
-    : QDialog(parent), entries_(entries) {
+    : QDialog(parent) {
   setWindowTitle(QString("Values of <%1>").arg(fromCp1252(name)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Available values:"));

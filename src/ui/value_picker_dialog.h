@@ -25,7 +25,6 @@ class ValuePickerDialog : public QDialog {
   void select();
   void finish(QueryPrompts::Outcome outcome);
 
-  std::vector<std::string> entries_;
   QListWidget* list_ = nullptr;
   QueryPrompts::ValuesChoice choice_;
 };
