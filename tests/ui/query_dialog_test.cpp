@@ -82,5 +82,16 @@ TEST_F(QueryDialogTest, AQueryOfEveryObjectWithoutApplyRecordsNoStep) {
   EXPECT_EQ(ds.searchDepth, 0);
 }
 
+TEST_F(QueryDialogTest, TypedTextReachesTheQueryAsDatasetBytes) {
+  kenmo::testing::makeObject(ds, 4, "Cup",
+                             "\xa3"
+                             "5");  // the pound sign in Windows-1252
+  resetSearchList(ctx, true);
+  QueryDialog d(ctx);
+  EXPECT_TRUE(search(d, QString::fromUtf8("Material = \"\xc2\xa3"
+                                          "5\"")));
+  EXPECT_EQ(ds.searchCount, 1);
+}
+
 }  // namespace
 }  // namespace kenmo::ui

@@ -81,11 +81,17 @@ TEST_F(SearchWindowTest, StartsHiddenAndEmptyWithTheMenuOfTheResource) {
 
 TEST_F(SearchWindowTest, OpeningListsEveryObjectByDescriptionAndMapsEntriesBack) {
   threeObjects();
+  object(4,
+         "\xa3"
+         "5 coin",
+         "steel");  // the pound sign in Windows-1252
   SearchWindow w(host, ds, options, ini);
   w.showForDataset();
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(shownTexts(w), (std::vector<std::string>{"Axle", "Bolt", "Gear"}));
-  EXPECT_EQ(w.statusText(), "3 out of 3 objects");
+  EXPECT_EQ(shownTexts(w), (std::vector<std::string>{"Axle", "Bolt", "Gear",
+                                                     "\xc2\xa3"
+                                                     "5 coin"}));
+  EXPECT_EQ(w.statusText(), "4 out of 4 objects");
   EXPECT_EQ(w.selectListedObject(gear), 3);
   EXPECT_EQ(w.selectedListedObject(), gear);
   w.clear();
