@@ -93,5 +93,23 @@ TEST_F(QueryDialogTest, TypedTextReachesTheQueryAsDatasetBytes) {
   EXPECT_EQ(ds.searchCount, 1);
 }
 
+TEST_F(QueryDialogTest, CardValuesWithoutACardAskTheHostForTheBlackboard) {
+  struct Row {
+    const char* name;
+    Answer answer;
+    bool closes;
+  };
+  for (const Row& row : {Row{"cancel_selects_nothing", Answer::Cancel, false},
+                         Row{"ok_falls_back_to_the_blackboard", Answer::Ok, true}}) {
+    host.questions.clear();
+    host.answer({row.answer});
+    QueryDialog d(ctx);
+    EXPECT_EQ(search(d, "!!Material"), row.closes) << row.name;
+    ASSERT_EQ(host.questions.size(), 1u) << row.name;
+    EXPECT_EQ(host.questions[0].text,
+              "No card (!) values for Material.\nOK to use blackboard value ?");
+  }
+}
+
 }  // namespace
 }  // namespace kenmo::ui
