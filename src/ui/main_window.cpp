@@ -27,6 +27,7 @@
 #include "shell/recent_files.h"
 #include "shell/settings.h"
 #include "ui/about_dialog.h"
+#include "ui/blackboard_dialog.h"
 #include "ui/file_dialog.h"
 #include "ui/summary_dialog.h"
 #include "ui/help_window.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdSaveAs, &MainWindow::cmdSaveAs},
       {kCmdSummary, &MainWindow::cmdSummary},
       {kCmdSearch, &MainWindow::cmdSearch},
+      {kCmdBlackboard, &MainWindow::cmdBlackboard},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -386,6 +388,12 @@ void MainWindow::cmdSaveAs() {
 void MainWindow::cmdSummary() {
   SummaryDialog summary(dataset_, search_->entryList()->count(), this);
   summary.exec();
+}
+
+void MainWindow::cmdBlackboard() {
+  // Cards redraw their blackboard values once they exist; nothing else shows the blackboard.
+  BlackboardDialog dialog(search_->context(), this);
+  dialog.exec();
 }
 
 void MainWindow::cmdSearch() {

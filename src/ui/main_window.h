@@ -90,6 +90,7 @@ class MainWindow : public QMainWindow {
   void cmdSaveAs();
   void cmdSummary();
   void cmdSearch();
+  void cmdBlackboard();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();

@@ -214,6 +214,22 @@ TEST_F(MainWindowDatasetTest, TheSearchWindowListsTheOpenedDatasetAndFollowsACle
   w.close();
 }
 
+TEST_F(MainWindowDatasetTest, BlackboardOpensItsDialog) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  EXPECT_TRUE(w.action(400)->isEnabled());
+  QString shown;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      shown = box->windowTitle();
+      box->close();
+    }
+  });
+  w.dispatch(400);
+  EXPECT_FALSE(shown.isEmpty());
+  w.close();
+}
+
 TEST_F(MainWindowDatasetTest, ClearingAModifiedDatasetAsksFirst) {
   MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
   w.start();
