@@ -112,11 +112,6 @@ TEST_F(MainWindowTest, AnUnreadableCommandLineDatasetIsReportedAndForgotten) {
   w.close();
 }
 
-}  // namespace
-}  // namespace kenmo::ui
-
-namespace kenmo::ui {
-namespace {
 
 TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
   kenmo::testing::testApplication();
@@ -124,15 +119,10 @@ TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
   kenmo::testing::ScriptedHost host;
   MainWindow w(host, ProfileFile(dir.write("KENMO.INI", "[Blackboard Pairs]\nSize=\"10\"\n")), "");
   QStringList shown;
-  std::function<void()> closeBox = [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      shown << box->windowTitle();
-      box->close();
-    } else {
-      QTimer::singleShot(10, closeBox);
-    }
-  };
-  QTimer::singleShot(10, closeBox);
+  kenmo::testing::onNextModal([&](QWidget* box) {
+    shown << box->windowTitle();
+    box->close();
+  });
   w.start();
   EXPECT_EQ(shown, QStringList{"About KENMO"});
   EXPECT_TRUE(w.isMaximized() || w.isVisible());
@@ -140,11 +130,6 @@ TEST(MainWindowStart, WithoutADatasetTheAboutBoxIsShownOnce) {
   w.close();
 }
 
-}  // namespace
-}  // namespace kenmo::ui
-
-namespace kenmo::ui {
-namespace {
 
 class MainWindowDatasetTest : public ::testing::Test {
  protected:
@@ -163,9 +148,7 @@ class MainWindowDatasetTest : public ::testing::Test {
 
 // Answers the next file dialog with `file` once it is open ("" cancels it).
 void chooseInFileDialog(const QString& file) {
-  QTimer::singleShot(10, [file] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return chooseInFileDialog(file);
+  kenmo::testing::onNextModal<QFileDialog>([file](QFileDialog* dialog) {
     if (file.isEmpty()) return dialog->reject();
     dialog->selectFile(file);
     QMetaObject::invokeMethod(dialog, "accept");  // a protected slot
@@ -219,11 +202,9 @@ TEST_F(MainWindowDatasetTest, BlackboardOpensItsDialog) {
   w.start();
   EXPECT_TRUE(w.action(400)->isEnabled());
   QString shown;
-  QTimer::singleShot(50, [&] {
-    if (QWidget* box = QApplication::activeModalWidget()) {
-      shown = box->windowTitle();
-      box->close();
-    }
+  kenmo::testing::onNextModal([&](QWidget* box) {
+    shown = box->windowTitle();
+    box->close();
   });
   w.dispatch(400);
   EXPECT_FALSE(shown.isEmpty());

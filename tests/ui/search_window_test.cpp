@@ -26,13 +26,8 @@ namespace {
 using kenmo::testing::ScriptedHost;
 using kenmo::testing::TempDir;
 
-// Runs `drive` on the next modal dialog once it is open.
 void onNextDialog(std::function<void(QDialog*)> drive) {
-  QTimer::singleShot(10, [drive] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return onNextDialog(drive);
-    drive(dialog);
-  });
+  kenmo::testing::onNextModal<QDialog>(drive);
 }
 
 class SearchWindowTest : public ::testing::Test {

@@ -27,9 +27,7 @@ struct SeenBox {
 
 // Closes the next message box with `button` (its first button when none fits), noting its look.
 void closeNextBox(SeenBox& seen, QMessageBox::StandardButton button = QMessageBox::Ok) {
-  QTimer::singleShot(10, [&seen, button] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return closeNextBox(seen, button);
+  kenmo::testing::onNextModal<QMessageBox>([&seen, button](QMessageBox* box) {
     seen = {box->windowTitle(),
             box->text(),
             box->icon(),
