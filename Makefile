@@ -1,4 +1,4 @@
-# make run   installs what is missing, builds, and starts kenmo on the demo dataset
+# make run   installs what is missing, builds kenmo and kenmo-tool, and starts kenmo on the demo dataset
 # make test  installs what is missing, builds with AddressSanitizer + UBSan, runs every test
 # make bench builds the benchmarks (optimised); run them from build/release/bench/
 # Warnings are errors in the test build only; optimised builds of other compilers must not fail on
@@ -20,7 +20,7 @@ build/asan/build.ninja: | deps
 	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKENMO_SANITIZE=ON -DKENMO_BENCH=OFF
 
 run: deps build/release/build.ninja
-	cmake --build build/release --target kenmo -j $(JOBS)
+	cmake --build build/release --target kenmo kenmo-tool -j $(JOBS)
 	build/release/src/kenmo $(if $(wildcard $(DEMO)),$(DEMO))
 
 test: deps build/asan/build.ninja
