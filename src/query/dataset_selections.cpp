@@ -112,6 +112,33 @@ std::optional<DatasetSelections::ResolvedName> DatasetSelections::resolve(std::s
   return r;
 }
 
+std::optional<DatasetSelections::NamePair> DatasetSelections::resolveBoth(
+    std::string_view nameText, std::optional<std::string_view> name2Text) {
+  auto name = resolve(nameText);
+  if (!name) return std::nullopt;
+  NamePair names{*name, *name};
+  if (name2Text && *name2Text != nameText) {
+    auto name2 = resolve(*name2Text);
+    if (!name2) return std::nullopt;
+    names.name2 = *name2;
+  }
+  return names;
+}
+
+ObjectList DatasetSelections::unionOverPairs(std::int32_t list, const NamePair& names,
+                                             int& counted) {
+  Dataset& ds = ctx_.dataset;
+  ObjectList result = 0;
+  counted = 0;
+  forEachCell(ds, list, [&](std::int32_t cell) {
+    std::int32_t pair = ds.lists[cell].item;
+    if (ds.pairs[pair].name != names.name2.att) return;
+    ++counted;
+    result = addByUnion(result, names.name, names.name2, pair);
+  });
+  return result;
+}
+
 Selection DatasetSelections::compare(std::string_view nameText, std::string_view value,
                                      CompareOp op) {
   Dataset& ds = ctx_.dataset;
@@ -163,32 +190,24 @@ ObjectList DatasetSelections::addByUnion(ObjectList result, const ResolvedName& 
 Selection DatasetSelections::cardValues(std::string_view nameText,
                                         std::optional<std::string_view> name2Text) {
   Dataset& ds = ctx_.dataset;
-  auto name = resolve(nameText);
-  if (!name) return {0, false};
-  auto name2 = name;
-  if (name2Text && *name2Text != nameText) {
-    name2 = resolve(*name2Text);
-    if (!name2) return {0, false};
-  }
+  auto names = resolveBoth(nameText, name2Text);
+  if (!names) return {0, false};
+  const ResolvedName& name = names->name;
+  const ResolvedName& name2 = names->name2;
 
   ObjectList result = 0;
   int counted = 0;
   if (std::int32_t obj = ds.observer().frontCardObject(); obj != 0) {
-    if (name2->pseudo != PseudoName::None) {
-      std::string text = pseudoFieldText(ds, obj, name2->pseudo);
-      if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
+    if (name2.pseudo != PseudoName::None) {
+      std::string text = pseudoFieldText(ds, obj, name2.pseudo);
+      if (name.pseudo != PseudoName::None) return {objectsWithField(ds, name.pseudo, text)};
       // The card's own text is looked up exactly, whatever the case option says.
       std::int32_t value = treeFindKey(ds, kValuesTree, text, 0);
-      return {value == 0 ? 0 : objectsOfPair(ds, name->att, value)};
+      return {value == 0 ? 0 : objectsOfPair(ds, name.att, value)};
     }
-    forEachCell(ds, ds.objs[obj].pairs, [&](std::int32_t cell) {
-      std::int32_t pair = ds.lists[cell].item;
-      if (ds.pairs[pair].name != name2->att) return;
-      ++counted;
-      result = addByUnion(result, *name, *name2, pair);
-    });
+    result = unionOverPairs(ds.objs[obj].pairs, *names, counted);
   }
-  if (counted == 0 && name2->pseudo == PseudoName::None) {
+  if (counted == 0 && name2.pseudo == PseudoName::None) {
     std::string shown(name2Text.value_or(nameText));
     std::string text = "No card (!) values for " + shown + ".\nOK to use blackboard value ?";
     if (ctx_.host().ask(BoxKind::Confirmation, kWarningTitle, text) == Answer::Ok) {
@@ -203,35 +222,25 @@ Selection DatasetSelections::blackboardValues(std::string_view nameText,
                                               std::optional<std::string_view> name2Text) {
   Dataset& ds = ctx_.dataset;
   for (;;) {
-    auto name = resolve(nameText);
-    if (!name) return {0, false};
-    auto name2 = name;
-    if (name2Text && *name2Text != nameText) {
-      name2 = resolve(*name2Text);
-      if (!name2) return {0, false};
-    }
+    auto names = resolveBoth(nameText, name2Text);
+    if (!names) return {0, false};
+    const ResolvedName& name2 = names->name2;
     // "_description = ?Title" is allowed; "??_description" is not.
-    if (name2->pseudo != PseudoName::None) return failed(ctx_, kMessageBlackboardPseudoName);
+    if (name2.pseudo != PseudoName::None) return failed(ctx_, kMessageBlackboardPseudoName);
 
-    ObjectList result = 0;
     int counted = 0;
-    forEachCell(ds, ds.blackboard, [&](std::int32_t cell) {
-      std::int32_t pair = ds.lists[cell].item;
-      if (ds.pairs[pair].name != name2->att) return;
-      ++counted;
-      result = addByUnion(result, *name, *name2, pair);
-    });
+    ObjectList result = unionOverPairs(ds.blackboard, *names, counted);
     if (counted > 0) return {result};
 
     if (!ctx_.promptPermitted || ctx_.prompts == nullptr) break;
-    std::vector<std::string> entries = listValuesOf(ctx_, name2->att, ValueListMode::All);
+    std::vector<std::string> entries = listValuesOf(ctx_, name2.att, ValueListMode::All);
     QueryPrompts::ValuesChoice choice =
         ctx_.prompts->pickValues(name2Text.value_or(nameText), entries);
     if (choice.outcome != QueryPrompts::Outcome::Confirmed || choice.chosen.empty()) break;
     int appended = 0;
     for (std::size_t i = 0; i < choice.chosen.size() && i < kMaxChosenValues; ++i) {
       if (choice.chosen[i] >= entries.size()) continue;
-      std::int32_t pair = findPair(ds, name2->att, entryIndex(entries[choice.chosen[i]]));
+      std::int32_t pair = findPair(ds, name2.att, entryIndex(entries[choice.chosen[i]]));
       if (pair != 0 && appendToBlackboard(ds, pair)) ++appended;
     }
     // Start again: the chosen pairs are found on the blackboard now.

@@ -36,6 +36,17 @@ class DatasetSelections : public QuerySelections {
     PseudoName pseudo = PseudoName::None;
   };
   std::optional<ResolvedName> resolve(std::string_view text);
+  // The name of a "!" or "?" condition and the name whose values it takes (the same one unless
+  // a second name is given); nothing, after message 61, when either is unknown.
+  struct NamePair {
+    ResolvedName name;
+    ResolvedName name2;
+  };
+  std::optional<NamePair> resolveBoth(std::string_view nameText,
+                                      std::optional<std::string_view> name2Text);
+  // The union of what `names.name` selects through each pair of `names.name2` on `list` (a chain
+  // of pair cells); `counted` gets the number of such pairs.
+  ObjectList unionOverPairs(std::int32_t list, const NamePair& names, int& counted);
   // Adds to `result` the objects that `name` selects through `pair`, a pair of `name2`: by the
   // pair's value text for a pseudo name, else through the pair (name, that value).
   ObjectList addByUnion(ObjectList result, const ResolvedName& name, const ResolvedName& name2,
