@@ -115,4 +115,14 @@ void Canvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib) {
   drawDib(dest, std::move(dib), source, RasterOp::SrcCopy);
 }
 
+std::shared_ptr<const DeviceBitmap> Canvas::createBitmap(std::shared_ptr<const Dib> dib) const {
+  return std::make_shared<DibBitmap>(std::move(dib));
+}
+
+std::unique_ptr<MemoryCanvas> Canvas::createMemoryCanvas(Size /*size*/) const { return nullptr; }
+
+void Canvas::drawBitmap(Point dest, const DeviceBitmap& bitmap, const Rect& source) {
+  bitmap.paintOn(*this, dest, source);
+}
+
 }  // namespace kenmo

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/canvas_types.h"
+#include "platform/device_bitmap.h"
 #include "platform/dib.h"
 
 namespace kenmo {
@@ -116,6 +117,15 @@ class Canvas {
   virtual void drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
                        RasterOp op) = 0;
   void drawDib(const Rect& dest, std::shared_ptr<const Dib> dib);  // the whole DIB, SrcCopy
+
+  // --- Device bitmaps: pictures kept in the form this canvas draws fastest. The defaults keep
+  // the DIB itself and draw it through drawDib; a canvas with a device form overrides all three.
+  virtual std::shared_ptr<const DeviceBitmap> createBitmap(std::shared_ptr<const Dib> dib) const;
+  // A canvas of `size` pixels drawing into a new white bitmap for this canvas, or nullptr when
+  // this canvas has none (vector devices, recordings): the caller then draws directly.
+  virtual std::unique_ptr<MemoryCanvas> createMemoryCanvas(Size size) const;
+  // Copies the bitmap's pixels `source` unscaled with their top-left corner at logical `dest`.
+  virtual void drawBitmap(Point dest, const DeviceBitmap& bitmap, const Rect& source);
 
   // --- Clipping, in logical units at the time of the call; restore() brings back the clip saved.
   virtual void intersectClipRect(const Rect& r) = 0;
