@@ -1,0 +1,159 @@
+// A card browser over a small dataset, with recording stand-ins for the card windows, the
+// search window's list and the desktop.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/card_browser.h"
+#include "platform/profile_file.h"
+#include "query/query_context.h"
+#include "scripted_host.h"
+#include "shell/options.h"
+#include "store/dataset.h"
+#include "temp_dir.h"
+
+namespace kenmo::testing {
+
+class FakeCardWindow : public CardWindow {
+ public:
+  explicit FakeCardWindow(Size client) : client_(client) {}
+  Size clientSize() const override { return client_; }
+  void invalidate(const Rect& area) override { invalidated.push_back(area); }
+  void scroll(int dx, int dy, const Rect&) override { scrolled.push_back({dx, dy}); }
+  void titleChanged() override {}
+  void buttonsChanged() override {}
+  void scrollBarsChanged() override {}
+  void showRubberBand(const std::optional<Rect>& rect) override { rubberBand = rect; }
+  void focus() override { ++focusCalls; }
+  bool hasFocus() const override { return false; }
+  bool isIconic() const override { return false; }
+  void restore() override {}
+  bool isMaximized() const override { return maximized; }
+  void setEnabled(bool on) override { enabled = on; }
+  void setCursor(CardCursor c) override { cursor = c; }
+  void captureMouse(bool) override {}
+  CardScreenPlacement placement() const override { return screen; }
+  void copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>&) override {
+    clipboardArea = area;
+  }
+  void destroy() override { *destroyed = true; }
+
+  Size client_;
+  std::vector<Rect> invalidated;
+  std::vector<Point> scrolled;
+  std::optional<Rect> rubberBand;
+  std::optional<Rect> clipboardArea;
+  CardScreenPlacement screen;
+  int focusCalls = 0;
+  bool enabled = true;
+  bool maximized = false;
+  CardCursor cursor = CardCursor::Arrow;
+  std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
+};
+
+// A sorted list box as the search window keeps it.
+class FakeSearchList : public CardSearchList {
+ public:
+  int count() const override { return static_cast<int>(entries.size()); }
+  int selection() const override { return selected; }
+  void select(int index) override { selected = index; }
+  std::string entry(int index) const override { return entries.at(static_cast<std::size_t>(index)); }
+  int findEntry(const std::string& text, int limit) const override {
+    int n = std::min(limit, count());
+    for (int i = 0; i < n; ++i)
+      if (entries[static_cast<std::size_t>(i)] == text) return i;
+    return -1;
+  }
+  bool newCardOption() const override { return newCard; }
+  void setNewCardOption(bool on) override { newCard = on; }
+  void setVisible(bool on) override { visible = on; }
+  void showAndFocus() override { visible = true; }
+
+  std::vector<std::string> entries;
+  int selected = -1;
+  bool newCard = true;
+  bool visible = true;
+};
+
+class FakeView : public SearchView {
+ public:
+  explicit FakeView(FakeSearchList& list) : list_(list) {}
+  void showEntries(const std::vector<std::string>& entries) override {
+    list_.entries = entries;
+    std::sort(list_.entries.begin(), list_.entries.end());
+    list_.selected = -1;
+  }
+  void showStatus(const std::string&) override {}
+
+ private:
+  FakeSearchList& list_;
+};
+
+class FakeDesk : public CardDesk {
+ public:
+  std::unique_ptr<CardWindow> createCardWindow(Card&, const CardWindowPlacement& p) override {
+    placements.push_back(p);
+    auto w = std::make_unique<FakeCardWindow>(client);
+    windows.push_back(w.get());
+    return w;
+  }
+  Size screenSize() const override { return {1024, 768}; }
+  CardSearchList& searchList() override { return list; }
+  QueryContext& queryContext() override { return *context; }
+  bool openWithDesktop(const std::string& path) override {
+    opened.push_back(path);
+    return desktopAnswers;
+  }
+  bool startProgram(const std::string& path) override {
+    started.push_back(path);
+    return true;
+  }
+  void showHelp(int command) override { help.push_back(command); }
+  void enableMainWindows(bool) override {}
+  void showDetails(Card&) override {}
+
+  Size client{510, 455};
+  FakeSearchList list;
+  QueryContext* context = nullptr;
+  std::vector<CardWindowPlacement> placements;
+  std::vector<FakeCardWindow*> windows;  // the windows made, in order (never freed ones only)
+  std::vector<std::string> opened;
+  std::vector<std::string> started;
+  std::vector<int> help;
+  bool desktopAnswers = true;
+};
+
+class CardFixture {
+ public:
+  CardFixture();
+
+  // An object with a background file; returns its Obj index.
+  std::int32_t object(std::int32_t id, std::string_view description,
+                      std::string_view background = {}, BackgroundCode type = 0);
+  // Every object in the search list and the window's list.
+  void listAll();
+  // Selects the entry of `obj` in the window's list.
+  void selectObject(std::int32_t obj);
+  FakeCardWindow& window(const Card& card) { return static_cast<FakeCardWindow&>(*card.window); }
+  // Paints `card` on a recording canvas and returns the recorded calls.
+  std::string paint(Card& card);
+  std::vector<std::int32_t> searchIds() const;
+
+  TempDir dir;
+  ScriptedHost host;
+  ProfileFile ini;
+  Options options;
+  Dataset ds;
+  FakeDesk desk;
+  FakeView view{desk.list};
+  QueryContext ctx{ds};
+  CardBrowser browser;
+};
+
+// A small 24-bit BMP of `width` x `height` pixels, all of `color` (blue, green, red).
+std::string bmpBytes(int width, int height, RgbQuad color);
+
+}  // namespace kenmo::testing
