@@ -29,7 +29,7 @@ bool isProgram(BackgroundCode code) {
 
 struct CardBrowser::OpenCard {
   Card card;
-  std::unique_ptr<CardWindow> window;
+  CardWindow* window = nullptr;  // freed by its destroy()
 };
 
 CardBrowser::CardBrowser(Dataset& dataset, CardDesk& desk, const ProfileFile& ini,
@@ -42,7 +42,10 @@ CardBrowser::CardBrowser(Dataset& dataset, CardDesk& desk, const ProfileFile& in
       toolbar_(readToolbarSettings(ini)) {}
 
 CardBrowser::~CardBrowser() {
-  for (auto& c : cards_) c->card.window = nullptr;
+  for (auto& c : cards_) {
+    c->card.window = nullptr;
+    if (c->window) c->window->destroy();
+  }
 }
 
 const Obj* CardBrowser::objectOf(const CardStackEntry& entry) const {
@@ -89,7 +92,7 @@ Card* CardBrowser::openCard() {
 
   slot->window = desk_.createCardWindow(card, placement);
   if (!slot->window) return nullptr;
-  card.window = slot->window.get();
+  card.window = slot->window;
   desk_.searchList().setNewCardOption(false);
   cards_.push_back(std::move(slot));
   open_.insert(open_.begin(), &card);
@@ -118,8 +121,8 @@ bool CardBrowser::stepSearchList(int delta, bool apply) {
   int selection = list.selection();
   if (selection < 0) {
     for (Card* c : open_) {
-      setButton(*c, kCmdPrevious, std::nullopt, false);
-      setButton(*c, kCmdNext, std::nullopt, false);
+      setButton(*c, kCardPrevious, std::nullopt, false);
+      setButton(*c, kCardNext, std::nullopt, false);
     }
     return false;
   }
@@ -133,8 +136,8 @@ bool CardBrowser::stepSearchList(int delta, bool apply) {
     else front->entry().object = entryIndex(text);
   }
   for (Card* c : open_) {
-    setButton(*c, kCmdPrevious, std::nullopt, index > 0);
-    setButton(*c, kCmdNext, std::nullopt, index < count - 1);
+    setButton(*c, kCardPrevious, std::nullopt, index > 0);
+    setButton(*c, kCardNext, std::nullopt, index < count - 1);
   }
   return result;
 }
@@ -166,17 +169,17 @@ void CardBrowser::setButton(Card& card, int command, std::optional<bool> visible
 void CardBrowser::disarmZoom(Card& card) {
   if (!zoomArmed_) return;
   zoomArmed_ = false;
-  setButton(card, kCmdZoomIn, std::nullopt, true, false);
+  setButton(card, kCardZoomIn, std::nullopt, true, false);
 }
 
 void CardBrowser::updateZoomButtons(Card& card) {
   bool vector = isVectorBackground(typeOf(card));
-  setButton(card, kCmdZoomIn, vector, std::nullopt);
-  setButton(card, kCmdZoomOut, vector, std::nullopt);
+  setButton(card, kCardZoomIn, vector, std::nullopt);
+  setButton(card, kCardZoomOut, vector, std::nullopt);
 }
 
 void CardBrowser::updateLaunchButton(Card& card) {
-  setButton(card, kCmdLaunch, isProgram(typeOf(card)) || toolbar_.launch, std::nullopt);
+  setButton(card, kCardLaunch, isProgram(typeOf(card)) || toolbar_.launch, std::nullopt);
 }
 
 // --- One card ------------------------------------------------------------------------------
@@ -189,7 +192,7 @@ void CardBrowser::loadCardEntry(Card& card, bool newEntry) {
   disarmZoom(card);
   BackgroundCode code = typeOf(card);
   if (isVectorBackground(code))
-    setButton(card, kCmdZoomOut, std::nullopt, !(card.entry().view == card.entry().content));
+    setButton(card, kCardZoomOut, std::nullopt, !(card.entry().view == card.entry().content));
   if (newEntry) {
     setEntryFrame(card);
   } else {
@@ -303,7 +306,7 @@ void CardBrowser::pushCardEntry(Card& card) {
   releaseEntry(fresh, false);
   fresh.savedSlot = 0;
   fresh.content = fresh.view = Extents{0, 0, 1, 1};
-  setButton(card, kCmdBacktrack, std::nullopt, true);
+  setButton(card, kCardBacktrack, std::nullopt, true);
 }
 
 void CardBrowser::restoreSavedSlot(CardStackEntry& entry) {
@@ -340,7 +343,7 @@ void CardBrowser::backtrack(Card& card) {
   if (card.depth == 0) return;
   releaseEntry(card.entry(), false);
   --card.depth;
-  if (card.depth == 0) setButton(card, kCmdBacktrack, std::nullopt, false);
+  if (card.depth == 0) setButton(card, kCardBacktrack, std::nullopt, false);
   if (card.entry().savedSlot != 0) restoreSavedSlot(card.entry());
   finishBacktrack(card, false);
 }
@@ -365,7 +368,7 @@ void CardBrowser::goToMenuObject(Card& card) {
   for (int i = 0; i <= card.depth; ++i) releaseEntry(card.stack[i], true);
   card.depth = 0;
   card.stack[0].object = menu;
-  setButton(card, kCmdBacktrack, std::nullopt, false);
+  setButton(card, kCardBacktrack, std::nullopt, false);
   finishBacktrack(card, true);
 }
 

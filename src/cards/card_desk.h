@@ -37,9 +37,9 @@ struct CardWindowPlacement {
 class CardDesk {
  public:
   virtual ~CardDesk() = default;
-  // A new top-level window for `card`, owned by the main window, or nullptr when it fails.
-  virtual std::unique_ptr<CardWindow> createCardWindow(Card& card,
-                                                       const CardWindowPlacement& placement) = 0;
+  // A new top-level window for `card`, or nullptr when it fails. The window lives until its
+  // destroy() is called.
+  virtual CardWindow* createCardWindow(Card& card, const CardWindowPlacement& placement) = 0;
   virtual Size screenSize() const = 0;
   virtual CardSearchList& searchList() = 0;
   virtual QueryContext& queryContext() = 0;

@@ -31,14 +31,14 @@ void CardBrowser::command(Card& card, int id) {
     return;
   }
   switch (id) {
-    case kCmdPrevious:
-    case kCmdNext:
-      if (stepSearchList(id == kCmdPrevious ? -1 : 1, true)) loadCardEntry(card, true);
+    case kCardPrevious:
+    case kCardNext:
+      if (stepSearchList(id == kCardPrevious ? -1 : 1, true)) loadCardEntry(card, true);
       break;
-    case kCmdBacktrack:
+    case kCardBacktrack:
       backtrack(card);
       break;
-    case kCmdDetails:
+    case kCardDetails:
       desk_.enableMainWindows(false);
       enableAllCards(false);
       if (card.window) card.window->setEnabled(true);
@@ -46,33 +46,33 @@ void CardBrowser::command(Card& card, int id) {
       enableAllCards(true);
       desk_.enableMainWindows(true);
       break;
-    case kCmdClose:
+    case kCardClose:
       destroyCard(card);
       break;
-    case kCmdZoomIn:
+    case kCardZoomIn:
       zoomArmed_ = true;
-      setButton(card, kCmdZoomIn, std::nullopt, false, true);
+      setButton(card, kCardZoomIn, std::nullopt, false, true);
       if (card.window) {
         card.window->focus();
         card.window->setCursor(CardCursor::Cross);
       }
       break;
-    case kCmdZoomOut:
+    case kCardZoomOut:
       zoomOut(card);
       break;
-    case kCmdSnapshot:
+    case kCardSnapshot:
       ds_.host().setWaitCursor(true);
       snapshot(card);
       ds_.host().setWaitCursor(false);
       break;
-    case kCmdLaunch:
+    case kCardLaunch:
       if (typeOf(card) == static_cast<BackgroundCode>(BackgroundType::Program) || toolbar_.launch)
         launch(card);
       break;
-    case kCmdSearch:
+    case kCardSearch:
       desk_.searchList().showAndFocus();
       break;
-    case kCmdMenu:
+    case kCardMenu:
       goToMenuObject(card);
       break;
     default:
@@ -84,7 +84,7 @@ void CardBrowser::zoomOut(Card& card) {
   disarmZoom(card);
   if (card.window) card.window->focus();
   card.entry().view = card.entry().content;
-  setButton(card, kCmdZoomOut, std::nullopt, false);
+  setButton(card, kCardZoomOut, std::nullopt, false);
   refreshCard(card, CardRefreshScope::Area, CardCacheDrop::Bitmap);
 }
 
@@ -163,7 +163,7 @@ void CardBrowser::mouseUp(Card& card, Point /*p*/, bool rightButton) {
   bool empty = rect.left == rect.right || rect.top == rect.bottom;
   int zoomed = zoomToRectangle(card, rect);
   disarmZoom(card);
-  setButton(card, kCmdZoomOut, std::nullopt, true);
+  setButton(card, kCardZoomOut, std::nullopt, true);
   card.window->setCursor(CardCursor::Arrow);
   if (zoomed) refreshCard(card, CardRefreshScope::Area, CardCacheDrop::Bitmap);
   else ds_.host().reportMessage(empty ? kMessageZoomEmpty : kMessageZoomTooFar);

@@ -25,20 +25,20 @@ struct GlyphCell {
   int command;
   int cell;
 };
-constexpr std::array<GlyphCell, 14> kGlyphCells{{{kCmdPrevious, 0},
-                                                 {kCmdNext, 1},
-                                                 {kCmdBacktrack, 4},
-                                                 {kCmdDetails, 5},
-                                                 {kCmdClose, 6},
-                                                 {kCmdZoomIn, 7},
-                                                 {kCmdZoomOut, 8},
-                                                 {kCmdSpotTool, 9},
-                                                 {kCmdDeleteTool, 10},
-                                                 {kCmdLineTool, 13},
-                                                 {kCmdSnapshot, 14},
-                                                 {kCmdLaunch, 15},
-                                                 {kCmdSearch, 16},
-                                                 {kCmdMenu, 17}}};
+constexpr std::array<GlyphCell, 14> kGlyphCells{{{kCardPrevious, 0},
+                                                 {kCardNext, 1},
+                                                 {kCardBacktrack, 4},
+                                                 {kCardDetails, 5},
+                                                 {kCardClose, 6},
+                                                 {kCardZoomIn, 7},
+                                                 {kCardZoomOut, 8},
+                                                 {kCardSpotTool, 9},
+                                                 {kCardDeleteTool, 10},
+                                                 {kCardLineTool, 13},
+                                                 {kCardSnapshot, 14},
+                                                 {kCardLaunch, 15},
+                                                 {kCardSearch, 16},
+                                                 {kCardMenu, 17}}};
 
 // Our own glyphs, 12 x 11 pixels each, drawn one pixel into their 14-pixel cell: '#' ink,
 // '+' a lighter ink, anything else the button face.
@@ -161,35 +161,35 @@ std::vector<CardToolbarButton> layoutCardToolbar(bool browse, bool hasMenuObject
     x += kButtonStep;
   };
   if (settings.closeAsWord) {
-    buttons.push_back({kCmdClose, Rect{x, 1, x + 50, 1 + kButtonSize}, true});
+    buttons.push_back({kCardClose, Rect{x, 1, x + 50, 1 + kButtonSize}, true});
     x = 52;
   } else {
-    add(kCmdClose);
+    add(kCardClose);
   }
-  if (browse && settings.search) add(kCmdSearch);
-  if (browse && hasMenuObject) add(kCmdMenu);
-  if (settings.details) add(kCmdDetails);
-  if (settings.snapshot) add(kCmdSnapshot);
+  if (browse && settings.search) add(kCardSearch);
+  if (browse && hasMenuObject) add(kCardMenu);
+  if (settings.details) add(kCardDetails);
+  if (settings.snapshot) add(kCardSnapshot);
   x += kGroupGap;
   if (browse) {
     if (settings.plusMinus) {
-      add(kCmdPrevious, false);
-      add(kCmdNext, false);
+      add(kCardPrevious, false);
+      add(kCardNext, false);
     }
-    if (settings.backtrack) add(kCmdBacktrack, false);
+    if (settings.backtrack) add(kCardBacktrack, false);
   } else {
-    add(kCmdSpotTool);
-    add(kCmdDeleteTool);
-    add(kCmdLineTool);
+    add(kCardSpotTool);
+    add(kCardDeleteTool);
+    add(kCardLineTool);
   }
   x += kGroupGap;
   int launchX = x;
-  add(kCmdLaunch);
+  add(kCardLaunch);
   buttons.back().visible = false;
   x = settings.launch ? launchX + 22 : launchX;
-  add(kCmdZoomIn);
+  add(kCardZoomIn);
   buttons.back().visible = false;
-  add(kCmdZoomOut, false);
+  add(kCardZoomOut, false);
   buttons.back().visible = false;
   return buttons;
 }

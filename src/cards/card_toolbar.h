@@ -12,20 +12,20 @@
 namespace kenmo {
 
 enum CardCommand : int {
-  kCmdPrevious = 601,
-  kCmdNext = 602,
-  kCmdBacktrack = 605,
-  kCmdDetails = 606,
-  kCmdClose = 607,
-  kCmdZoomIn = 608,
-  kCmdZoomOut = 609,
-  kCmdSpotTool = 610,
-  kCmdDeleteTool = 611,
-  kCmdLineTool = 612,
-  kCmdSnapshot = 614,
-  kCmdLaunch = 615,
-  kCmdSearch = 616,
-  kCmdMenu = 617,
+  kCardPrevious = 601,
+  kCardNext = 602,
+  kCardBacktrack = 605,
+  kCardDetails = 606,
+  kCardClose = 607,
+  kCardZoomIn = 608,
+  kCardZoomOut = 609,
+  kCardSpotTool = 610,
+  kCardDeleteTool = 611,
+  kCardLineTool = 612,
+  kCardSnapshot = 614,
+  kCardLaunch = 615,
+  kCardSearch = 616,
+  kCardMenu = 617,
 };
 
 struct CardToolbarButton {

@@ -23,7 +23,6 @@ struct CardScreenPlacement {
 
 class CardWindow {
  public:
-  virtual ~CardWindow() = default;
 
   virtual Size clientSize() const = 0;
   // The area is repainted later, erased first; nothing is painted now.
@@ -48,8 +47,12 @@ class CardWindow {
   // Paints the card now and puts the pixels of `area` (client coordinates) on the clipboard,
   // reduced to `palette` when there is one.
   virtual void copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>& palette) = 0;
-  // Closes the window; the browser has already let go of the card.
+  // Closes and frees the window (later, when it is in the middle of an event); the browser has
+  // already let go of the card.
   virtual void destroy() = 0;
+
+ protected:
+  ~CardWindow() = default;
 };
 
 }  // namespace kenmo

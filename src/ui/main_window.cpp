@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "cards/card_browser.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
@@ -28,6 +29,8 @@
 #include "shell/settings.h"
 #include "ui/about_dialog.h"
 #include "ui/blackboard_dialog.h"
+#include "ui/card_desktop.h"
+#include "ui/draw/qt_text_measurer.h"
 #include "ui/file_dialog.h"
 #include "ui/summary_dialog.h"
 #include "ui/help_window.h"
@@ -102,13 +105,44 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
     showHelpTopic(id);
     return true;
   };
+
+  measurer_ = std::make_unique<QtTextMeasurer>();
+  desk_ = std::make_unique<CardDesktop>(this, *search_, *help_);
+  cards_ = std::make_unique<CardBrowser>(dataset_, *desk_, ini_, options_, *measurer_);
+  desk_->setBrowser(cards_.get());
+  search_->setOpenObject([this](std::int32_t, bool) { cards_->showSelectedObject(); });
+}
+
+void MainWindow::WindowObserver::closeCardsShowing(std::int32_t obj) {
+  if (window_.cards_) window_.cards_->closeCardsShowing(obj);
+}
+
+void MainWindow::WindowObserver::closeAllCards() {
+  if (window_.cards_) window_.cards_->closeAllCards();
+}
+
+void MainWindow::WindowObserver::renumberCardObject(std::int32_t from, std::int32_t to) {
+  if (window_.cards_) window_.cards_->renumberCardObjects(from, to);
+}
+
+std::int32_t MainWindow::WindowObserver::frontCardObject() {
+  return window_.cards_ ? window_.cards_->frontCardObject() : 0;
 }
 
 void MainWindow::WindowObserver::refillSearchWindow() {
   if (window_.search_) window_.search_->refill();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The cards go before the store and the windows they point into.
+  cards_.reset();
+}
+
+void MainWindow::showDatasetCards() {
+  cards_->findMenuObject();
+  if (dataset_.starterObject > 0 && search_->selectListedObject(dataset_.starterObject) > 0)
+    cards_->showSelectedObject();
+}
 
 void MainWindow::buildMenus() {
   actions_ = buildMenuBar(menuBar(), mainMenu(), [this](int id) { dispatch(id); }, &fileMenu_);
@@ -174,6 +208,7 @@ void MainWindow::start() {
       addRecentFile(commandLinePath_);
       setDatasetTitle();
       search_->showForDataset();
+      showDatasetCards();
     }
     host_.setWaitCursor(false);
   }
@@ -224,6 +259,7 @@ void MainWindow::openDataset(const std::string& path) {
     addRecentFile(path);
     setDatasetTitle();
     search_->showForDataset();
+    showDatasetCards();
   }
   loadBlackboard();
 }
@@ -271,6 +307,9 @@ void MainWindow::toggleOption(int id) {
     value = value ? 0 : 1;
     actions_.at(id)->setChecked(value != 0);
   }
+  // Backgrounds drawn or not change what the cards keep; foregrounds only need a repaint.
+  if (id == kCmdShowBackgrounds) cards_->refreshAllCards(1, false);
+  if (id == kCmdShowForegrounds) cards_->refreshAllCards(2, false);
 }
 
 void MainWindow::setHelpMode(bool on) {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ class QMenu;
 
 namespace kenmo::ui {
 
+}  // namespace kenmo::ui
+
+namespace kenmo {
+class CardBrowser;
+class QtTextMeasurer;
+}  // namespace kenmo
+
+namespace kenmo::ui {
+
+class CardDesktop;
 class HelpWindow;
 class SearchWindow;
 
@@ -41,6 +52,7 @@ class MainWindow : public QMainWindow {
   QAction* action(int id) const;
   HelpWindow* helpWindow() const { return help_; }
   SearchWindow* searchWindow() const { return search_; }
+  CardBrowser& cards() { return *cards_; }
 
   // Adds a path to the recent files and the File menu.
   void addRecentFile(const std::string& path);
@@ -79,6 +91,8 @@ class MainWindow : public QMainWindow {
   void saveBlackboard();
   void loadBlackboard();
   void updateOptionMarks();
+  // After a dataset was read: the menu object found, the starter object shown when listed.
+  void showDatasetCards();
   // The close request and Exit: confirm, write recent files and options, then close.
   bool shutDown();
 
@@ -113,10 +127,18 @@ class MainWindow : public QMainWindow {
   HelpWindow* help_ = nullptr;
   SearchWindow* search_ = nullptr;
 
-  // What the store tells the windows: for now the search window's refills.
+  std::unique_ptr<QtTextMeasurer> measurer_;
+  std::unique_ptr<CardDesktop> desk_;
+  std::unique_ptr<CardBrowser> cards_;
+
+  // What the store tells the windows: the cards and the search window's refills.
   class WindowObserver : public DatasetObserver {
    public:
     explicit WindowObserver(MainWindow& window) : window_(window) {}
+    void closeCardsShowing(std::int32_t obj) override;
+    void closeAllCards() override;
+    void renumberCardObject(std::int32_t from, std::int32_t to) override;
+    std::int32_t frontCardObject() override;
     void refillSearchWindow() override;
 
    private:

@@ -20,6 +20,7 @@ namespace kenmo::testing {
 class FakeCardWindow : public CardWindow {
  public:
   explicit FakeCardWindow(Size client) : client_(client) {}
+  virtual ~FakeCardWindow() = default;
   Size clientSize() const override { return client_; }
   void invalidate(const Rect& area) override { invalidated.push_back(area); }
   void scroll(int dx, int dy, const Rect&) override { scrolled.push_back({dx, dy}); }
@@ -39,7 +40,7 @@ class FakeCardWindow : public CardWindow {
   void copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>&) override {
     clipboardArea = area;
   }
-  void destroy() override { *destroyed = true; }
+  void destroy() override { destroyed = true; }
 
   Size client_;
   std::vector<Rect> invalidated;
@@ -51,7 +52,7 @@ class FakeCardWindow : public CardWindow {
   bool enabled = true;
   bool maximized = false;
   CardCursor cursor = CardCursor::Arrow;
-  std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
+  bool destroyed = false;
 };
 
 // A sorted list box as the search window keeps it.
@@ -94,11 +95,10 @@ class FakeView : public SearchView {
 
 class FakeDesk : public CardDesk {
  public:
-  std::unique_ptr<CardWindow> createCardWindow(Card&, const CardWindowPlacement& p) override {
+  CardWindow* createCardWindow(Card&, const CardWindowPlacement& p) override {
     placements.push_back(p);
-    auto w = std::make_unique<FakeCardWindow>(client);
-    windows.push_back(w.get());
-    return w;
+    windows.push_back(std::make_unique<FakeCardWindow>(client));
+    return windows.back().get();
   }
   Size screenSize() const override { return {1024, 768}; }
   CardSearchList& searchList() override { return list; }
@@ -119,7 +119,7 @@ class FakeDesk : public CardDesk {
   FakeSearchList list;
   QueryContext* context = nullptr;
   std::vector<CardWindowPlacement> placements;
-  std::vector<FakeCardWindow*> windows;  // the windows made, in order (never freed ones only)
+  std::vector<std::unique_ptr<FakeCardWindow>> windows;  // every window made, destroyed or not
   std::vector<std::string> opened;
   std::vector<std::string> started;
   std::vector<int> help;

@@ -92,9 +92,9 @@ TEST_F(CardPaintTest, APlotIsRecordedOnceAndItsButtonsShown) {
   std::int32_t obj = f.object(1, "Plot", "plot.hpg", kHpgl);
   Card& card = open(obj);
   EXPECT_EQ(card.entry().content, (Extents{0, 0, 8079, 5520}));
-  EXPECT_TRUE(card.button(kCmdZoomIn)->visible);
-  EXPECT_FALSE(card.button(kCmdZoomOut)->enabled);
-  EXPECT_FALSE(card.button(kCmdLaunch)->visible);
+  EXPECT_TRUE(card.button(kCardZoomIn)->visible);
+  EXPECT_FALSE(card.button(kCardZoomOut)->enabled);
+  EXPECT_FALSE(card.button(kCardLaunch)->visible);
   std::string ops = f.paint(card);
   EXPECT_NE(ops.find("lineTo"), std::string::npos) << ops;
   ASSERT_TRUE(card.entry().recording.has_value());
@@ -179,9 +179,9 @@ TEST_F(CardPaintTest, ZoomIntoARectangleRefuseAnEmptyOneAndZoomOut) {
   f.paint(card);
   Extents whole = card.entry().view;
 
-  f.browser.command(card, kCmdZoomIn);
+  f.browser.command(card, kCardZoomIn);
   EXPECT_TRUE(f.browser.zoomArmed());
-  EXPECT_TRUE(card.button(kCmdZoomIn)->pressed);
+  EXPECT_TRUE(card.button(kCardZoomIn)->pressed);
   f.browser.mouseDown(card, {100, 100});
   f.browser.mouseMove(card, {200, 180});
   EXPECT_EQ(f.window(card).rubberBand, (Rect{100, 100, 200, 180}));
@@ -195,19 +195,19 @@ TEST_F(CardPaintTest, ZoomIntoARectangleRefuseAnEmptyOneAndZoomOut) {
   EXPECT_NEAR(zoomed.right, (200 - before.offsetX) / before.scaleX, 1);
   EXPECT_NEAR(zoomed.bottom, (100 - before.offsetY) / before.scaleY, 1);
   EXPECT_NEAR(zoomed.top, (180 - before.offsetY) / before.scaleY, 1);
-  EXPECT_TRUE(card.button(kCmdZoomOut)->enabled);
+  EXPECT_TRUE(card.button(kCardZoomOut)->enabled);
   EXPECT_TRUE(f.host.messages.empty());
 
-  f.browser.command(card, kCmdZoomIn);
+  f.browser.command(card, kCardZoomIn);
   f.browser.mouseDown(card, {150, 100});
   f.browser.mouseMove(card, {150, 200});
   f.browser.mouseUp(card, {150, 200}, false);
   EXPECT_EQ(f.host.messages, (std::vector<int>{90}));
   EXPECT_EQ(card.entry().view, zoomed);
 
-  f.browser.command(card, kCmdZoomOut);
+  f.browser.command(card, kCardZoomOut);
   EXPECT_EQ(card.entry().view, card.entry().content);
-  EXPECT_FALSE(card.button(kCmdZoomOut)->enabled);
+  EXPECT_FALSE(card.button(kCardZoomOut)->enabled);
 }
 
 TEST_F(CardPaintTest, AMetafileRefusesAZoomBeyondItsLimits) {
@@ -232,12 +232,12 @@ TEST_F(CardPaintTest, LaunchAsksBeforeRunningAProgramAndUsesTheDesktopOtherwise)
   f.dir.write("notes.txt", "text");
   std::int32_t program = f.object(1, "Tool", "tool.sh", static_cast<BackgroundCode>(BackgroundType::Program));
   Card& card = open(program);
-  ASSERT_TRUE(card.button(kCmdLaunch)->visible);
+  ASSERT_TRUE(card.button(kCardLaunch)->visible);
   f.host.answer({Answer::No, Answer::Yes});
-  f.browser.command(card, kCmdLaunch);
+  f.browser.command(card, kCardLaunch);
   EXPECT_TRUE(f.desk.started.empty());
-  f.browser.command(card, kCmdLaunch);
-  f.browser.command(card, kCmdLaunch);
+  f.browser.command(card, kCardLaunch);
+  f.browser.command(card, kCardLaunch);
   EXPECT_EQ(f.desk.started.size(), 2u);
   EXPECT_EQ(f.host.questions.size(), 2u) << "asked until allowed, then not again";
   EXPECT_EQ(f.host.questions[0].text, "Run the program " + f.dir.file("tool.sh") + "?");
@@ -252,9 +252,9 @@ TEST_F(CardPaintTest, LaunchAsksBeforeRunningAProgramAndUsesTheDesktopOtherwise)
   f.desk.list.newCard = true;
   browser.showSelectedObject();
   Card& other = *browser.frontCard();
-  EXPECT_TRUE(other.button(kCmdLaunch)->visible);
+  EXPECT_TRUE(other.button(kCardLaunch)->visible);
   f.desk.desktopAnswers = false;
-  browser.command(other, kCmdLaunch);
+  browser.command(other, kCardLaunch);
   EXPECT_EQ(f.desk.opened, (std::vector<std::string>{f.dir.file("notes.txt")}));
   EXPECT_EQ(f.host.messages, (std::vector<int>{17}));
   browser.closeAllCards();
@@ -268,15 +268,15 @@ TEST(CardToolbarTest, LayoutFollowsTheSettings) {
       if (x.command == command) return x.rect.left;
     return -1;
   };
-  EXPECT_EQ(at(kCmdClose), 3);
-  EXPECT_EQ(at(kCmdDetails), 22);
-  EXPECT_EQ(at(kCmdSnapshot), 41);
-  EXPECT_EQ(at(kCmdPrevious), 63);
-  EXPECT_EQ(at(kCmdBacktrack), 101);
-  EXPECT_EQ(at(kCmdLaunch), 123);
-  EXPECT_EQ(at(kCmdZoomIn), 123);
-  EXPECT_EQ(at(kCmdZoomOut), 142);
-  EXPECT_EQ(at(kCmdSearch), -1);
+  EXPECT_EQ(at(kCardClose), 3);
+  EXPECT_EQ(at(kCardDetails), 22);
+  EXPECT_EQ(at(kCardSnapshot), 41);
+  EXPECT_EQ(at(kCardPrevious), 63);
+  EXPECT_EQ(at(kCardBacktrack), 101);
+  EXPECT_EQ(at(kCardLaunch), 123);
+  EXPECT_EQ(at(kCardZoomIn), 123);
+  EXPECT_EQ(at(kCardZoomOut), 142);
+  EXPECT_EQ(at(kCardSearch), -1);
 
   s.closeAsWord = true;
   s.launch = true;
@@ -284,14 +284,14 @@ TEST(CardToolbarTest, LayoutFollowsTheSettings) {
   b = layoutCardToolbar(true, true, s);
   EXPECT_EQ(b[0].rect, (Rect{3, 1, 53, 21}));
   EXPECT_TRUE(b[0].textFace);
-  EXPECT_EQ(at(kCmdSearch), 52);
-  EXPECT_EQ(at(kCmdMenu), 71);
-  EXPECT_EQ(at(kCmdZoomIn), at(kCmdLaunch) + 22);
+  EXPECT_EQ(at(kCardSearch), 52);
+  EXPECT_EQ(at(kCardMenu), 71);
+  EXPECT_EQ(at(kCardZoomIn), at(kCardLaunch) + 22);
 
   b = layoutCardToolbar(false, true, ToolbarSettings{});
-  EXPECT_EQ(at(kCmdMenu), -1);
-  EXPECT_EQ(at(kCmdSpotTool), 63);
-  EXPECT_EQ(at(kCmdPrevious), -1);
+  EXPECT_EQ(at(kCardMenu), -1);
+  EXPECT_EQ(at(kCardSpotTool), 63);
+  EXPECT_EQ(at(kCardPrevious), -1);
 }
 
 }  // namespace

@@ -67,24 +67,24 @@ TEST_F(CardStackTest, PreviousAndNextFollowTheSelectionAcrossEveryCard) {
   f.desk.list.select(0);
   f.browser.showSelectedObject();
   Card& card = *f.browser.frontCard();
-  EXPECT_FALSE(button(card, kCmdPrevious).enabled);
-  EXPECT_TRUE(button(card, kCmdNext).enabled);
+  EXPECT_FALSE(button(card, kCardPrevious).enabled);
+  EXPECT_TRUE(button(card, kCardNext).enabled);
 
-  f.browser.command(card, kCmdNext);
-  f.browser.command(card, kCmdNext);
+  f.browser.command(card, kCardNext);
+  f.browser.command(card, kCardNext);
   EXPECT_EQ(f.desk.list.selected, 2);
   EXPECT_EQ(card.entry().object, entryIndex(f.desk.list.entries[2]));
-  EXPECT_TRUE(button(card, kCmdPrevious).enabled);
-  EXPECT_FALSE(button(card, kCmdNext).enabled);
-  f.browser.command(card, kCmdNext);  // past the end: nothing
+  EXPECT_TRUE(button(card, kCardPrevious).enabled);
+  EXPECT_FALSE(button(card, kCardNext).enabled);
+  f.browser.command(card, kCardNext);  // past the end: nothing
   EXPECT_EQ(f.desk.list.selected, 2);
 
   // A card that is not in the list and no selection: both disabled.
   f.desk.list.entries.clear();
   f.desk.list.selected = -1;
   EXPECT_FALSE(f.browser.stepSearchList(0, false));
-  EXPECT_FALSE(button(card, kCmdPrevious).enabled);
-  EXPECT_FALSE(button(card, kCmdNext).enabled);
+  EXPECT_FALSE(button(card, kCardPrevious).enabled);
+  EXPECT_FALSE(button(card, kCardNext).enabled);
 }
 
 TEST_F(CardStackTest, TheTenthEntryWarnsOnceAndTheEleventhDropsTheOldestWithItsSlot) {
@@ -101,7 +101,7 @@ TEST_F(CardStackTest, TheTenthEntryWarnsOnceAndTheEleventhDropsTheOldestWithItsS
   }
   EXPECT_EQ(card.depth, 9);
   EXPECT_EQ(f.host.messages, (std::vector<int>{31}));
-  EXPECT_TRUE(button(card, kCmdBacktrack).enabled);
+  EXPECT_TRUE(button(card, kCardBacktrack).enabled);
 
   f.browser.pushCardEntry(card);
   card.entry().object = c;
@@ -114,11 +114,11 @@ TEST_F(CardStackTest, TheTenthEntryWarnsOnceAndTheEleventhDropsTheOldestWithItsS
 
   int steps = 0;
   while (card.depth > 0) {
-    f.browser.command(card, kCmdBacktrack);
+    f.browser.command(card, kCardBacktrack);
     ++steps;
   }
   EXPECT_EQ(steps, 9);
-  EXPECT_FALSE(button(card, kCmdBacktrack).enabled);
+  EXPECT_FALSE(button(card, kCardBacktrack).enabled);
 }
 
 TEST_F(CardStackTest, NoWarningWhenTheSettingIsOff) {
@@ -233,13 +233,13 @@ TEST_F(CardStackTest, TheMenuButtonGoesBackToTheMenuObjectWithAStackOfOne) {
   f.selectObject(a);
   f.browser.showSelectedObject();
   Card& card = *f.browser.frontCard();
-  ASSERT_NE(card.button(kCmdMenu), nullptr);
+  ASSERT_NE(card.button(kCardMenu), nullptr);
   f.browser.pushCardEntry(card);
   card.entry().object = b;
-  f.browser.command(card, kCmdMenu);
+  f.browser.command(card, kCardMenu);
   EXPECT_EQ(card.depth, 0);
   EXPECT_EQ(card.entry().object, c);
-  EXPECT_FALSE(card.button(kCmdBacktrack)->enabled);
+  EXPECT_FALSE(card.button(kCardBacktrack)->enabled);
 }
 
 }  // namespace

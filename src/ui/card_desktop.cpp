@@ -1,0 +1,102 @@
+#include "ui/card_desktop.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
+
+#include "ui/card_widget.h"
+#include "ui/entry_list.h"
+#include "ui/help_window.h"
+#include "ui/search_window.h"
+
+namespace kenmo::ui {
+
+CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help)
+    : main_(mainWindow), search_(search), help_(help) {}
+
+CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
+  if (!browser_) return nullptr;
+  auto* widget = new CardWidget(*browser_, card, main_);
+  const Rect& f = placement.frame;
+  widget->setGeometry(f.left, f.top, f.right - f.left, f.bottom - f.top);
+  if (placement.maximized) widget->showMaximized();
+  else widget->show();
+  return widget;
+}
+
+Size CardDesktop::screenSize() const {
+  QScreen* screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return {1024, 768};
+  QRect r = screen->availableGeometry();
+  return {r.width(), r.height()};
+}
+
+QueryContext& CardDesktop::queryContext() { return search_.context(); }
+
+bool CardDesktop::openWithDesktop(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+}
+
+bool CardDesktop::startProgram(const std::string& path) {
+  // The path is the program itself: no shell, no arguments.
+  return QProcess::startDetached(QString::fromStdString(path), {});
+}
+
+void CardDesktop::showHelp(int command) {
+  if (command == 0) help_.showContents();
+  else help_.showContext(command);
+}
+
+void CardDesktop::enableMainWindows(bool enable) {
+  main_->setEnabled(enable);
+  search_.setEnabled(enable);
+}
+
+void CardDesktop::showDetails(Card&) {}
+
+int CardDesktop::count() const { return search_.entryList()->count(); }
+
+int CardDesktop::selection() const {
+  QListWidget* list = search_.entryList();
+  QListWidgetItem* item = list->currentItem();
+  return item && item->isSelected() ? list->row(item) : -1;
+}
+
+void CardDesktop::select(int index) {
+  QListWidget* list = search_.entryList();
+  if (index < 0 || index >= list->count()) {
+    list->clearSelection();
+    return;
+  }
+  list->setCurrentRow(index);
+  list->scrollToItem(list->item(index));
+}
+
+std::string CardDesktop::entry(int index) const {
+  QListWidgetItem* item = search_.entryList()->item(index);
+  return item ? entryOf(item) : std::string();
+}
+
+int CardDesktop::findEntry(const std::string& text, int limit) const {
+  QListWidget* list = search_.entryList();
+  int n = std::min(limit, list->count());
+  for (int row = 0; row < n; ++row)
+    if (entryOf(list->item(row)) == text) return row;
+  return -1;
+}
+
+bool CardDesktop::newCardOption() const { return search_.newCardOption(); }
+void CardDesktop::setNewCardOption(bool on) { search_.setNewCardOption(on); }
+void CardDesktop::setVisible(bool visible) { search_.setVisible(visible); }
+
+void CardDesktop::showAndFocus() {
+  search_.showNormal();
+  search_.raise();
+  search_.activateWindow();
+  search_.setFocus();
+}
+
+}  // namespace kenmo::ui

@@ -1,0 +1,340 @@
+#include "ui/card_widget.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+#include "ui/draw/qt_canvas.h"
+#include "ui/entry_list.h"
+
+namespace kenmo::ui {
+namespace {
+
+// An owner-drawn toolbar button: its face is drawn by the card browser's toolbar code.
+class CardToolButton : public QAbstractButton {
+ public:
+  CardToolButton(const CardToolbarButton& state, QWidget* parent)
+      : QAbstractButton(parent), state_(state) {
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void setState(const CardToolbarButton& state) {
+    state_ = state;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QtCanvas canvas(painter);
+    CardToolbarButton face = state_;
+    face.rect = Rect{0, 0, width(), height()};
+    face.pressed = state_.pressed || isDown();
+    face.enabled = isEnabled();
+    drawToolbarButton(canvas, face);
+  }
+
+ private:
+  CardToolbarButton state_;
+};
+
+QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+Qt::CursorShape cursorShape(CardCursor cursor) {
+  switch (cursor) {
+    case CardCursor::Busy:
+      return Qt::WaitCursor;
+    case CardCursor::Cross:
+      return Qt::CrossCursor;
+    case CardCursor::Help:
+      return Qt::WhatsThisCursor;
+    case CardCursor::Arrow:
+      break;
+  }
+  return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+CardWidget::CardWidget(CardBrowser& browser, Card& card, QWidget* owner)
+    : QWidget(owner, Qt::Window), browser_(browser), card_(&card) {
+  setObjectName(kCardWindowClass);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setMinimumSize(120, 60);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Qt::white);
+  setPalette(p);
+  vertical_ = new QScrollBar(Qt::Vertical, this);
+  horizontal_ = new QScrollBar(Qt::Horizontal, this);
+  for (QScrollBar* bar : {vertical_, horizontal_}) {
+    bar->setRange(0, 100);
+    bar->setTracking(false);
+    bar->hide();
+    connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int action) { scrollAction(bar, action); });
+    connect(bar, &QScrollBar::sliderReleased, this, [this, bar] {
+      if (!card_) return;
+      if (bar == vertical_) browser_.scrollVertically(*card_, ScrollCode::Thumb, bar->sliderPosition());
+      else browser_.scrollHorizontally(*card_, ScrollCode::Thumb, bar->sliderPosition());
+    });
+  }
+  makeButtons();
+}
+
+CardWidget::~CardWidget() = default;
+
+void CardWidget::makeButtons() {
+  for (const CardToolbarButton& b : card_->buttons) {
+    QAbstractButton* button = nullptr;
+    if (b.textFace) {
+      auto* push = new QPushButton("Close", this);
+      push->setFocusPolicy(Qt::NoFocus);
+      button = push;
+    } else {
+      button = new CardToolButton(b, this);
+    }
+    button->setGeometry(toQRect(b.rect));
+    button->setProperty("commandId", b.command);
+    button->setVisible(b.visible);
+    button->setEnabled(b.enabled);
+    int command = b.command;
+    connect(button, &QAbstractButton::clicked, this, [this, command] {
+      if (card_) browser_.command(*card_, command);
+    });
+    buttons_.emplace_back(b.command, button);
+  }
+}
+
+QAbstractButton* CardWidget::button(int command) const {
+  for (const auto& [id, b] : buttons_)
+    if (id == command) return b;
+  return nullptr;
+}
+
+QRect CardWidget::clientRect() const {
+  int w = width() - (vertical_->isVisible() ? vertical_->width() : 0);
+  int h = height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
+  return QRect(0, 0, std::max(w, 0), std::max(h, 0));
+}
+
+void CardWidget::layoutScrollBars() {
+  int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  bool v = card_ && card_->vertical.shown;
+  bool h = card_ && card_->horizontal.shown;
+  vertical_->setGeometry(width() - extent, 0, extent, height() - (h ? extent : 0));
+  horizontal_->setGeometry(0, height() - extent, width() - (v ? extent : 0), extent);
+  vertical_->setVisible(v);
+  horizontal_->setVisible(h);
+}
+
+// --- CardWindow ----------------------------------------------------------------------------
+
+Size CardWidget::clientSize() const {
+  QRect r = clientRect();
+  return {r.width(), r.height()};
+}
+
+void CardWidget::invalidate(const Rect& area) { update(toQRect(area).intersected(clientRect())); }
+
+void CardWidget::scroll(int dx, int dy, const Rect& area) {
+  QWidget::scroll(dx, dy, toQRect(area).intersected(clientRect()));
+}
+
+void CardWidget::titleChanged() {
+  if (card_) setWindowTitle(fromCp1252(card_->title));
+}
+
+void CardWidget::buttonsChanged() {
+  if (!card_) return;
+  for (const CardToolbarButton& b : card_->buttons) {
+    QAbstractButton* button = this->button(b.command);
+    if (!button) continue;
+    button->setVisible(b.visible);
+    button->setEnabled(b.enabled);
+    if (auto* tool = dynamic_cast<CardToolButton*>(button)) tool->setState(b);
+  }
+}
+
+void CardWidget::scrollBarsChanged() {
+  if (!card_ || relayingOut_) return;
+  // Showing a bar narrows the card, which may change what fits: once, not back and forth.
+  QScopedValueRollback<bool> guard(relayingOut_, true);
+  QRect before = clientRect();
+  layoutScrollBars();
+  for (auto [bar, state] : {std::pair{vertical_, card_->vertical}, std::pair{horizontal_, card_->horizontal}}) {
+    QSignalBlocker block(bar);
+    bar->setValue(state.position);
+    bar->setSliderPosition(state.position);
+  }
+  if (clientRect() != before) {
+    browser_.resized(*card_, false);
+    update();
+  }
+}
+
+void CardWidget::showRubberBand(const std::optional<Rect>& rect) {
+  QRect old = rubberBand_ ? toQRect(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  rubberBand_ = rect;
+  QRect now = rubberBand_ ? toQRect(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  update(old.united(now));
+}
+
+void CardWidget::focus() {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  QWidget::setFocus();
+}
+
+bool CardWidget::hasFocus() const { return isActiveWindow(); }
+bool CardWidget::isIconic() const { return isMinimized(); }
+void CardWidget::restore() { showNormal(); }
+bool CardWidget::isMaximized() const { return QWidget::isMaximized(); }
+void CardWidget::setEnabled(bool enabled) { QWidget::setEnabled(enabled); }
+void CardWidget::setCursor(CardCursor cursor) { QWidget::setCursor(cursorShape(cursor)); }
+// Qt keeps delivering a pressed button's moves to this window; nothing to grab.
+void CardWidget::captureMouse(bool) {}
+
+CardScreenPlacement CardWidget::placement() const {
+  CardScreenPlacement p;
+  QRect frame = frameGeometry();
+  QRect inner = geometry();
+  p.windowOrigin = {frame.x(), frame.y()};
+  p.frameWidth = inner.x() - frame.x();
+  p.frameHeight = frame.bottom() - inner.bottom();
+  p.captionHeight = inner.y() - frame.y() - p.frameHeight;
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (s) p.screen = {s->geometry().width(), s->geometry().height()};
+  return p;
+}
+
+void CardWidget::copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>& palette) {
+  QRect r = toQRect(area).intersected(clientRect());
+  if (r.isEmpty()) return;
+  QImage image = grab(r).toImage();
+  if (palette && !palette->empty()) {
+    QList<QRgb> table;
+    for (const PaletteEntry& e : *palette) table.push_back(qRgb(e.red, e.green, e.blue));
+    image = image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+  }
+  QGuiApplication::clipboard()->setImage(image);
+}
+
+void CardWidget::destroy() {
+  card_ = nullptr;
+  hide();
+  deleteLater();
+}
+
+// --- Events --------------------------------------------------------------------------------
+
+void CardWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  QRect client = clientRect();
+  painter.setClipRegion(event->region().intersected(client));
+  painter.fillRect(event->rect().intersected(client), Qt::white);
+  if (!card_) return;
+  {
+    QtCanvas canvas(painter);
+    browser_.paint(*card_, canvas);
+  }
+  if (rubberBand_) {
+    painter.setClipRect(QRect(0, kCardStripHeight, client.width(), client.height() - kCardStripHeight));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(Qt::white);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(toQRect(*rubberBand_).normalized());
+  }
+}
+
+void CardWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutScrollBars();
+  if (card_) browser_.resized(*card_, isMinimized());
+}
+
+void CardWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (!card_) return;
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) browser_.focused(*card_);
+    else browser_.deactivated(*card_);
+  }
+}
+
+void CardWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (card_) browser_.command(*card_, kCardClose);
+}
+
+void CardWidget::keyPressEvent(QKeyEvent* event) {
+  if (!card_) return;
+  if (event->key() == Qt::Key_F1) {
+    browser_.helpKey(*card_, (event->modifiers() & Qt::ShiftModifier) != 0);
+    return;
+  }
+  browser_.otherKey();
+  // The keyboard scrolls what the scroll bars scroll.
+  struct KeyScroll {
+    int key;
+    bool vertical;
+    ScrollCode code;
+  };
+  static constexpr KeyScroll kKeys[] = {
+      {Qt::Key_Up, true, ScrollCode::LineUp},       {Qt::Key_Down, true, ScrollCode::LineDown},
+      {Qt::Key_PageUp, true, ScrollCode::PageUp},   {Qt::Key_PageDown, true, ScrollCode::PageDown},
+      {Qt::Key_Home, true, ScrollCode::Top},        {Qt::Key_End, true, ScrollCode::Bottom},
+      {Qt::Key_Left, false, ScrollCode::LineUp},    {Qt::Key_Right, false, ScrollCode::LineDown},
+  };
+  for (const KeyScroll& k : kKeys) {
+    if (event->key() != k.key) continue;
+    if (k.vertical && card_->vertical.shown) browser_.scrollVertically(*card_, k.code, 0);
+    if (!k.vertical && card_->horizontal.shown) browser_.scrollHorizontally(*card_, k.code, 0);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void CardWidget::mousePressEvent(QMouseEvent* event) {
+  if (card_ && event->button() == Qt::LeftButton)
+    browser_.mouseDown(*card_, {event->position().toPoint().x(), event->position().toPoint().y()});
+}
+
+void CardWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (card_) browser_.mouseMove(*card_, {event->position().toPoint().x(), event->position().toPoint().y()});
+}
+
+void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (card_)
+    browser_.mouseUp(*card_, {event->position().toPoint().x(), event->position().toPoint().y()},
+                     event->button() == Qt::RightButton);
+}
+
+void CardWidget::scrollAction(QScrollBar* bar, int action) {
+  if (!card_) return;
+  ScrollCode code = ScrollCode::Ignored;
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
+    case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
+    case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
+    case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
+    case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
+    case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
+    default: return;  // dragging the thumb: the release moves the view
+  }
+  if (bar == vertical_) browser_.scrollVertically(*card_, code, 0);
+  else browser_.scrollHorizontally(*card_, code, 0);
+  if (!card_) return;
+  // The slider follows the card, not its own step.
+  bar->setSliderPosition(bar == vertical_ ? card_->vertical.position : card_->horizontal.position);
+}
+
+}  // namespace kenmo::ui
