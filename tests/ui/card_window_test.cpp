@@ -1,0 +1,127 @@
+// Card windows in the program, driven by command number on the demo dataset.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "cards/card_browser.h"
+#include "scripted_host.h"
+#include "temp_dir.h"
+#include "ui/card_widget.h"
+#include "ui/entry_list.h"
+#include "ui/main_window.h"
+#include "ui/search_window.h"
+#include "ui_test_main.h"
+
+namespace kenmo::ui {
+namespace {
+
+using kenmo::testing::ScriptedHost;
+using kenmo::testing::TempDir;
+
+const std::string kDemo = std::string(KENMO_TEST_DATA_DIR) + "/../../samples/demo/demo.duv";
+
+class CardWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kenmo::testing::testApplication();
+    window = std::make_unique<MainWindow>(host, ProfileFile(dir.write("KENMO.INI", "")), kDemo);
+    window->start();
+  }
+  void TearDown() override {
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  CardWidget* widgetOf(Card* card) { return card ? dynamic_cast<CardWidget*>(card->window) : nullptr; }
+  CardWidget* front() { return widgetOf(window->cards().frontCard()); }
+  void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+
+  TempDir dir;
+  ScriptedHost host;
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CardWindowTest, OpeningTheDemoShowsItsStarterObjectInACard) {
+  ASSERT_EQ(window->cards().openCards().size(), 1u);
+  CardWidget* card = front();
+  ASSERT_NE(card, nullptr);
+  const Dataset& ds = window->dataset();
+  EXPECT_EQ(card->card()->entry().object, ds.starterObject);
+  EXPECT_EQ(card->objectName(), QString(kCardWindowClass));
+  EXPECT_FALSE(card->windowTitle().isEmpty());
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front();
+
+  QImage shot = card->grab(card->clientRect()).toImage();
+  EXPECT_EQ(QColor(shot.pixel(200, 10)), QColor(192, 192, 192)) << "the strip";
+  int inked = 0;
+  for (int y = 30; y < shot.height(); y += 3)
+    for (int x = 0; x < shot.width(); x += 3)
+      if (QColor(shot.pixel(x, y)) != QColor(Qt::white)) ++inked;
+  EXPECT_GT(inked, 20) << "the background is drawn below the strip";
+}
+
+TEST_F(CardWindowTest, ShowObjectReplacesTheFrontCardOrOpensANewOne) {
+  SearchWindow* search = window->searchWindow();
+  QListWidget* list = search->entryList();
+  ASSERT_GT(list->count(), 2);
+  search->setNewCardOption(false);
+  list->setCurrentRow(1);
+  search->dispatch(206);
+  ASSERT_EQ(window->cards().openCards().size(), 1u);
+  std::int32_t shown = front()->card()->entry().object;
+  EXPECT_EQ(shown, search->selectedListedObject());
+
+  search->setNewCardOption(true);
+  list->setCurrentRow(2);
+  search->dispatch(206);
+  ASSERT_EQ(window->cards().openCards().size(), 2u);
+  EXPECT_EQ(front()->card()->entry().object, search->selectedListedObject());
+  EXPECT_FALSE(search->newCardOption());
+}
+
+TEST_F(CardWindowTest, ToolbarButtonsRunTheirCommands) {
+  CardWidget* card = front();
+  ASSERT_NE(card, nullptr);
+  QListWidget* list = window->searchWindow()->entryList();
+  list->setCurrentRow(0);
+  card->button(kCardPrevious)->setEnabled(true);  // as after any step
+  window->cards().stepSearchList(0, true);
+  window->cards().loadCardEntry(*card->card(), true);
+  EXPECT_FALSE(card->button(kCardPrevious)->isEnabled());
+  EXPECT_TRUE(card->button(kCardNext)->isEnabled());
+  card->button(kCardNext)->click();
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(card->card()->entry().object, entryIndex(entryOf(list->item(1))));
+  EXPECT_TRUE(card->button(kCardPrevious)->isEnabled());
+
+  QGuiApplication::clipboard()->clear();
+  card->button(kCardSnapshot)->click();
+  QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.width(), card->clientRect().width());
+  EXPECT_EQ(copied.height(), card->clientRect().height() - 23);
+
+  card->button(kCardClose)->click();
+  settle();
+  EXPECT_TRUE(window->cards().openCards().empty());
+  EXPECT_TRUE(window->searchWindow()->newCardOption());
+}
+
+TEST_F(CardWindowTest, ClearingTheDatasetClosesEveryCard) {
+  window->searchWindow()->setNewCardOption(true);
+  window->cards().showSelectedObject();
+  EXPECT_EQ(window->cards().openCards().size(), 2u);
+  window->dispatch(102);
+  settle();
+  EXPECT_TRUE(window->cards().openCards().empty());
+}
+
+}  // namespace
+}  // namespace kenmo::ui
