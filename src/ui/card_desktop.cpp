@@ -20,8 +20,17 @@ CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& 
 CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
   if (!browser_) return nullptr;
   auto* widget = new CardWidget(*browser_, card, main_);
+  // The frame is the window manager's: take its margins from the main window, so that the
+  // card's whole window keeps its place at the screen's corner.
   const Rect& f = placement.frame;
-  widget->setGeometry(f.left, f.top, f.right - f.left, f.bottom - f.top);
+  QRect frame = main_->frameGeometry();
+  QRect inner = main_->geometry();
+  int left = inner.x() - frame.x();
+  int top = inner.y() - frame.y();
+  int extraWidth = frame.width() - inner.width();
+  int extraHeight = frame.height() - inner.height();
+  widget->setGeometry(f.left - extraWidth + left, f.top - extraHeight + top, f.right - f.left,
+                      f.bottom - f.top);
   if (placement.maximized) widget->showMaximized();
   else widget->show();
   return widget;
