@@ -56,6 +56,37 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
     {406, "Text defaults", "text defaults font colour",
      "<p>Sets the style, layout and colours of card text.</p>"},
     {503, "About KENMO", "about version", "<p>Shows the version and the machine's figures.</p>"},
+    {600, "Cards", "card window object background stack",
+     "<p>A card shows one object: its background file, its foreground frame and a toolbar. "
+     "Double-click an entry of the search window, or press <b>Show Object</b>, to show it; with "
+     "<b>In a new card</b> checked it opens in a card of its own. Each card remembers the last "
+     "ten objects it showed (the number in its status box), so Backtrack can go back. The status "
+     "box shows B when the object has a background file, F when it has a foreground frame (with "
+     "a red square when the frame has spots to click) and S on the starter object. Scroll large "
+     "pictures with the scroll bars or the arrow, Page and Home/End keys.</p>"},
+    {601, "Previous object", "previous card step search list",
+     "<p>Shows the object before this one in the search window's list.</p>"},
+    {602, "Next object", "next card step search list",
+     "<p>Shows the object after this one in the search window's list.</p>"},
+    {605, "Backtrack", "backtrack back card stack",
+     "<p>Goes back to the object this card showed before it followed a link, and brings back "
+     "the search list that was current then.</p>"},
+    {606, "Details", "details card object data",
+     "<p>Lists the card's object: its ID, description, files and attributes.</p>"},
+    {607, "Closing a card", "close card", "<p>Closes the card.</p>"},
+    {608, "Zooming in", "zoom in enlarge plot",
+     "<p>Press the button, then drag a rectangle over the part of the drawing to enlarge. Only "
+     "plots and metafiles zoom.</p>"},
+    {609, "Zooming out", "zoom out whole drawing", "<p>Shows the whole drawing again.</p>"},
+    {614, "Snapshot", "snapshot copy clipboard picture",
+     "<p>Copies the card's picture, as far as it is on the screen, to the clipboard.</p>"},
+    {615, "Launch", "launch open program application",
+     "<p>Opens the background file with the application the desktop associates with it, or "
+     "starts it when it is a program (after asking, the first time in a session).</p>"},
+    {616, "Search window", "search window show", "<p>Brings the search window to the front.</p>"},
+    {617, "Menu object", "menu object home",
+     "<p>Goes to the dataset's menu object (Toolbar/MenuObject in KENMO.INI), resetting the "
+     "search list to every object.</p>"},
 });
 
 }  // namespace

@@ -172,6 +172,20 @@ TEST_F(CardPaintTest, ASmallRasterHasNoScrollBarsAndTheStatusShowsTheStarter) {
   EXPECT_EQ(ops.find("\"F\""), std::string::npos);
 }
 
+TEST_F(CardPaintTest, ATextDocumentIsRecordedAndGrowsTheContent) {
+  std::string text;
+  for (int i = 0; i < 80; ++i) text += "Line " + std::to_string(i) + " of the operating notes\r\n";
+  f.dir.write("notes.txt", text);
+  std::int32_t obj = f.object(1, "Notes", "notes.txt", static_cast<BackgroundCode>(BackgroundType::AsciiText));
+  Card& card = open(obj);
+  EXPECT_FALSE(card.button(kCardZoomIn)->visible);
+  std::string ops = f.paint(card);
+  EXPECT_NE(ops.find("Line 0 of the operating notes"), std::string::npos) << ops;
+  EXPECT_GT(card.entry().content.bottom, 455) << "the page is longer than the card";
+  EXPECT_TRUE(card.vertical.shown);
+  EXPECT_TRUE(f.host.messages.empty());
+}
+
 TEST_F(CardPaintTest, ZoomIntoARectangleRefuseAnEmptyOneAndZoomOut) {
   f.dir.write("plot.hpg", "IN;SP1;PU0,0;PD4000,3000;PU;");
   std::int32_t obj = f.object(1, "Plot", "plot.hpg", kHpgl);
