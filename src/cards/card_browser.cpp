@@ -186,6 +186,7 @@ void CardBrowser::updateLaunchButton(Card& card) {
 
 void CardBrowser::loadCardEntry(Card& card, bool newEntry) {
   card.clearHitRects();
+  card.focusedSpot = -1;
   const Obj* obj = objectOf(card.entry());
   card.title = obj ? std::string(heapString(ds_, obj->description)) : std::string();
   if (card.window) card.window->titleChanged();

@@ -12,6 +12,7 @@
 #include "cards/card_desk.h"
 #include "cards/card_mapping.h"
 #include "cards/card_record.h"
+#include "cards/card_text.h"
 #include "platform/canvas.h"
 #include "platform/profile_file.h"
 #include "platform/text_measurer.h"
@@ -74,6 +75,13 @@ class CardBrowser : public SearchSlotOwner {
   void mouseDown(Card& card, Point p);
   void mouseMove(Card& card, Point p);
   void mouseUp(Card& card, Point p, bool rightButton);
+  // Hot spots: the spot under a pointer, following a spot's action, and the keyboard's way to
+  // the same (Tab and Shift+Tab move a focus between the clickable spots, Enter follows it).
+  int hoverSpot(Card& card, Point p);
+  void followSpot(Card& card, int index);
+  void focusNextSpot(Card& card, bool backwards);
+  void followFocusedSpot(Card& card);
+  TextDefaults textDefaults() const;
   void scrollVertically(Card& card, ScrollCode code, int position);
   void scrollHorizontally(Card& card, ScrollCode code, int position);
   // F1 (help index) and Shift+F1 (help-pointer mode); a key that is neither leaves the mode.
@@ -112,6 +120,10 @@ class CardBrowser : public SearchSlotOwner {
   void launch(Card& card);
   void snapshot(Card& card);
   void zoomOut(Card& card);
+  void followDirectLink(Card& card, std::string_view target);
+  void followQueryLink(Card& card, std::string_view query, int code, bool prompting);
+  void followPrompt(std::string_view name);
+  void paintSpotFocus(Card& card, Canvas& canvas);
   // Scroll-bar positions and view origins as they follow from content and client size.
   void fitScrollBars(Card& card, bool alwaysShown);
   struct ScrollAxis {
@@ -152,6 +164,7 @@ class CardBrowser : public SearchSlotOwner {
   Point dragAnchor_;
   Point dragPoint_;
   bool helpPointer_ = false;
+  int selectedSpot_ = -1;
   std::vector<std::string> programsAllowed_;  // program paths the user agreed to run
 };
 

@@ -133,7 +133,17 @@ void CardBrowser::resized(Card& card, bool minimized) {
 }
 
 void CardBrowser::mouseDown(Card& card, Point p) {
-  if (!zoomArmed_ || p.y < kCardStripHeight || !card.window) return;
+  if (p.y < kCardStripHeight || !card.window) return;
+  if (!zoomArmed_) {
+    // A click without a move before it (a touch, a script) still finds its spot.
+    if (hoverSpot(card, p) >= 0 && card.isBrowse()) {
+      int index = selectedSpot_;
+      selectedSpot_ = -1;
+      if (card.window) card.window->setCursor(CardCursor::Arrow);
+      followSpot(card, index);
+    }
+    return;
+  }
   card.window->captureMouse(true);
   card.window->setCursor(CardCursor::Cross);
   dragging_ = true;
@@ -141,7 +151,12 @@ void CardBrowser::mouseDown(Card& card, Point p) {
 }
 
 void CardBrowser::mouseMove(Card& card, Point p) {
-  if (!dragging_ || !card.window) return;
+  if (!card.window) return;
+  if (!dragging_) {
+    if (zoomArmed_) card.window->setCursor(CardCursor::Cross);
+    else hoverSpot(card, p);
+    return;
+  }
   Size client = card.window->clientSize();
   p.x = std::clamp(p.x, 0, std::max(0, client.cx - 1));
   p.y = std::clamp(p.y, kCardStripHeight + 2, std::max(kCardStripHeight + 2, client.cy - 1));
@@ -152,6 +167,7 @@ void CardBrowser::mouseMove(Card& card, Point p) {
 
 void CardBrowser::mouseUp(Card& card, Point /*p*/, bool rightButton) {
   if (!dragging_) {
+    selectedSpot_ = -1;
     if (rightButton) refreshCard(card, CardRefreshScope::Area, CardCacheDrop::Keep);
     return;
   }

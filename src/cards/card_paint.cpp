@@ -99,11 +99,32 @@ void CardBrowser::paint(Card& card, Canvas& canvas) {
   if (objectOf(card.entry())) {
     CardMapping mapping;
     mappingOf(card, mapping);
-    drawCardForeground(ds_, card, canvas, mapping, showForegrounds);
+    drawCardForeground(ds_, card, canvas, mapping, showForegrounds, textDefaults());
+    paintSpotFocus(card, canvas);
   }
   canvas.restore();
   paintStatus(card, canvas, client.cx);
   paintScrollPositions(card, area);
+}
+
+TextDefaults CardBrowser::textDefaults() const {
+  return {options_.defaultFont, options_.defaultLayout, options_.defaultAColors};
+}
+
+void CardBrowser::paintSpotFocus(Card& card, Canvas& canvas) {
+  if (card.focusedSpot < 0) return;
+  int count = 0;
+  while (count <= kMaxHitRects && !card.hitRects[static_cast<std::size_t>(count)].isEndMarker()) ++count;
+  if (card.focusedSpot >= count) {
+    card.focusedSpot = -1;
+    return;
+  }
+  const HitRect& r = card.hitRects[static_cast<std::size_t>(card.focusedSpot)];
+  canvas.save();
+  canvas.selectPen(Pen{PenStyle::Dot, 1, kBlack});
+  canvas.selectBrush(kNullBrush);
+  canvas.rectangle({r.left - 2, r.top - 2, r.right + 3, r.bottom + 3});
+  canvas.restore();
 }
 
 void CardBrowser::paintStrip(Card& card, Canvas& canvas, int width) {

@@ -60,6 +60,7 @@ struct Card {
   std::int16_t depth = 0;
   std::array<CardStackEntry, kCardStackSize> stack;
   std::array<HitRect, kMaxHitRects + 1> hitRects{};
+  int focusedSpot = -1;  // hit rectangle that has the keyboard focus, -1 none
   std::vector<CardToolbarButton> buttons;
   std::string title;
   CardScrollBar vertical;

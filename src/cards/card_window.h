@@ -3,13 +3,14 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/canvas_types.h"
 #include "platform/dib.h"
 
 namespace kenmo {
 
-enum class CardCursor { Arrow, Busy, Cross, Help };
+enum class CardCursor { Arrow, Busy, Cross, Help, Hand };
 
 // Where the window lies on the screen, for the parts of a snapshot that are visible.
 struct CardScreenPlacement {
@@ -34,6 +35,9 @@ class CardWindow {
   virtual void scrollBarsChanged() = 0;
   // The rubber rectangle of a zoom drag, drawn inverted over the card (none: erased).
   virtual void showRubberBand(const std::optional<Rect>& rect) = 0;
+
+  // The action text of the spot under the pointer as a tip ("" hides it).
+  virtual void showSpotTip(const std::string& text) = 0;
 
   virtual void focus() = 0;
   virtual bool hasFocus() const = 0;

@@ -38,12 +38,6 @@ void warnIfWindowTruncated(QueryContext& ctx, std::int64_t objects) {
   if (ctx.view) warnIfTruncated(ctx, objects);
 }
 
-// Calls `visit(item)` for each item of a chain.
-template <typename Visit>
-void forEachItem(const Dataset& ds, std::int32_t list, Visit visit) {
-  forEachCell(ds, list, [&](std::int32_t cell) { visit(ds.lists[cell].item); });
-}
-
 // Marks every object of the search list.
 bool markSearchList(const Dataset& ds, MarkSet& marks) {
   if (!marks.reset(ds.objs.header.count + 1)) return false;

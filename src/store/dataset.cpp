@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace kenmo {
 namespace {
@@ -118,11 +119,15 @@ HotSpot* appendHotSpot(ForegroundEntry& frame, const HotSpot& spot) {
   return &frame.spots.back();
 }
 
-ForegroundEntry* findForeground(Dataset& ds, std::int16_t number) {
-  for (auto& frame : ds.foregrounds) {
+const ForegroundEntry* findForeground(const Dataset& ds, std::int16_t number) {
+  for (const auto& frame : ds.foregrounds) {
     if (frame.number == number) return &frame;
   }
   return nullptr;
+}
+
+ForegroundEntry* findForeground(Dataset& ds, std::int16_t number) {
+  return const_cast<ForegroundEntry*>(findForeground(std::as_const(ds), number));
 }
 
 }  // namespace kenmo

@@ -278,5 +278,6 @@ HotSpot* appendHotSpot(ForegroundEntry& frame, const HotSpot& spot);
 
 // The frame numbered `number`, or nullptr.
 ForegroundEntry* findForeground(Dataset& ds, std::int16_t number);
+const ForegroundEntry* findForeground(const Dataset& ds, std::int16_t number);
 
 }  // namespace kenmo

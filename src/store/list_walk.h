@@ -23,6 +23,12 @@ void forEachCell(const Dataset& ds, std::int32_t head, Visit&& visit) {
   }
 }
 
+// Calls `visit(item)` for each item of a chain.
+template <typename Visit>
+void forEachItem(const Dataset& ds, std::int32_t head, Visit&& visit) {
+  forEachCell(ds, head, [&](std::int32_t cell) { visit(ds.lists[cell].item); });
+}
+
 // forEachCell for passes over many chains: `visited` (reset by the caller once per pass) marks
 // the cells seen, and a chain ends at a cell seen before. Each cell belongs to one chain in a
 // sound dataset, so a damaged one (chains looping or sharing cells) costs no more than its cells.

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QToolTip>
 
 #include "ui/draw/qt_canvas.h"
 #include "ui/entry_list.h"
@@ -55,6 +56,8 @@ Qt::CursorShape cursorShape(CardCursor cursor) {
       return Qt::CrossCursor;
     case CardCursor::Help:
       return Qt::WhatsThisCursor;
+    case CardCursor::Hand:
+      return Qt::PointingHandCursor;
     case CardCursor::Arrow:
       break;
   }
@@ -187,6 +190,13 @@ void CardWidget::showRubberBand(const std::optional<Rect>& rect) {
   update(old.united(now));
 }
 
+void CardWidget::showSpotTip(const std::string& text) {
+  if (text == tip_) return;
+  tip_ = text;
+  if (text.empty()) QToolTip::hideText();
+  else QToolTip::showText(QCursor::pos(), fromCp1252(text), this);
+}
+
 void CardWidget::focus() {
   if (isMinimized()) showNormal();
   raise();
@@ -236,6 +246,9 @@ void CardWidget::destroy() {
 
 // --- Events --------------------------------------------------------------------------------
 
+// Tab moves between the card's spots, not between its buttons.
+bool CardWidget::focusNextPrevChild(bool) { return false; }
+
 void CardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   QRect client = clientRect();
@@ -282,6 +295,14 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   browser_.otherKey();
+  if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+    browser_.focusNextSpot(*card_, event->key() == Qt::Key_Backtab);
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    browser_.followFocusedSpot(*card_);
+    return;
+  }
   // The keyboard scrolls what the scroll bars scroll.
   struct KeyScroll {
     int key;

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <string>
 
 #include "cards/card_browser.h"
 #include "cards/card_window.h"
@@ -37,6 +38,7 @@ class CardWidget : public QWidget, public CardWindow {
   void buttonsChanged() override;
   void scrollBarsChanged() override;
   void showRubberBand(const std::optional<Rect>& rect) override;
+  void showSpotTip(const std::string& text) override;
   void focus() override;
   bool hasFocus() const override;
   bool isIconic() const override;
@@ -50,6 +52,7 @@ class CardWidget : public QWidget, public CardWindow {
   void destroy() override;
 
  protected:
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -71,6 +74,7 @@ class CardWidget : public QWidget, public CardWindow {
   QScrollBar* horizontal_ = nullptr;
   std::optional<Rect> rubberBand_;
   bool relayingOut_ = false;
+  std::string tip_;
 };
 
 }  // namespace kenmo::ui

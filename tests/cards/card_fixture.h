@@ -28,6 +28,7 @@ class FakeCardWindow : public CardWindow {
   void buttonsChanged() override {}
   void scrollBarsChanged() override {}
   void showRubberBand(const std::optional<Rect>& rect) override { rubberBand = rect; }
+  void showSpotTip(const std::string& text) override { tip = text; }
   void focus() override { ++focusCalls; }
   bool hasFocus() const override { return false; }
   bool isIconic() const override { return false; }
@@ -46,6 +47,7 @@ class FakeCardWindow : public CardWindow {
   std::vector<Rect> invalidated;
   std::vector<Point> scrolled;
   std::optional<Rect> rubberBand;
+  std::string tip;
   std::optional<Rect> clipboardArea;
   CardScreenPlacement screen;
   int focusCalls = 0;

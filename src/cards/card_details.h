@@ -1,0 +1,15 @@
+// The Details of an object: its description, frame, background and every pair as text, one
+// entry per line, each ending with a tab.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "store/dataset.h"
+
+namespace kenmo {
+
+std::vector<std::string> detailsEntries(const Dataset& ds, std::int32_t obj);
+
+}  // namespace kenmo
