@@ -5,7 +5,10 @@
 #include "platform/recording.h"
 #include "query/search_list.h"
 #include "store/list_walk.h"
+#include "store/attributes.h"
 #include "store/objects.h"
+#include "store/pairs.h"
+#include "store/records.h"
 
 namespace kenmo::testing {
 namespace {
@@ -53,6 +56,7 @@ CardFixture::CardFixture()
   ds.attach(&host, nullptr, nullptr);
   ds.defaultPath = dir.path().string() + "/";
   ctx.view = &view;
+  ctx.prompts = &values;
   desk.context = &ctx;
 }
 
@@ -61,6 +65,38 @@ std::int32_t CardFixture::object(std::int32_t id, std::string_view description,
   std::int32_t obj = createObject(ds, id, 0, background, type, description, 0);
   if (id > ds.maxObjectId) ds.maxObjectId = id;
   return obj;
+}
+
+ForegroundEntry& CardFixture::frame(std::int16_t number, std::vector<HotSpot> spots,
+                                    std::int32_t obj) {
+  ForegroundEntry* f = appendForeground(ds, number, storeString(ds, "Frame " + std::to_string(number)));
+  for (const HotSpot& s : spots) appendHotSpot(*f, s);
+  if (number > ds.maxForegroundNumber) ds.maxForegroundNumber = number;
+  if (obj != 0) ds.objs[obj].foreground = number;
+  return *f;
+}
+
+HotSpot CardFixture::spot(std::int16_t style, std::int16_t action, float x1, float y1, float x2,
+                          float y2, std::string_view text, std::string_view actionText) {
+  HotSpot s;
+  s.appearance = style;
+  s.action = action;
+  s.x1 = x1;
+  s.y1 = y1;
+  s.x2 = x2;
+  s.y2 = y2;
+  s.text = text.empty() ? 0 : storeString(ds, text);
+  s.actionText = actionText.empty() ? 0 : storeString(ds, actionText);
+  return s;
+}
+
+std::int32_t CardFixture::pair(std::int32_t obj, std::string_view name, std::string_view value) {
+  std::int32_t n = findOrCreateName(ds, name, 1, 0);
+  std::int32_t v = findOrCreateValue(ds, value, 1, 0);
+  std::int32_t p = findPair(ds, n, v);
+  if (p == 0) p = createPair(ds, n, v, 0, 1);
+  if (obj != 0) linkObjectPair(ds, obj, p);
+  return p;
 }
 
 void CardFixture::listAll() {

@@ -128,6 +128,20 @@ class FakeDesk : public CardDesk {
   bool desktopAnswers = true;
 };
 
+// The Values picker of a prompt or a blackboard condition, answered from a script.
+class ScriptedValues : public QueryPrompts {
+ public:
+  ValuesChoice pickValues(std::string_view name, const std::vector<std::string>& entries) override {
+    asked.emplace_back(name);
+    shown = entries;
+    return answer;
+  }
+  int pickName(const std::vector<std::string>&) override { return -1; }
+  ValuesChoice answer;
+  std::vector<std::string> asked;
+  std::vector<std::string> shown;
+};
+
 class CardFixture {
  public:
   CardFixture();
@@ -135,6 +149,13 @@ class CardFixture {
   // An object with a background file; returns its Obj index.
   std::int32_t object(std::int32_t id, std::string_view description,
                       std::string_view background = {}, BackgroundCode type = 0);
+  // A frame numbered `number` with `spots`, given to object `obj` when it is not 0.
+  ForegroundEntry& frame(std::int16_t number, std::vector<HotSpot> spots, std::int32_t obj = 0);
+  // A spot of `style` and `action` from (x1, y1) to (x2, y2), with its two texts.
+  HotSpot spot(std::int16_t style, std::int16_t action, float x1, float y1, float x2, float y2,
+               std::string_view text = {}, std::string_view actionText = {});
+  // Links the pair (name, value) to object `obj`; returns the pair.
+  std::int32_t pair(std::int32_t obj, std::string_view name, std::string_view value);
   // Every object in the search list and the window's list.
   void listAll();
   // Selects the entry of `obj` in the window's list.
@@ -151,6 +172,7 @@ class CardFixture {
   Dataset ds;
   FakeDesk desk;
   FakeView view{desk.list};
+  ScriptedValues values;
   QueryContext ctx{ds};
   CardBrowser browser;
 };
