@@ -7,15 +7,18 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "cards/card_details.h"
 #include "ui/card_widget.h"
+#include "ui/details_dialog.h"
 #include "ui/entry_list.h"
 #include "ui/help_window.h"
 #include "ui/search_window.h"
 
 namespace kenmo::ui {
 
-CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help)
-    : main_(mainWindow), search_(search), help_(help) {}
+CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help,
+                         const Dataset& dataset)
+    : main_(mainWindow), search_(search), help_(help), dataset_(dataset) {}
 
 CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
   if (!browser_) return nullptr;
@@ -64,7 +67,11 @@ void CardDesktop::enableMainWindows(bool enable) {
   search_.setEnabled(enable);
 }
 
-void CardDesktop::showDetails(Card&) {}
+void CardDesktop::showDetails(Card& card) {
+  auto* owner = dynamic_cast<QWidget*>(card.window);
+  DetailsDialog dialog(detailsEntries(dataset_, card.entry().object), owner ? owner : main_);
+  dialog.exec();
+}
 
 int CardDesktop::count() const { return search_.entryList()->count(); }
 

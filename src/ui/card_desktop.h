@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cards/card_desk.h"
+#include "store/dataset.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ class SearchWindow;
 
 class CardDesktop : public CardDesk, public CardSearchList {
  public:
-  CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help);
+  CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help, const Dataset& dataset);
   void setBrowser(CardBrowser* browser) { browser_ = browser; }
 
   // CardDesk
@@ -50,6 +51,7 @@ class CardDesktop : public CardDesk, public CardSearchList {
   QWidget* main_;
   SearchWindow& search_;
   HelpWindow& help_;
+  const Dataset& dataset_;
   CardBrowser* browser_ = nullptr;
 };
 

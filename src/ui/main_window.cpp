@@ -33,6 +33,7 @@
 #include "ui/draw/qt_text_measurer.h"
 #include "ui/file_dialog.h"
 #include "ui/summary_dialog.h"
+#include "ui/text_properties_dialog.h"
 #include "ui/help_window.h"
 #include "ui/menu_builder.h"
 #include "ui/search_window.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdSummary, &MainWindow::cmdSummary},
       {kCmdSearch, &MainWindow::cmdSearch},
       {kCmdBlackboard, &MainWindow::cmdBlackboard},
+      {kCmdTextDefaults, &MainWindow::cmdTextDefaults},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -107,7 +109,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
   };
 
   measurer_ = std::make_unique<QtTextMeasurer>();
-  desk_ = std::make_unique<CardDesktop>(this, *search_, *help_);
+  desk_ = std::make_unique<CardDesktop>(this, *search_, *help_, dataset_);
   cards_ = std::make_unique<CardBrowser>(dataset_, *desk_, ini_, options_, *measurer_);
   desk_->setBrowser(cards_.get());
   search_->setOpenObject([this](std::int32_t, bool) { cards_->showSelectedObject(); });
@@ -430,9 +432,19 @@ void MainWindow::cmdSummary() {
 }
 
 void MainWindow::cmdBlackboard() {
-  // Cards redraw their blackboard values once they exist; nothing else shows the blackboard.
   BlackboardDialog dialog(search_->context(), this);
-  dialog.exec();
+  if (dialog.exec() == QDialog::Accepted) cards_->refreshAllCards(2, true);
+}
+
+void MainWindow::cmdTextDefaults() {
+  TextDefaults defaults = cards_->textDefaults();
+  TextPropertiesDialog dialog(textDefaultsForm(defaults), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  applyTextDefaultsForm(dialog.form(), defaults);
+  options_.defaultFont = defaults.font;
+  options_.defaultLayout = defaults.layout;
+  options_.defaultAColors = defaults.valueColors;
+  cards_->refreshAllCards(2, true);
 }
 
 void MainWindow::cmdSearch() {

@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow {
   void cmdSummary();
   void cmdSearch();
   void cmdBlackboard();
+  void cmdTextDefaults();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();
