@@ -53,7 +53,8 @@ TEST_F(CardCommand, APlotCardShowsTheStripAndThePlotFittedBelowIt) {
   QImage image = cardImage(kDrillPlot);
   ASSERT_EQ(image.size(), QSize(510, 455));
   EXPECT_EQ(image.pixel(100, 10), qRgb(192, 192, 192));  // the strip
-  EXPECT_EQ(image.pixel(5, 22), qRgb(192, 192, 192));
+  EXPECT_EQ(image.pixel(5, 21), qRgb(192, 192, 192));
+  EXPECT_EQ(image.pixel(5, 22), qRgb(0, 0, 0));  // its frame, which the plot leaves alone
   // The plot fills the card area below the strip, inside the slack of a fitted drawing.
   QRect box = inkBox(image, 23);
   ASSERT_FALSE(box.isEmpty());
@@ -83,7 +84,8 @@ TEST_F(CardCommand, AnImageCardShowsTheImagePixelForPixelBelowTheStripMargin) {
       ASSERT_EQ(image.pixel(at.x() + x, at.y() + y), picture.pixel(x, y)) << x << "," << y;
     }
   }
-  EXPECT_EQ(inkBox(image, 24), QRect(at, picture.size()));
+  EXPECT_EQ(image.pixel(100, 22), qRgb(0, 0, 0));
+  EXPECT_EQ(inkBox(image, 23), QRect(at, picture.size()));
 }
 
 TEST_F(CardCommand, TheClientSizeComesFromTheSettingsOrFromSize) {

@@ -315,8 +315,19 @@ void QtCanvas::polyPolygon(std::span<const Point> points, std::span<const std::i
   painter_.drawPath(path);
 }
 
+// A rectangle covers its left and top edges but not its right and bottom ones: the outline runs
+// one device pixel inside them (and without a pen the fill is that pixel smaller), where Qt
+// would draw on them.
 void QtCanvas::rectangle(const Rect& r) {
-  if (prepare()) painter_.drawRect(logicalRect(r));
+  if (!prepare()) return;
+  const QTransform& t = logicalToDevice();
+  QRectF box = t.mapRect(logicalRect(r));
+  if (box.width() <= 1 || box.height() <= 1 || !t.isInvertible()) {
+    painter_.drawRect(logicalRect(r));
+    return;
+  }
+  box.adjust(0, 0, -1, -1);
+  painter_.drawRect(t.inverted().mapRect(box));
 }
 
 void QtCanvas::roundRect(const Rect& r, Size corner) {
