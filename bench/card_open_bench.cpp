@@ -423,7 +423,8 @@ void BM_LargeImageCardMemory(benchmark::State& state) {
   state.counters["rss_after_100_repaints_MB"] = repainted / 1024.0;
   state.counters["bitmap_pixels_M"] = static_cast<double>(size.cx) * size.cy / 1e6;
   const auto* qt = dynamic_cast<const QtBitmap*>(bitmap.get());
-  state.counters["bitmap_MB"] = qt ? static_cast<double>(qt->image().sizeInBytes()) / (1024 * 1024) : 0;
+  state.counters["bitmap_MB"] =
+      qt ? static_cast<double>(qt->image().sizeInBytes()) / (1024 * 1024) : 0;
 }
 BENCHMARK(BM_LargeImageCardMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

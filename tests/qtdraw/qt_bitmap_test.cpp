@@ -27,7 +27,8 @@ std::shared_ptr<const Dib> patternDib(int bitCount, int colors = 5) {
   dib->bitCount = static_cast<std::uint16_t>(bitCount);
   if (bitCount <= 8) {
     for (int i = 0; i < colors; ++i)
-      dib->colors.push_back({static_cast<std::uint8_t>(40 * i), static_cast<std::uint8_t>(255 - 30 * i),
+      dib->colors.push_back({static_cast<std::uint8_t>(40 * i),
+                             static_cast<std::uint8_t>(255 - 30 * i),
                              static_cast<std::uint8_t>(17 * i), 0});
   }
   dib->bits.resize(dib->imageSize());
@@ -106,11 +107,15 @@ TEST_F(QtBitmapTest, SourceSubRectanglesLandUnscaledInsideTheClip) {
   QImage expected = painted([&](Canvas& canvas) {
     canvas.drawDib({10, 12, 17, 16}, dib, {2, 1, 9, 5}, RasterOp::SrcCopy);
   });
-  QImage drawn = painted([&](Canvas& canvas) { canvas.drawBitmap({10, 12}, *bitmap, {2, 1, 9, 5}); });
+  QImage drawn = painted([&](Canvas& canvas) {
+    canvas.drawBitmap({10, 12}, *bitmap, {2, 1, 9, 5});
+  });
   EXPECT_EQ(drawn, expected);
 
   // Reaching past the bitmap: the part inside stays where it belongs, nothing else is drawn.
-  QImage past = painted([&](Canvas& canvas) { canvas.drawBitmap({10, 12}, *bitmap, {-3, -2, 20, 4}); });
+  QImage past = painted([&](Canvas& canvas) {
+    canvas.drawBitmap({10, 12}, *bitmap, {-3, -2, 20, 4});
+  });
   QImage whole = painted([&](Canvas& canvas) {
     canvas.drawDib({13, 14, 13 + kWidth, 18}, dib, {0, 0, kWidth, 4}, RasterOp::SrcCopy);
   });

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/byte_reader.h"
 #include "run_tool.h"
 #include "temp_dir.h"
 
@@ -36,7 +37,9 @@ class CardCommand : public ::testing::Test {
   TempDir dir_;
 };
 
-bool white(QRgb c) { return c == qRgb(255, 255, 255); }
+bool white(QRgb c) {
+  return c == qRgb(255, 255, 255);
+}
 
 // The box of the non-white pixels from row `top` down, as left, top, right, bottom (exclusive).
 QRect inkBox(const QImage& image, int top) {
@@ -131,6 +134,40 @@ TEST_F(CardCommand, RefusalsExitOneWithTheirMessage) {
     EXPECT_EQ(r.exitCode, 1) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+}
+
+// A metafile with a line and a rectangle, no placeable header.
+std::string metafile() {
+  std::string f;
+  for (std::uint16_t w : {1, 9, 0x300, 0, 0, 1, 0, 0, 0}) putU16le(f, w);
+  putU32le(f, 5);
+  putU16le(f, 0x0213);
+  putI16le(f, 40);
+  putI16le(f, 30);
+  putU32le(f, 7);
+  putU16le(f, 0x041B);
+  for (std::int16_t v : {50, 60, 10, 20}) putI16le(f, v);
+  putU32le(f, 3);
+  putU16le(f, 0);
+  return f;
+}
+
+TEST_F(CardCommand, AMetafileCardRefusesAZoomPastItsLimitsWithMessage85) {
+  dir_.write("A.WMF", metafile());
+  std::string dataset =
+      dir_.write("META.DUV", "Starter card 1\n  1, 0,4354,A.WMF,Meta\n-999\n-999\n# 0\n-999\n");
+  std::string out = dir_.file("meta.png");
+  ToolResult whole = card({dataset, "1", "-o", out});
+  ASSERT_EQ(whole.exitCode, 0) << whole.err;
+  QImage unzoomed(QString::fromStdString(out));
+  ToolResult zoomed = card({dataset, "1", "-o", out, "--zoom", "100,100,300,300"});
+  ASSERT_EQ(zoomed.exitCode, 0) << zoomed.err;
+  EXPECT_NE(QImage(QString::fromStdString(out)), unzoomed);
+
+  ToolResult refused = card({dataset, "1", "-o", out, "--zoom", "100,100,101,101"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("Sorry! You can't zoom in this much."), std::string::npos)
+      << refused.err;
 }
 
 TEST_F(CardCommand, AMissingBackgroundFileFailsNamingItsMessage) {

@@ -22,7 +22,8 @@ QImage indexedImage(const Dib& dib) {
   const std::size_t stride = dib.rowStride();
   for (int y = 0; y < dib.height; ++y) {
     uchar* line = image.scanLine(y);
-    const std::uint8_t* row = dib.bits.data() + static_cast<std::size_t>(dib.height - 1 - y) * stride;
+    const std::uint8_t* row =
+        dib.bits.data() + static_cast<std::size_t>(dib.height - 1 - y) * stride;
     switch (dib.bitCount) {
       case 8:
         std::memcpy(line, row, width);
@@ -49,7 +50,8 @@ QImage directImage(const Dib& dib) {
   const std::size_t width = static_cast<std::size_t>(dib.width);
   const std::size_t stride = dib.rowStride();
   for (int y = 0; y < dib.height; ++y) {
-    const std::uint8_t* row = dib.bits.data() + static_cast<std::size_t>(dib.height - 1 - y) * stride;
+    const std::uint8_t* row =
+        dib.bits.data() + static_cast<std::size_t>(dib.height - 1 - y) * stride;
     if (dib.bitCount == 24) {
       // Both keep blue, green, red in byte order.
       std::memcpy(image.scanLine(y), row, width * 3);

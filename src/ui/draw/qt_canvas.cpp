@@ -14,8 +14,8 @@
 #include "platform/cp1252.h"
 #include "ui/draw/dib_image.h"
 #include "ui/draw/qt_bitmap.h"
-#include "ui/draw/qt_memory_canvas.h"
 #include "ui/draw/qt_font.h"
+#include "ui/draw/qt_memory_canvas.h"
 #include "ui/draw/raster_lines.h"
 
 namespace kenmo {
