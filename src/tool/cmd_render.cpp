@@ -1,6 +1,5 @@
 // kenmo-tool render: draws a background file with the renderer of its type into a PNG, SVG or
 // PDF picture fitted the way a card fits it, or prints the recorded drawing calls.
-#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "tool/render_picture.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
+#include "tool/tool_gui.h"
 #include "ui/draw/qt_text_measurer.h"
 
 namespace kenmo::tool {
@@ -108,13 +108,6 @@ BackgroundCode chooseCode(const RenderOptions& o) {
 
 enum class Drawn { Yes, Failed, NotYet };
 
-// Qt's own warnings (runtime directories, font fallbacks) are not the tool's messages.
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::fprintf(stderr, "kenmo-tool: %s\n", text.toLocal8Bit().constData());
-  }
-}
-
 // What the renderer or loader made: the recorded drawing and its extents.
 struct Background {
   Recording recording;
@@ -188,13 +181,8 @@ int runRender(std::span<char* const> args) {
     return kExitUsage;
   }
 
-  // Fonts need a GUI application; offscreen unless the caller chose a platform.
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  qInstallMessageHandler(quietQtMessages);
-  int argc = 1;
-  char name[] = "kenmo-tool";
-  char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
+  // Fonts need a GUI application.
+  ToolGuiApplication app;
 
   StderrHost host;
   BackgroundCode code = chooseCode(o);

@@ -118,6 +118,36 @@ TEST_F(QtCanvasTest, NullPenDrawsNothingAndBrushesFill) {
   EXPECT_TRUE(dark(150, 150));
 }
 
+TEST_F(QtCanvasTest, RectanglesLeaveOutTheirRightAndBottomEdges) {
+  paint([](Canvas& c) {
+    c.selectBrush(Brush{BrushStyle::Null, kBlack});
+    c.rectangle({10, 10, 20, 20});  // outline on 10 and 19
+    c.selectPen(kNullPen);
+    c.selectBrush(Brush{BrushStyle::Solid, kBlack});
+    c.rectangle({30, 10, 40, 20});  // fill of 30..38
+    c.selectPen(Pen{});
+    c.selectBrush(Brush{BrushStyle::Null, kBlack});
+    c.setMapMode(MapMode::Anisotropic);
+    c.setWindowExt({1, 1});
+    c.setViewportExt({2, 2});
+    c.rectangle({30, 20, 40, 30});  // device 60..80: outline on 60 and 79
+  });
+  for (int v : {10, 19}) {
+    EXPECT_TRUE(dark(v, 15)) << v;
+    EXPECT_TRUE(dark(15, v)) << v;
+  }
+  EXPECT_FALSE(dark(20, 15));
+  EXPECT_FALSE(dark(15, 20));
+  EXPECT_TRUE(dark(30, 10));
+  EXPECT_TRUE(dark(38, 18));
+  EXPECT_FALSE(dark(39, 15));
+  EXPECT_FALSE(dark(35, 19));
+  EXPECT_TRUE(dark(79, 50));
+  EXPECT_TRUE(dark(70, 59));
+  EXPECT_FALSE(dark(80, 50));
+  EXPECT_FALSE(dark(70, 60));
+}
+
 TEST_F(QtCanvasTest, TextStaysUprightUnderAFlippedMapping) {
   Font font;
   font.height = -40;

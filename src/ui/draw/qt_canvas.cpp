@@ -13,7 +13,9 @@
 
 #include "platform/cp1252.h"
 #include "ui/draw/dib_image.h"
+#include "ui/draw/qt_bitmap.h"
 #include "ui/draw/qt_font.h"
+#include "ui/draw/qt_memory_canvas.h"
 #include "ui/draw/raster_lines.h"
 
 namespace kenmo {
@@ -313,8 +315,19 @@ void QtCanvas::polyPolygon(std::span<const Point> points, std::span<const std::i
   painter_.drawPath(path);
 }
 
+// A rectangle covers its left and top edges but not its right and bottom ones: the outline runs
+// one device pixel inside them (and without a pen the fill is that pixel smaller), where Qt
+// would draw on them.
 void QtCanvas::rectangle(const Rect& r) {
-  if (prepare()) painter_.drawRect(logicalRect(r));
+  if (!prepare()) return;
+  const QTransform& t = logicalToDevice();
+  QRectF box = t.mapRect(logicalRect(r));
+  if (box.width() <= 1 || box.height() <= 1 || !t.isInvertible()) {
+    painter_.drawRect(logicalRect(r));
+    return;
+  }
+  box.adjust(0, 0, -1, -1);
+  painter_.drawRect(t.inverted().mapRect(box));
 }
 
 void QtCanvas::roundRect(const Rect& r, Size corner) {
@@ -501,6 +514,47 @@ void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const R
   painter_.setTransform(QTransform());
   painter_.setCompositionMode(mode);
   painter_.drawImage(QRectF(a, b).normalized(), part);
+  painter_.restore();
+}
+
+std::shared_ptr<const DeviceBitmap> QtCanvas::createBitmap(std::shared_ptr<const Dib> dib) const {
+  if (dib) {
+    if (std::shared_ptr<const QtBitmap> bitmap = QtBitmap::fromDib(*dib)) return bitmap;
+  }
+  return Canvas::createBitmap(std::move(dib));
+}
+
+std::unique_ptr<MemoryCanvas> QtCanvas::createMemoryCanvas(Size size) const {
+  // Asked of the engine itself: vector engines (SVG) claim raster operations too.
+  QPaintEngine* engine = painter_.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+  return QtMemoryCanvas::create(size);
+}
+
+void QtCanvas::drawBitmap(Point dest, const DeviceBitmap& bitmap, const Rect& source) {
+  const auto* qt = dynamic_cast<const QtBitmap*>(&bitmap);
+  if (!qt) {
+    Canvas::drawBitmap(dest, bitmap, source);
+    return;
+  }
+  const QImage& image = qt->image();
+  QRect wanted = QRect(QPoint(source.left, source.top), QPoint(source.right - 1, source.bottom - 1))
+                     .normalized();
+  QRect from = wanted & image.rect();
+  if (from.isEmpty()) return;
+  // Pixels of the source outside the bitmap are not drawn; the rest stays where it belongs.
+  QPointF at(dest.x + from.left() - wanted.left(), dest.y + from.top() - wanted.top());
+  const QTransform& t = logicalToDevice();
+  painter_.save();
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (t.type() <= QTransform::TxTranslate) {
+    // The usual case, a block copy at device pixels.
+    painter_.setTransform(QTransform());
+    painter_.drawImage(t.map(at), image, from);
+  } else {
+    painter_.setTransform(t);
+    painter_.drawImage(QRectF(at, QSizeF(from.size())), image, from);
+  }
   painter_.restore();
 }
 

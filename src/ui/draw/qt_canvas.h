@@ -16,6 +16,8 @@ namespace kenmo {
 // Pens of width 0 or 1 are cosmetic (one device pixel whatever the mapping); text stays upright
 // and is sized by the mapping's scales. Raster operations and inverting need a raster device
 // (QImage, screen); elsewhere they draw as copies and inverting draws nothing.
+// Device bitmaps are QtBitmaps (a QImage at the DIB's depth); memory canvases exist on the raster
+// engine only (images, windows), so a picture or print keeps its drawing as vectors.
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(QPainter& painter);
@@ -38,6 +40,9 @@ class QtCanvas : public Canvas {
   using Canvas::drawDib;
   void drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
                RasterOp op) override;
+  std::shared_ptr<const DeviceBitmap> createBitmap(std::shared_ptr<const Dib> dib) const override;
+  std::unique_ptr<MemoryCanvas> createMemoryCanvas(Size size) const override;
+  void drawBitmap(Point dest, const DeviceBitmap& bitmap, const Rect& source) override;
   void intersectClipRect(const Rect& r) override;
   void excludeClipRect(const Rect& r) override;
   void resetClip() override;

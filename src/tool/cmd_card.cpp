@@ -1,0 +1,280 @@
+// kenmo-tool card: paints the client area of a browse card showing one object, strip and
+// status box included, through the card browser's own paint procedure, into a PNG, SVG or PDF
+// picture. The card lives in a window of the tool's own that only reports its size.
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cards/card_browser.h"
+#include "cards/card_desk.h"
+#include "query/query_context.h"
+#include "render/background_type.h"
+#include "shell/settings.h"
+#include "store/tree_index.h"
+#include "tool/render_picture.h"
+#include "tool/stderr_host.h"
+#include "tool/tool_command.h"
+#include "tool/tool_dataset.h"
+#include "tool/tool_gui.h"
+#include "ui/draw/qt_canvas.h"
+#include "ui/draw/qt_text_measurer.h"
+
+namespace kenmo::tool {
+namespace {
+
+int runCard(std::span<char* const> args);
+
+const ToolCommand kCard{
+    "card", "paint an object's card into a PNG, SVG or PDF picture",
+    "card DATASET ID -o OUT [--size WxH] [--zoom L,T,R,B]\n"
+    "  paints the client area of a browse card showing the object with that ID: the strip\n"
+    "  with its status box and the background, fitted and cached as a card window does it.\n"
+    "  OUT ending in .png, .svg or .pdf chooses the format. The client area is WxH pixels\n"
+    "  (default: DefaultWidth x DefaultHeight of KENMO.INI, 510x455). --zoom first zooms a\n"
+    "  plot or metafile card into the device rectangle L,T,R,B (client pixels, as a dragged\n"
+    "  rubber rectangle). Exit 1 when no object has the ID, when its background is not\n"
+    "  drawn (with the message that says why), or when the zoom is refused.",
+    runCard};
+const ToolCommandRegistration kRegistration{kCard};
+
+constexpr int kMessageZoomTooFar = 85;
+constexpr int kMessageZoomEmpty = 90;
+
+struct CardOptions {
+  std::string dataset;
+  std::int32_t id = 0;
+  std::string out;
+  std::optional<Size> size;
+  std::optional<Rect> zoom;
+};
+
+bool parseLong(std::string_view text, long low, long high, long& value) {
+  std::string s(text);
+  char* end = nullptr;
+  value = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && end != s.c_str() && *end == '\0' && value >= low && value <= high;
+}
+
+std::optional<Size> parseSize(std::string_view text) {
+  std::size_t x = text.find('x');
+  long width = 0;
+  long height = 0;
+  if (x == std::string_view::npos || !parseLong(text.substr(0, x), 1, 16000, width) ||
+      !parseLong(text.substr(x + 1), 1, 16000, height))
+    return std::nullopt;
+  return Size{static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+}
+
+std::optional<Rect> parseRect(std::string_view text) {
+  long v[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    std::size_t comma = i < 3 ? text.find(',') : text.size();
+    if (comma == std::string_view::npos || !parseLong(text.substr(0, comma), -32768, 32767, v[i]))
+      return std::nullopt;
+    text = i < 3 ? text.substr(comma + 1) : std::string_view{};
+  }
+  return Rect{static_cast<std::int32_t>(v[0]), static_cast<std::int32_t>(v[1]),
+              static_cast<std::int32_t>(v[2]), static_cast<std::int32_t>(v[3])};
+}
+
+std::optional<CardOptions> parseOptions(std::span<char* const> args) {
+  CardOptions o;
+  int positional = 0;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view a = args[i];
+    bool hasValue = i + 1 < args.size();
+    if ((a == "-o" || a == "--output") && hasValue) {
+      o.out = args[++i];
+    } else if (a == "--size" && hasValue) {
+      o.size = parseSize(args[++i]);
+      if (!o.size) return std::nullopt;
+    } else if (a == "--zoom" && hasValue) {
+      o.zoom = parseRect(args[++i]);
+      if (!o.zoom) return std::nullopt;
+    } else if (!a.empty() && a[0] != '-' && positional == 0) {
+      o.dataset = a;
+      ++positional;
+    } else if (!a.empty() && positional == 1) {
+      long id = 0;
+      if (!parseLong(a, 1, 2147483647, id)) return std::nullopt;
+      o.id = static_cast<std::int32_t>(id);
+      ++positional;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (positional != 2 || o.out.empty()) return std::nullopt;
+  return o;
+}
+
+// The stderr host that also remembers the last message, to name it when a background fails.
+class CardToolHost : public StderrHost {
+ public:
+  void reportMessage(int number) override {
+    last_ = number;
+    StderrHost::reportMessage(number);
+  }
+  int lastMessage() const { return last_; }
+
+ private:
+  int last_ = 0;
+};
+
+// A card window with no screen: it has a client size and nothing else happens to it.
+class PictureCardWindow : public CardWindow {
+ public:
+  explicit PictureCardWindow(Size client) : client_(client) {}
+
+  Size clientSize() const override { return client_; }
+  void invalidate(const Rect&) override {}
+  void scroll(int, int, const Rect&) override {}
+  void titleChanged() override {}
+  void buttonsChanged() override {}
+  void scrollBarsChanged() override {}
+  void showRubberBand(const std::optional<Rect>&) override {}
+  void focus() override {}
+  bool hasFocus() const override { return false; }
+  bool isIconic() const override { return false; }
+  void restore() override {}
+  bool isMaximized() const override { return false; }
+  void setEnabled(bool) override {}
+  void setCursor(CardCursor) override {}
+  void captureMouse(bool) override {}
+  CardScreenPlacement placement() const override {
+    CardScreenPlacement p;
+    p.screen = client_;
+    return p;
+  }
+  void copyAreaToClipboard(const Rect&, const std::optional<LogicalPalette>&) override {}
+  void destroy() override {}
+
+ private:
+  Size client_;
+};
+
+class EmptySearchList : public CardSearchList {
+ public:
+  int count() const override { return 0; }
+  int selection() const override { return -1; }
+  void select(int) override {}
+  std::string entry(int) const override { return {}; }
+  int findEntry(const std::string&, int) const override { return -1; }
+  bool newCardOption() const override { return false; }
+  void setNewCardOption(bool) override {}
+  void setVisible(bool) override {}
+  void showAndFocus() override {}
+};
+
+// The tool's desk: one window of the picture's size, no search window, nothing to launch.
+class PictureCardDesk : public CardDesk {
+ public:
+  PictureCardDesk(Dataset& ds, Size client) : query_(ds), client_(client) {}
+
+  std::unique_ptr<CardWindow> createCardWindow(Card&, const CardWindowPlacement&) override {
+    return std::make_unique<PictureCardWindow>(client_);
+  }
+  // Room for any card size, so that a card is never opened maximised.
+  Size screenSize() const override { return {32767, 32767}; }
+  CardSearchList& searchList() override { return list_; }
+  QueryContext& queryContext() override { return query_; }
+  bool openWithDesktop(const std::string&) override { return false; }
+  bool startProgram(const std::string&) override { return false; }
+  void showHelp(int) override {}
+  void enableMainWindows(bool) override {}
+  void showDetails(Card&) override {}
+
+ private:
+  EmptySearchList list_;
+  QueryContext query_;
+  Size client_;
+};
+
+// Paints the card into a throw-away image of its client size, so that the content extents a
+// plot's first paint finds are known before a zoom.
+void paintOnce(CardBrowser& browser, Card& card, Size client) {
+  QImage image(client.cx, client.cy, QImage::Format_RGB32);
+  if (image.isNull()) return;
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  QtCanvas canvas(painter);
+  browser.paint(card, canvas);
+}
+
+int runCard(std::span<char* const> args) {
+  std::optional<CardOptions> options = parseOptions(args);
+  if (!options) return printUsage(kCard, true);
+  const CardOptions& o = *options;
+  std::optional<PictureFormat> format = pictureFormatFor(o.out);
+  if (!format) {
+    std::fprintf(stderr, "kenmo-tool card: %s: output must end in .png, .svg or .pdf\n",
+                 o.out.c_str());
+    return kExitUsage;
+  }
+
+  ToolGuiApplication app;
+  CardToolHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  ProfileFile ini(ProfileFile::defaultPath());
+  Options settings = readOptions(ini);
+  if (!openToolDataset(ds, settings, o.dataset)) return kExitFailure;
+
+  std::int32_t obj = treeFindKey(ds, kObjectsTree, {}, o.id);
+  if (obj == 0) {
+    std::fprintf(stderr, "kenmo-tool card: %s: no object with ID %d\n", o.dataset.c_str(), o.id);
+    return kExitFailure;
+  }
+  Size client{settings.defaultWidth > 0 ? settings.defaultWidth : 510,
+              settings.defaultHeight > 0 ? settings.defaultHeight : 455};
+  if (o.size) client = *o.size;
+
+  QtTextMeasurer measurer;
+  PictureCardDesk desk(ds, client);
+  CardBrowser browser(ds, desk, ini, settings, measurer);
+  Card* card = browser.openCard();
+  if (!card) return kExitFailure;
+  card->entry().object = obj;
+  browser.loadCardEntry(*card, true);
+
+  const Obj& object = ds.objs[obj];
+  bool hadBackground = object.backgroundType != 0 && !heapString(ds, object.background).empty();
+  auto backgroundFailed = [&] {
+    if (!hadBackground || object.backgroundType != 0) return false;
+    std::fprintf(stderr, "kenmo-tool card: ID %d: the background was not drawn (message %d)\n",
+                 o.id, host.lastMessage());
+    return true;
+  };
+
+  if (o.zoom) {
+    if (!isVectorBackground(object.backgroundType)) {
+      std::fprintf(stderr, "kenmo-tool card: ID %d: only plot and metafile cards zoom\n", o.id);
+      return kExitFailure;
+    }
+    paintOnce(browser, *card, client);
+    if (backgroundFailed()) return kExitFailure;
+    Rect rect = *o.zoom;
+    bool empty = rect.left == rect.right || rect.top == rect.bottom;
+    if (browser.zoomToRectangle(*card, rect) == 0) {
+      host.reportMessage(empty ? kMessageZoomEmpty : kMessageZoomTooFar);
+      return kExitFailure;
+    }
+    browser.refreshCard(*card, CardRefreshScope::Area, CardCacheDrop::Bitmap);
+  }
+
+  bool written = writePicture(o.out, *format, client.cx, client.cy,
+                              [&](Canvas& canvas) { browser.paint(*card, canvas); });
+  if (backgroundFailed()) return kExitFailure;
+  if (!written) {
+    std::fprintf(stderr, "kenmo-tool card: %s: cannot write\n", o.out.c_str());
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+}  // namespace kenmo::tool
