@@ -129,6 +129,7 @@ class CardToolHost : public StderrHost {
 class PictureCardWindow : public CardWindow {
  public:
   explicit PictureCardWindow(Size client) : client_(client) {}
+  virtual ~PictureCardWindow() = default;
 
   Size clientSize() const override { return client_; }
   void invalidate(const Rect&) override {}
@@ -137,6 +138,7 @@ class PictureCardWindow : public CardWindow {
   void buttonsChanged() override {}
   void scrollBarsChanged() override {}
   void showRubberBand(const std::optional<Rect>&) override {}
+  void showSpotTip(const std::string&) override {}
   void focus() override {}
   bool hasFocus() const override { return false; }
   bool isIconic() const override { return false; }
@@ -175,8 +177,9 @@ class PictureCardDesk : public CardDesk {
  public:
   PictureCardDesk(Dataset& ds, Size client) : query_(ds), client_(client) {}
 
-  std::unique_ptr<CardWindow> createCardWindow(Card&, const CardWindowPlacement&) override {
-    return std::make_unique<PictureCardWindow>(client_);
+  CardWindow* createCardWindow(Card&, const CardWindowPlacement&) override {
+    windows_.push_back(std::make_unique<PictureCardWindow>(client_));
+    return windows_.back().get();
   }
   // Room for any card size, so that a card is never opened maximised.
   Size screenSize() const override { return {32767, 32767}; }
@@ -192,6 +195,7 @@ class PictureCardDesk : public CardDesk {
   EmptySearchList list_;
   QueryContext query_;
   Size client_;
+  std::vector<std::unique_ptr<PictureCardWindow>> windows_;
 };
 
 // Paints the card into a throw-away image of its client size, so that the content extents a
