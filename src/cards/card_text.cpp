@@ -146,6 +146,15 @@ std::string resolveSpotText(const Dataset& ds, std::int32_t obj, std::string_vie
   return resolved;
 }
 
+std::string shownSpotText(const Dataset& ds, std::int32_t obj, const HotSpot& spot,
+                          const TextDefaults& defaults) {
+  EffectiveTextStyle style = effectiveTextStyle(spot.textStyle1, spot.textStyle2, defaults);
+  int colorIndex = 0;
+  std::string text = resolveSpotText(ds, obj, heapString(ds, spot.text), style, false, colorIndex);
+  std::replace(text.begin(), text.end(), kVerticalTab, '\n');
+  return text;
+}
+
 void drawSpotText(Canvas& canvas, const Rect& deviceRect, const HotSpot& spot, double zoomRatio,
                   const Dataset& ds, std::int32_t obj, const TextDefaults& defaults,
                   bool singleEdit) {

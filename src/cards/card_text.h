@@ -54,6 +54,10 @@ inline constexpr std::size_t kMaxCardText = 900;
 std::string resolveSpotText(const Dataset& ds, std::int32_t obj, std::string_view text,
                             const EffectiveTextStyle& style, bool singleEdit, int& colorIndex);
 
+// The text a browse card shows in `spot` for object `obj`, line breaks included.
+std::string shownSpotText(const Dataset& ds, std::int32_t obj, const HotSpot& spot,
+                          const TextDefaults& defaults);
+
 // Draws the spot's text into its device rectangle at the card's zoom ratio.
 void drawSpotText(Canvas& canvas, const Rect& deviceRect, const HotSpot& spot, double zoomRatio,
                   const Dataset& ds, std::int32_t obj, const TextDefaults& defaults,

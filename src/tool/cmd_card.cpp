@@ -12,6 +12,9 @@
 
 #include "cards/card_browser.h"
 #include "cards/card_desk.h"
+#include "cards/card_spots.h"
+#include "cards/card_text.h"
+#include "platform/cp1252.h"
 #include "query/query_context.h"
 #include "render/background_type.h"
 #include "shell/settings.h"
@@ -32,13 +35,18 @@ int runCard(std::span<char* const> args);
 const ToolCommand kCard{
     "card", "paint an object's card into a PNG, SVG or PDF picture",
     "card DATASET ID -o OUT [--size WxH] [--zoom L,T,R,B]\n"
+    "card DATASET ID --spots [--size WxH] [--zoom L,T,R,B]\n"
     "  paints the client area of a browse card showing the object with that ID: the strip\n"
     "  with its status box and the background, fitted and cached as a card window does it.\n"
     "  OUT ending in .png, .svg or .pdf chooses the format. The client area is WxH pixels\n"
     "  (default: DefaultWidth x DefaultHeight of KENMO.INI, 510x455). --zoom first zooms a\n"
     "  plot or metafile card into the device rectangle L,T,R,B (client pixels, as a dragged\n"
     "  rubber rectangle). Exit 1 when no object has the ID, when its background is not\n"
-    "  drawn (with the message that says why), or when the zoom is refused.",
+    "  drawn (with the message that says why), or when the zoom is refused.\n"
+    "  --spots prints, instead of a picture, one line per hot spot of the object's frame in\n"
+    "  frame order: index<TAB>appearance<TAB>action<TAB>L T R B<TAB>text<TAB>action text, with\n"
+    "  the spot's device rectangle at that card size and zoom and its text as the card shows\n"
+    "  it (UTF-8; tab, line break and backslash written as \\t, \\n and \\\\).",
     runCard};
 const ToolCommandRegistration kRegistration{kCard};
 
@@ -51,6 +59,7 @@ struct CardOptions {
   std::string out;
   std::optional<Size> size;
   std::optional<Rect> zoom;
+  bool spots = false;
 };
 
 bool parseLong(std::string_view text, long low, long high, long& value) {
@@ -96,6 +105,8 @@ std::optional<CardOptions> parseOptions(std::span<char* const> args) {
     } else if (a == "--zoom" && hasValue) {
       o.zoom = parseRect(args[++i]);
       if (!o.zoom) return std::nullopt;
+    } else if (a == "--spots") {
+      o.spots = true;
     } else if (!a.empty() && a[0] != '-' && positional == 0) {
       o.dataset = a;
       ++positional;
@@ -108,7 +119,7 @@ std::optional<CardOptions> parseOptions(std::span<char* const> args) {
       return std::nullopt;
     }
   }
-  if (positional != 2 || o.out.empty()) return std::nullopt;
+  if (positional != 2 || o.out.empty() == !o.spots) return std::nullopt;
   return o;
 }
 
@@ -200,6 +211,37 @@ class PictureCardDesk : public CardDesk {
 
 // Paints the card into a throw-away image of its client size, so that the content extents a
 // plot's first paint finds are known before a zoom.
+void paintOnce(CardBrowser& browser, Card& card, Size client);
+
+// Scripts read the texts one spot per line: what would break a line or a field is escaped.
+std::string escaped(std::string_view cp1252) {
+  std::string out;
+  for (char c : cp1252ToUtf8(cp1252)) {
+    if (c == '\\') out += "\\\\";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\r') continue;
+    else out += c;
+  }
+  return out;
+}
+
+void printSpots(Dataset& ds, CardBrowser& browser, const Card& card) {
+  const Obj& object = ds.objs[card.entry().object];
+  const ForegroundEntry* frame = findForeground(ds, object.foreground);
+  if (!frame) return;
+  CardMapping mapping;
+  browser.mappingOf(card, mapping);
+  int index = 0;
+  for (const HotSpot& spot : frame->spots) {
+    Rect r = spotDeviceRect(spot, mapping);
+    std::printf("%d\t%d\t%d\t%d %d %d %d\t%s\t%s\n", index++, spot.appearance, spot.action, r.left,
+                r.top, r.right, r.bottom,
+                escaped(shownSpotText(ds, card.entry().object, spot, browser.textDefaults())).c_str(),
+                escaped(heapString(ds, spot.actionText)).c_str());
+  }
+}
+
 void paintOnce(CardBrowser& browser, Card& card, Size client) {
   QImage image(client.cx, client.cy, QImage::Format_RGB32);
   if (image.isNull()) return;
@@ -214,7 +256,7 @@ int runCard(std::span<char* const> args) {
   if (!options) return printUsage(kCard, true);
   const CardOptions& o = *options;
   std::optional<PictureFormat> format = pictureFormatFor(o.out);
-  if (!format) {
+  if (!o.spots && !format) {
     std::fprintf(stderr, "kenmo-tool card: %s: output must end in .png, .svg or .pdf\n",
                  o.out.c_str());
     return kExitUsage;
@@ -254,13 +296,16 @@ int runCard(std::span<char* const> args) {
     return true;
   };
 
+  if (o.zoom || o.spots) {
+    // A plot's content is known after its first paint; the spots are placed in it.
+    paintOnce(browser, *card, client);
+    if (backgroundFailed()) return kExitFailure;
+  }
   if (o.zoom) {
     if (!isVectorBackground(object.backgroundType)) {
       std::fprintf(stderr, "kenmo-tool card: ID %d: only plot and metafile cards zoom\n", o.id);
       return kExitFailure;
     }
-    paintOnce(browser, *card, client);
-    if (backgroundFailed()) return kExitFailure;
     Rect rect = *o.zoom;
     bool empty = rect.left == rect.right || rect.top == rect.bottom;
     if (browser.zoomToRectangle(*card, rect) == 0) {
@@ -270,6 +315,10 @@ int runCard(std::span<char* const> args) {
     browser.refreshCard(*card, CardRefreshScope::Area, CardCacheDrop::Bitmap);
   }
 
+  if (o.spots) {
+    printSpots(ds, browser, *card);
+    return kExitOk;
+  }
   bool written = writePicture(o.out, *format, client.cx, client.cy,
                               [&](Canvas& canvas) { browser.paint(*card, canvas); });
   if (backgroundFailed()) return kExitFailure;

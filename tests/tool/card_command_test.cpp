@@ -197,3 +197,36 @@ TEST_F(CardCommand, BadArgumentsAreUsageErrors) {
 
 }  // namespace
 }  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(CardCommand, SpotsListEachHotSpotWithItsRectangleAndTexts) {
+  ToolResult r = card({kDemo, std::to_string(kPulleyImage), "--spots"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "0\t2\t1\t9 33 46 48\tDrill\t1 KD-200\n"
+            "1\t2\t3\t49 33 116 48\tSame material\tMaterial = !Material\n"
+            "2\t2\t3\t119 33 162 48\tSupplier\tSupplier = !Supplier\n"
+            "3\t1\t0\t25 53 146 146\t\t\n");
+  // A plot's spots follow its fit and its zoom.
+  ToolResult whole = card({kDemo, std::to_string(kDrillPlot), "--spots"});
+  ToolResult zoomed = card({kDemo, std::to_string(kDrillPlot), "--spots", "--zoom", "100,100,300,300"});
+  ASSERT_EQ(zoomed.exitCode, 0) << zoomed.err;
+  EXPECT_NE(whole.out.find("0\t1\t1\t141 69 350 150\t\t2 Head\n"), std::string::npos) << whole.out;
+  EXPECT_NE(whole.out, zoomed.out);
+}
+
+TEST_F(CardCommand, DetailsPrintsTheObjectOldestPairFirst) {
+  ToolResult r = runTool({"details", kDemo, std::to_string(kPulleyImage)}, "",
+                         {"KENMO_INI=" + dir_.write("KENMO.INI", "")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find("Assembly")),
+            "_description = Spindle pulley, three step\n_foreground = 3: PART.FRM\n"
+            "_background = IMAGES\\PULLEY.GIF (Type 774)\n\nKind = Part\n");
+  EXPECT_EQ(runTool({"details", kDemo, "999"}).exitCode, 1);
+  EXPECT_EQ(runTool({"details", kDemo}).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
