@@ -12,7 +12,15 @@
 #include "cards/card_browser.h"
 #include "scripted_host.h"
 #include "temp_dir.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
 #include "ui/card_widget.h"
+#include "ui/details_dialog.h"
+#include "ui/dialog_controls.h"
+#include "ui/text_properties_dialog.h"
+#include "ui/value_picker_dialog.h"
 #include "ui/entry_list.h"
 #include "ui/main_window.h"
 #include "ui/search_window.h"
@@ -121,6 +129,86 @@ TEST_F(CardWindowTest, ClearingTheDatasetClosesEveryCard) {
   window->dispatch(102);
   settle();
   EXPECT_TRUE(window->cards().openCards().empty());
+}
+
+// The middle of hit rectangle `index` of a painted card.
+Point spotCentre(const Card& card, int index) {
+  const HitRect& r = card.hitRects[static_cast<std::size_t>(index)];
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(CardWindowTest, TheDemoLinksQueryLinksAndPromptsWork) {
+  CardWidget* widget = front();
+  ASSERT_NE(widget, nullptr);
+  Card& card = *widget->card();
+  CardBrowser& cards = window->cards();
+  widget->grab();  // paints: the hit rectangles are known
+  // Frame 1: five direct links, then two query links, a prompt and a prompting query link.
+  int spots = 0;
+  while (!card.hitRects[static_cast<std::size_t>(spots)].isEndMarker()) ++spots;
+  ASSERT_EQ(spots, 9);
+
+  cards.mouseDown(card, spotCentre(card, 0));  // the head
+  EXPECT_EQ(card.depth, 1);
+  EXPECT_EQ(widget->windowTitle(), "Head assembly");
+  widget->grab();
+
+  // "Its parts": the head's parts in the search list, the first of them on a new entry.
+  cards.mouseDown(card, spotCentre(card, 1));
+  EXPECT_EQ(card.depth, 2);
+  QString status = window->searchWindow()->statusText();
+  EXPECT_TRUE(status.startsWith("10 out of 41")) << status.toStdString();
+  cards.command(card, kCardBacktrack);
+  EXPECT_EQ(card.depth, 1);
+  EXPECT_TRUE(window->searchWindow()->statusText().startsWith("41 out of 41"));
+
+  // "Pick a material" puts the chosen value on the blackboard ...
+  widget->grab();
+  kenmo::testing::onNextModal<QDialog>([](QDialog* dialog) {
+    auto* d = dynamic_cast<ValuePickerDialog*>(dialog);
+    ASSERT_NE(d, nullptr);
+    auto* list = findControl<QListWidget>(d, 708);
+    for (int row = 0; row < list->count(); ++row)
+      if (list->item(row)->text() == "Steel") list->item(row)->setSelected(true);
+    findControl<QPushButton>(d, 1)->click();
+  });
+  cards.mouseDown(card, spotCentre(card, 2));
+  ASSERT_NE(window->dataset().blackboard, 0);
+  // ... which "Its parts in it" then uses without asking.
+  cards.mouseDown(card, spotCentre(card, 3));
+  status = window->searchWindow()->statusText();
+  EXPECT_TRUE(status.startsWith("4 out of 41")) << status.toStdString();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CardWindowTest, DetailsListTheObjectAndCopyIt) {
+  Card& card = *front()->card();
+  kenmo::testing::onNextModal<QDialog>([](QDialog* dialog) {
+    auto* d = dynamic_cast<DetailsDialog*>(dialog);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Details");
+    EXPECT_TRUE(d->text().startsWith("_description = KD-200 bench drill\n_foreground = 1: DRILL.FRM"))
+        << d->text().toStdString();
+    findControl<QPushButton>(d, kCtlDetailsCopy)->click();
+    findControl<QPushButton>(d, 1)->click();
+  });
+  window->cards().command(card, kCardDetails);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("Part number = KD-200"));
+}
+
+TEST_F(CardWindowTest, TextDefaultsChangeTheOptionsAndRepaintTheCards) {
+  kenmo::testing::onNextModal<QDialog>([](QDialog* dialog) {
+    auto* d = dynamic_cast<TextPropertiesDialog*>(dialog);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Text Defaults");
+    auto* size = findControl<QComboBox>(d, 1011);
+    EXPECT_EQ(size->currentText(), "16");
+    size->setCurrentIndex(size->findText("24"));
+    findControl<QCheckBox>(d, 1012)->setChecked(true);
+    findControl<QPushButton>(d, 1)->click();
+  });
+  window->dispatch(406);
+  EXPECT_EQ(window->options().defaultFont, 24 | (2 << 8) | (1 << 11));
 }
 
 }  // namespace
