@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "cards/foreground_frames.h"
 #include "query/list_entry.h"
 #include "query/search_list.h"
 #include "render/background_renderers.h"
 #include "shell/message_table.h"
 #include "shell/settings.h"
+#include "store/records.h"
 
 namespace kenmo {
 namespace {
@@ -42,6 +44,7 @@ CardBrowser::CardBrowser(Dataset& dataset, CardDesk& desk, const ProfileFile& in
       toolbar_(readToolbarSettings(ini)) {}
 
 CardBrowser::~CardBrowser() {
+  freeFrame(ds_, scratchFrame_);
   for (auto& c : cards_) {
     c->card.window = nullptr;
     if (c->window) c->window->destroy();
@@ -60,16 +63,17 @@ BackgroundCode CardBrowser::typeOf(const Card& card) const {
 
 // --- The card list -------------------------------------------------------------------------
 
-Card* CardBrowser::openCard() {
+Card* CardBrowser::openCard(CardKind kind) {
   auto slot = std::make_unique<OpenCard>();
   if (!slot) {
     ds_.host().reportMessage(kMessageOutOfMemory);
     return nullptr;
   }
   Card& card = slot->card;
-  card.kind = CardKind::Browse;
+  bool browse = kind == CardKind::Browse;
+  card.kind = kind;
   card.clearHitRects();
-  card.buttons = layoutCardToolbar(true, menuObjectId_ > 0, toolbar_);
+  card.buttons = layoutCardToolbar(browse, browse && menuObjectId_ > 0, toolbar_);
 
   Size screen = desk_.screenSize();
   int width = options_.defaultWidth;
@@ -84,8 +88,15 @@ Card* CardBrowser::openCard() {
     maximized = true;
   }
   CardWindowPlacement placement;
-  placement.frame.left = screen.cx - width - kScreenSlack;
-  placement.frame.top = screen.cy - height - kScreenSlack;
+  if (browse) {
+    placement.frame.left = screen.cx - width - kScreenSlack;
+    placement.frame.top = screen.cy - height - kScreenSlack;
+  } else {
+    // The single-edit card sits at the left, with room for its menu bar.
+    placement.frame.left = 20;
+    placement.frame.top = screen.cy - height - 20;
+    height += 20;
+  }
   placement.frame.right = placement.frame.left + width;
   placement.frame.bottom = placement.frame.top + height;
   placement.maximized = maximized;
@@ -93,9 +104,11 @@ Card* CardBrowser::openCard() {
   slot->window = desk_.createCardWindow(card, placement);
   if (!slot->window) return nullptr;
   card.window = slot->window;
-  desk_.searchList().setNewCardOption(false);
   cards_.push_back(std::move(slot));
-  open_.insert(open_.begin(), &card);
+  if (browse) {
+    desk_.searchList().setNewCardOption(false);
+    open_.insert(open_.begin(), &card);
+  }
   return &card;
 }
 
@@ -240,7 +253,10 @@ void CardBrowser::setEntryFrame(Card& card) {
   if (!isVectorBackground(code)) {
     const Obj* obj = objectOf(e);
     Extents box{0, 0, 5, 5};
-    if (const ForegroundEntry* frame = obj ? findForeground(ds_, obj->foreground) : nullptr) {
+    const ForegroundEntry* frame = !card.isBrowse() ? &scratchFrame_
+                                   : obj            ? findForeground(ds_, obj->foreground)
+                                                    : nullptr;
+    if (frame) {
       auto widen = [](double v, std::int16_t& low, std::int16_t& high) {
         if (v > high - 5) high = clampToInt16(static_cast<std::int64_t>(v) + 5);
         else if (v < low + 5) low = clampToInt16(static_cast<std::int64_t>(v) - 5);
@@ -382,6 +398,14 @@ void CardBrowser::destroyCard(Card& card) {
   if (card.isBrowse()) {
     std::erase(open_, &card);
     if (open_.empty()) desk_.searchList().setNewCardOption(true);
+  } else {
+    editMode_ = 0;
+    singleEdit_ = nullptr;
+    freeFrame(ds_, scratchFrame_);
+    if (scratchObj_ > 0) deleteObj(ds_, scratchObj_);
+    scratchObj_ = 0;
+    card.stack[0].object = 0;
+    desk_.singleEditOpened(false);
   }
   for (int i = 0; i <= card.depth; ++i) releaseEntry(card.stack[i], true);
   std::unique_ptr<OpenCard> gone = std::move(*it);
@@ -398,7 +422,9 @@ void CardBrowser::closeAllCards() {
   clearAllSearchListSlots(ds_, *this);
 }
 
-void CardBrowser::refreshAllCards(int mode, bool /*alsoEdit*/) {
+void CardBrowser::refreshAllCards(int mode, bool alsoEdit) {
+  if (alsoEdit && singleEdit_)
+    refreshCard(*singleEdit_, static_cast<CardRefreshScope>(mode * 2 / 3), CardCacheDrop::Keep);
   for (Card* card : open_) {
     if (mode == 1) refreshCard(*card, CardRefreshScope::Area, CardCacheDrop::All);
     else if (mode == 2) refreshCard(*card, CardRefreshScope::Area, CardCacheDrop::Keep);

@@ -38,7 +38,7 @@ class CardBrowser : public SearchSlotOwner {
 
   // --- The card list.
   // A new browse card at the front of the open-card list; nullptr when its window failed.
-  Card* openCard();
+  Card* openCard() { return openCard(CardKind::Browse); }
   void showSelectedObject();
   bool stepSearchList(int delta, bool apply);
   Card* frontCard() const { return open_.empty() ? nullptr : open_.front(); }
@@ -72,7 +72,7 @@ class CardBrowser : public SearchSlotOwner {
   void focused(Card& card);
   void deactivated(Card& card);
   void resized(Card& card, bool minimized);
-  void mouseDown(Card& card, Point p);
+  void mouseDown(Card& card, Point p, bool shift = false);
   void mouseMove(Card& card, Point p);
   void mouseUp(Card& card, Point p, bool rightButton);
   // Hot spots: the spot under a pointer, following a spot's action, and the keyboard's way to
@@ -97,6 +97,23 @@ class CardBrowser : public SearchSlotOwner {
   Rect snapshotArea(const Card& card) const;
   bool cardFullyOnScreen(const Card& card) const;
 
+  // --- Update mode: the single-edit card with its scratch object and scratch frame.
+  Card* singleEditCard() const { return singleEdit_; }
+  // The card, opened when there is none, else restored and focused.
+  Card* openSingleEdit();
+  // F2: the object selected in the search list loaded into the single-edit card.
+  void editSelectedObject();
+  // The card's save prompts, then the card closed; false when the user cancelled a prompt.
+  bool closeSingleEditCard();
+  bool editedObjectHasPair(std::int32_t pair) const;
+  const ForegroundEntry& scratchFrame() const { return scratchFrame_; }
+  std::int32_t scratchObject() const { return scratchObj_; }
+  int snapSize() const { return snapSize_; }
+  int editMode() const { return editMode_; }
+  bool objectModified() const { return objectModified_; }
+  bool foregroundModified() const { return foregroundModified_; }
+  int selectedSpot() const { return selectedSpot_; }
+
   // SearchSlotOwner
   bool slotIsFree(int slot) override;
   void renumberSlot(int from, int to) override;
@@ -105,6 +122,7 @@ class CardBrowser : public SearchSlotOwner {
  private:
   struct OpenCard;
 
+  Card* openCard(CardKind kind);
   const Obj* objectOf(const CardStackEntry& entry) const;
   BackgroundCode typeOf(const Card& card) const;
   void setButton(Card& card, int command, std::optional<bool> visible, std::optional<bool> enabled,
@@ -124,6 +142,34 @@ class CardBrowser : public SearchSlotOwner {
   void followQueryLink(Card& card, std::string_view query, int code, bool prompting);
   void followPrompt(std::string_view name);
   void paintSpotFocus(Card& card, Canvas& canvas);
+
+  // Update mode, one step each.
+  void updateModeCommand(Card& card, int id);
+  bool foregroundSavePrompt();
+  bool objectSavePrompt();
+  bool saveObjectDialog(Card& card);
+  bool saveForegroundDialog();
+  void loadIntoScratch(std::int32_t obj);
+  void clearScratchObject();
+  void setScratchTitle(Card& card);
+  void updateToolButtons(Card& card);
+  void setSnapSize(Card& card, int size);
+  void reloadSingleEdit(Card& card, CardCacheDrop drop);
+  void loadBackgroundFile(Card& card);
+  void chooseBackgroundType(Card& card);
+  void editAttributes();
+  bool editSpot(int index);
+  void drawEditOverlay(Card& card, Canvas& canvas, const Rect& area);
+  // The editing gestures of the single-edit card.
+  int hoverEditSpot(Card& card, Point p);
+  int selectedLineDirection() const;
+  Point snapPoint(const Card& card, Point p) const;
+  void editMouseDown(Card& card, Point p, bool shift);
+  void editMouseMove(Card& card, Point p);
+  void editMouseUp(Card& card);
+  bool storeDraggedSpot(Card& card);
+  void deleteSelectedSpot();
+  void showEditRubber(Card& card);
   // Scroll-bar positions and view origins as they follow from content and client size.
   void fitScrollBars(Card& card, bool alwaysShown);
   struct ScrollAxis {
@@ -165,6 +211,17 @@ class CardBrowser : public SearchSlotOwner {
   Point dragPoint_;
   bool helpPointer_ = false;
   int selectedSpot_ = -1;
+  Card* singleEdit_ = nullptr;
+  std::int32_t scratchObj_ = 0;
+  ForegroundEntry scratchFrame_;
+  bool objectModified_ = false;
+  bool foregroundModified_ = false;
+  int snapSize_ = 1;
+  int editMode_ = 0;  // 0 none, -1 delete tool, 5 line tool, else the spot tool's style
+  int defaultSpotStyle_ = 3;
+  bool moveFlag_ = false;
+  bool resizeFlag_ = false;
+  Point moveStart_;
   std::vector<std::string> programsAllowed_;  // program paths the user agreed to run
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/card_window.h"
+#include "cards/single_edit_dialogs.h"
 #include "platform/canvas_types.h"
 #include "query/query_context.h"
 
@@ -53,6 +54,10 @@ class CardDesk {
   virtual void enableMainWindows(bool enable) = 0;
   // The Details dialog of a card's object.
   virtual void showDetails(Card& card) = 0;
+  // The dialogs of update mode; without a program they all answer Cancel.
+  virtual SingleEditDialogs& singleEditDialogs();
+  // The single-edit card opened or closed (the main menu's Single Edit item follows it).
+  virtual void singleEditOpened(bool /*open*/) {}
 };
 
 }  // namespace kenmo

@@ -7,6 +7,7 @@
 #include "shell/dataset_paths.h"
 #include "shell/message_table.h"
 #include "platform/path_resolver.h"
+#include "shell/update_menu.h"
 
 namespace kenmo {
 namespace {
@@ -47,7 +48,16 @@ void CardBrowser::command(Card& card, int id) {
       desk_.enableMainWindows(true);
       break;
     case kCardClose:
-      destroyCard(card);
+      if (card.isBrowse()) destroyCard(card);
+      else closeSingleEditCard();
+      break;
+    case kCardSpotTool:
+    case kCardDeleteTool:
+    case kCardLineTool:
+      if (card.isBrowse()) break;
+      editMode_ = id == kCardSpotTool ? defaultSpotStyle_ : id == kCardDeleteTool ? -1 : 5;
+      updateToolButtons(card);
+      if (card.window && id != kCardDeleteTool) card.window->setCursor(CardCursor::Cross);
       break;
     case kCardZoomIn:
       zoomArmed_ = true;
@@ -76,6 +86,17 @@ void CardBrowser::command(Card& card, int id) {
       goToMenuObject(card);
       break;
     default:
+      if (card.isBrowse()) break;
+      if (id >= kCmdSnapFirst && id <= kCmdSnapLast) {
+        setSnapSize(card, id - 330);
+        break;
+      }
+      desk_.enableMainWindows(false);
+      enableAllCards(false);
+      if (card.window) card.window->setEnabled(true);
+      updateModeCommand(card, id);
+      enableAllCards(true);
+      desk_.enableMainWindows(true);
       break;
   }
 }
@@ -99,6 +120,10 @@ void CardBrowser::focused(Card& card) {
 void CardBrowser::deactivated(Card& card) {
   disarmZoom(card);
   dragging_ = false;
+  if (!card.isBrowse() && editMode_ != 0) {
+    editMode_ = 0;
+    updateToolButtons(card);
+  }
 }
 
 void CardBrowser::resized(Card& card, bool minimized) {
@@ -132,8 +157,12 @@ void CardBrowser::resized(Card& card, bool minimized) {
   if (reset) refreshCard(card, CardRefreshScope::Area, CardCacheDrop::Keep);
 }
 
-void CardBrowser::mouseDown(Card& card, Point p) {
+void CardBrowser::mouseDown(Card& card, Point p, bool shift) {
   if (p.y < kCardStripHeight || !card.window) return;
+  if (!card.isBrowse() && !zoomArmed_) {
+    editMouseDown(card, p, shift);
+    return;
+  }
   if (!zoomArmed_) {
     // A click without a move before it (a touch, a script) still finds its spot.
     if (hoverSpot(card, p) >= 0 && card.isBrowse()) {
@@ -153,8 +182,13 @@ void CardBrowser::mouseDown(Card& card, Point p) {
 void CardBrowser::mouseMove(Card& card, Point p) {
   if (!card.window) return;
   if (!dragging_) {
-    if (zoomArmed_) card.window->setCursor(CardCursor::Cross);
-    else hoverSpot(card, p);
+    if (zoomArmed_ || editMode_ > 0) card.window->setCursor(CardCursor::Cross);
+    else if (card.isBrowse()) hoverSpot(card, p);
+    else hoverEditSpot(card, p);
+    return;
+  }
+  if (!card.isBrowse() && !zoomArmed_) {
+    editMouseMove(card, p);
     return;
   }
   Size client = card.window->clientSize();
@@ -171,8 +205,12 @@ void CardBrowser::mouseUp(Card& card, Point /*p*/, bool rightButton) {
     if (rightButton) refreshCard(card, CardRefreshScope::Area, CardCacheDrop::Keep);
     return;
   }
-  dragging_ = false;
   if (!card.window) return;
+  if (!card.isBrowse() && !zoomArmed_) {
+    editMouseUp(card);
+    return;
+  }
+  dragging_ = false;
   card.window->captureMouse(false);
   card.window->showRubberBand(std::nullopt);
   Rect rect{dragPoint_.x, dragPoint_.y, dragAnchor_.x, dragAnchor_.y};

@@ -22,12 +22,10 @@ const ForegroundEntry* cardFrame(Dataset& ds, const Card& card) {
   return frame;
 }
 
-void drawCardForeground(Dataset& ds, Card& card, Canvas& canvas, const CardMapping& mapping,
-                        bool show, const TextDefaults& defaults) {
+void drawCardForeground(Dataset& ds, Card& card, const ForegroundEntry* frame, Canvas& canvas,
+                        const CardMapping& mapping, bool show, const TextDefaults& defaults) {
   card.clearHitRects();
-  if (!show) return;
-  const ForegroundEntry* frame = cardFrame(ds, card);
-  if (!frame) return;
+  if (!show || !frame) return;
   bool singleEdit = !card.isBrowse();
   canvas.save();
   canvas.setBackgroundMode(BackgroundMode::Transparent);

@@ -14,10 +14,11 @@ namespace kenmo {
 // is reported once (message 21) and cleared from the object.
 const ForegroundEntry* cardFrame(Dataset& ds, const Card& card);
 
-// Draws the frame of the card's current object (when `show`) and fills card.hitRects with the
-// device rectangles of its clickable spots, in frame order.
-void drawCardForeground(Dataset& ds, Card& card, Canvas& canvas, const CardMapping& mapping,
-                        bool show, const TextDefaults& defaults);
+// Draws `frame` (when `show`; none draws nothing) and fills card.hitRects with the device
+// rectangles of its clickable spots in frame order: those with an action on a browse card,
+// every spot on the single-edit card.
+void drawCardForeground(Dataset& ds, Card& card, const ForegroundEntry* frame, Canvas& canvas,
+                        const CardMapping& mapping, bool show, const TextDefaults& defaults);
 
 // The spot of the frame that hit rectangle `index` belongs to on a browse card (the index-th
 // spot with an action), or nullptr.

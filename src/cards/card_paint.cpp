@@ -95,11 +95,13 @@ void CardBrowser::paint(Card& card, Canvas& canvas) {
   canvas.setBackgroundMode(BackgroundMode::Transparent);
   canvas.intersectClipRect(area);
   paintBackground(card, canvas, area);
+  drawEditOverlay(card, canvas, area);
   bool showForegrounds = !card.isBrowse() || options_.showForeground != 0;
   if (objectOf(card.entry())) {
     CardMapping mapping;
     mappingOf(card, mapping);
-    drawCardForeground(ds_, card, canvas, mapping, showForegrounds, textDefaults());
+    const ForegroundEntry* frame = card.isBrowse() ? cardFrame(ds_, card) : &scratchFrame_;
+    drawCardForeground(ds_, card, frame, canvas, mapping, showForegrounds, textDefaults());
     paintSpotFocus(card, canvas);
   }
   canvas.restore();

@@ -10,7 +10,7 @@
 
 namespace kenmo {
 
-enum class CardCursor { Arrow, Busy, Cross, Help, Hand };
+enum class CardCursor { Arrow, Busy, Cross, Help, Hand, Delete };
 
 // Where the window lies on the screen, for the parts of a snapshot that are visible.
 struct CardScreenPlacement {
@@ -35,6 +35,8 @@ class CardWindow {
   virtual void scrollBarsChanged() = 0;
   // The rubber rectangle of a zoom drag, drawn inverted over the card (none: erased).
   virtual void showRubberBand(const std::optional<Rect>& rect) = 0;
+  // The rubber line of the line tool, from (left, top) to (right, bottom) (none: erased).
+  virtual void showRubberLine(const std::optional<Rect>& line) = 0;
 
   // The action text of the spot under the pointer as a tip ("" hides it).
   virtual void showSpotTip(const std::string& text) = 0;

@@ -150,6 +150,7 @@ class PictureCardWindow : public CardWindow {
   void scrollBarsChanged() override {}
   void showRubberBand(const std::optional<Rect>&) override {}
   void showSpotTip(const std::string&) override {}
+  void showRubberLine(const std::optional<Rect>&) override {}
   void focus() override {}
   bool hasFocus() const override { return false; }
   bool isIconic() const override { return false; }

@@ -35,6 +35,10 @@ class CardDesktop : public CardDesk, public CardSearchList {
   void showHelp(int command) override;
   void enableMainWindows(bool enable) override;
   void showDetails(Card& card) override;
+  void singleEditOpened(bool open) override {
+    if (singleEditChanged) singleEditChanged(open);
+  }
+  std::function<void(bool open)> singleEditChanged;
 
   // CardSearchList, over the search window's list box
   int count() const override;

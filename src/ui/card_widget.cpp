@@ -10,11 +10,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QMenuBar>
 #include <QStyle>
 #include <QToolTip>
 
 #include "ui/draw/qt_canvas.h"
+#include "shell/update_menu.h"
 #include "ui/entry_list.h"
+#include "ui/menu_builder.h"
 
 namespace kenmo::ui {
 namespace {
@@ -58,6 +61,8 @@ Qt::CursorShape cursorShape(CardCursor cursor) {
       return Qt::WhatsThisCursor;
     case CardCursor::Hand:
       return Qt::PointingHandCursor;
+    case CardCursor::Delete:
+      return Qt::ForbiddenCursor;
     case CardCursor::Arrow:
       break;
   }
@@ -89,7 +94,30 @@ CardWidget::CardWidget(CardBrowser& browser, Card& card, QWidget* owner)
       else browser_.scrollHorizontally(*card_, ScrollCode::Thumb, bar->sliderPosition());
     });
   }
+  if (!card.isBrowse()) {
+    // The single-edit card's menu "UpdateMenu" sits above its client area.
+    menu_ = new QMenuBar(this);
+    menuActions_ = buildMenuBar(menu_, updateMenu(), [this](int id) {
+      if (card_) browser_.command(*card_, id);
+    });
+    top_ = menu_->sizeHint().height();
+    syncSnapMarks();
+  }
   makeButtons();
+}
+
+void CardWidget::syncSnapMarks() {
+  for (auto& [id, action] : menuActions_)
+    if (id >= kCmdSnapFirst && id <= kCmdSnapLast) action->setChecked(id - 330 == browser_.snapSize());
+}
+
+Point CardWidget::clientPoint(const QMouseEvent* event) const {
+  QPoint p = event->position().toPoint();
+  return {p.x(), p.y() - top_};
+}
+
+QRect CardWidget::toWidget(const Rect& r) const {
+  return QRect(r.left, r.top + top_, r.right - r.left, r.bottom - r.top);
 }
 
 CardWidget::~CardWidget() = default;
@@ -104,7 +132,7 @@ void CardWidget::makeButtons() {
     } else {
       button = new CardToolButton(b, this);
     }
-    button->setGeometry(toQRect(b.rect));
+    button->setGeometry(toWidget(b.rect));
     button->setProperty("commandId", b.command);
     button->setVisible(b.visible);
     button->setEnabled(b.enabled);
@@ -124,7 +152,7 @@ QAbstractButton* CardWidget::button(int command) const {
 
 QRect CardWidget::clientRect() const {
   int w = width() - (vertical_->isVisible() ? vertical_->width() : 0);
-  int h = height() - (horizontal_->isVisible() ? horizontal_->height() : 0);
+  int h = height() - top_ - (horizontal_->isVisible() ? horizontal_->height() : 0);
   return QRect(0, 0, std::max(w, 0), std::max(h, 0));
 }
 
@@ -132,7 +160,8 @@ void CardWidget::layoutScrollBars() {
   int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   bool v = card_ && card_->vertical.shown;
   bool h = card_ && card_->horizontal.shown;
-  vertical_->setGeometry(width() - extent, 0, extent, height() - (h ? extent : 0));
+  if (menu_) menu_->setGeometry(0, 0, width(), top_);
+  vertical_->setGeometry(width() - extent, top_, extent, height() - top_ - (h ? extent : 0));
   horizontal_->setGeometry(0, height() - extent, width() - (v ? extent : 0), extent);
   vertical_->setVisible(v);
   horizontal_->setVisible(h);
@@ -145,10 +174,12 @@ Size CardWidget::clientSize() const {
   return {r.width(), r.height()};
 }
 
-void CardWidget::invalidate(const Rect& area) { update(toQRect(area).intersected(clientRect())); }
+void CardWidget::invalidate(const Rect& area) {
+  update(toQRect(area).intersected(clientRect()).translated(0, top_));
+}
 
 void CardWidget::scroll(int dx, int dy, const Rect& area) {
-  QWidget::scroll(dx, dy, toQRect(area).intersected(clientRect()));
+  QWidget::scroll(dx, dy, toQRect(area).intersected(clientRect()).translated(0, top_));
 }
 
 void CardWidget::titleChanged() {
@@ -157,6 +188,7 @@ void CardWidget::titleChanged() {
 
 void CardWidget::buttonsChanged() {
   if (!card_) return;
+  syncSnapMarks();
   for (const CardToolbarButton& b : card_->buttons) {
     QAbstractButton* button = this->button(b.command);
     if (!button) continue;
@@ -184,9 +216,16 @@ void CardWidget::scrollBarsChanged() {
 }
 
 void CardWidget::showRubberBand(const std::optional<Rect>& rect) {
-  QRect old = rubberBand_ ? toQRect(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  QRect old = rubberBand_ ? toWidget(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
   rubberBand_ = rect;
-  QRect now = rubberBand_ ? toQRect(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  QRect now = rubberBand_ ? toWidget(*rubberBand_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  update(old.united(now));
+}
+
+void CardWidget::showRubberLine(const std::optional<Rect>& line) {
+  QRect old = rubberLine_ ? toWidget(*rubberLine_).normalized().adjusted(-1, -1, 2, 2) : QRect();
+  rubberLine_ = line;
+  QRect now = rubberLine_ ? toWidget(*rubberLine_).normalized().adjusted(-1, -1, 2, 2) : QRect();
   update(old.united(now));
 }
 
@@ -229,7 +268,7 @@ CardScreenPlacement CardWidget::placement() const {
 void CardWidget::copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>& palette) {
   QRect r = toQRect(area).intersected(clientRect());
   if (r.isEmpty()) return;
-  QImage image = grab(r).toImage();
+  QImage image = grab(r.translated(0, top_)).toImage();
   if (palette && !palette->empty()) {
     QList<QRgb> table;
     for (const PaletteEntry& e : *palette) table.push_back(qRgb(e.red, e.green, e.blue));
@@ -251,20 +290,23 @@ bool CardWidget::focusNextPrevChild(bool) { return false; }
 
 void CardWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QRect client = clientRect();
+  QRect client = clientRect().translated(0, top_);
   painter.setClipRegion(event->region().intersected(client));
   painter.fillRect(event->rect().intersected(client), Qt::white);
   if (!card_) return;
+  painter.translate(0, top_);
   {
     QtCanvas canvas(painter);
     browser_.paint(*card_, canvas);
   }
-  if (rubberBand_) {
+  if (rubberBand_ || rubberLine_) {
     painter.setClipRect(QRect(0, kCardStripHeight, client.width(), client.height() - kCardStripHeight));
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(toQRect(*rubberBand_).normalized());
+    if (rubberBand_) painter.drawRect(toQRect(*rubberBand_).normalized());
+    if (rubberLine_)
+      painter.drawLine(rubberLine_->left, rubberLine_->top, rubberLine_->right, rubberLine_->bottom);
   }
 }
 
@@ -326,17 +368,16 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
 
 void CardWidget::mousePressEvent(QMouseEvent* event) {
   if (card_ && event->button() == Qt::LeftButton)
-    browser_.mouseDown(*card_, {event->position().toPoint().x(), event->position().toPoint().y()});
+    browser_.mouseDown(*card_, clientPoint(event), (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void CardWidget::mouseMoveEvent(QMouseEvent* event) {
-  if (card_) browser_.mouseMove(*card_, {event->position().toPoint().x(), event->position().toPoint().y()});
+  if (card_) browser_.mouseMove(*card_, clientPoint(event));
 }
 
 void CardWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (card_)
-    browser_.mouseUp(*card_, {event->position().toPoint().x(), event->position().toPoint().y()},
-                     event->button() == Qt::RightButton);
+    browser_.mouseUp(*card_, clientPoint(event), event->button() == Qt::RightButton);
 }
 
 void CardWidget::scrollAction(QScrollBar* bar, int action) {

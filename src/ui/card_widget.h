@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "cards/card_browser.h"
 #include "cards/card_window.h"
 
+class QAction;
+class QMenuBar;
+class QMouseEvent;
 class QScrollBar;
 class QAbstractButton;
 
@@ -27,7 +31,8 @@ class CardWidget : public QWidget, public CardWindow {
   QAbstractButton* button(int command) const;
   QScrollBar* verticalBar() const { return vertical_; }
   QScrollBar* horizontalBar() const { return horizontal_; }
-  // The client rectangle: the window without its scroll bars.
+  QMenuBar* menuBar() const { return menu_; }
+  // The client rectangle: the window without its menu bar and scroll bars, in client coordinates.
   QRect clientRect() const;
 
   // CardWindow
@@ -39,6 +44,7 @@ class CardWidget : public QWidget, public CardWindow {
   void scrollBarsChanged() override;
   void showRubberBand(const std::optional<Rect>& rect) override;
   void showSpotTip(const std::string& text) override;
+  void showRubberLine(const std::optional<Rect>& line) override;
   void focus() override;
   bool hasFocus() const override;
   bool isIconic() const override;
@@ -64,6 +70,11 @@ class CardWidget : public QWidget, public CardWindow {
 
  private:
   void makeButtons();
+  void syncSnapMarks();
+  // Card client coordinates of a mouse event, and widget coordinates of a client rectangle: the
+  // single-edit card's menu bar lies above its client area.
+  Point clientPoint(const QMouseEvent* event) const;
+  QRect toWidget(const Rect& r) const;
   void layoutScrollBars();
   void scrollAction(QScrollBar* bar, int action);
 
@@ -73,6 +84,10 @@ class CardWidget : public QWidget, public CardWindow {
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   std::optional<Rect> rubberBand_;
+  std::optional<Rect> rubberLine_;
+  QMenuBar* menu_ = nullptr;
+  std::map<int, QAction*> menuActions_;
+  int top_ = 0;
   bool relayingOut_ = false;
   std::string tip_;
 };

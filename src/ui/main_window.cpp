@@ -80,6 +80,8 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdSearch, &MainWindow::cmdSearch},
       {kCmdBlackboard, &MainWindow::cmdBlackboard},
       {kCmdTextDefaults, &MainWindow::cmdTextDefaults},
+      {kCmdSingleEdit, &MainWindow::cmdSingleEdit},
+      {kCmdEditSelected, &MainWindow::cmdEditSelected},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -112,6 +114,9 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
   desk_ = std::make_unique<CardDesktop>(this, *search_, *help_, dataset_);
   cards_ = std::make_unique<CardBrowser>(dataset_, *desk_, ini_, options_, *measurer_);
   desk_->setBrowser(cards_.get());
+  desk_->singleEditChanged = [this](bool open) {
+    if (QAction* a = action(kCmdSingleEdit)) a->setEnabled(!open);
+  };
   search_->setOpenObject([this](std::int32_t, bool) { cards_->showSelectedObject(); });
 }
 
@@ -267,7 +272,7 @@ void MainWindow::openDataset(const std::string& path) {
 }
 
 bool MainWindow::clearDatasetConfirmed() {
-  if (!confirmDiscardDataset()) return false;
+  if (!cards_->closeSingleEditCard() || !confirmDiscardDataset()) return false;
   clearDataset(dataset_);
   search_->clear();
   setDatasetTitle();
@@ -396,6 +401,8 @@ void MainWindow::cmdClear() {
 }
 
 void MainWindow::cmdSave() {
+  // The scratch object and frame live in the tables a save compacts.
+  if (!cards_->closeSingleEditCard()) return;
   if (dataset_.path.empty() || !hasDuvExtension(dataset_.path)) {
     cmdSaveAs();
     return;
@@ -405,6 +412,7 @@ void MainWindow::cmdSave() {
 }
 
 void MainWindow::cmdSaveAs() {
+  if (!cards_->closeSingleEditCard()) return;
   std::string chosen = runFileDialog(this, FileDialogKind::SaveAs, datasetDirectory_);
   if (chosen.empty()) return;
   host_.setWaitCursor(true);
@@ -447,6 +455,10 @@ void MainWindow::cmdTextDefaults() {
   cards_->refreshAllCards(2, true);
 }
 
+void MainWindow::cmdSingleEdit() { cards_->openSingleEdit(); }
+
+void MainWindow::cmdEditSelected() { cards_->editSelectedObject(); }
+
 void MainWindow::cmdSearch() {
   search_->showNormal();
   search_->raise();
@@ -455,7 +467,7 @@ void MainWindow::cmdSearch() {
 }
 
 bool MainWindow::shutDown() {
-  if (!confirmDiscardDataset()) return false;
+  if (!cards_->closeSingleEditCard() || !confirmDiscardDataset()) return false;
   saveSettingsAtExit(ini_, options_, recent_, host_);
   saveBlackboard();
   closing_ = true;

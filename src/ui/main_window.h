@@ -106,6 +106,8 @@ class MainWindow : public QMainWindow {
   void cmdSearch();
   void cmdBlackboard();
   void cmdTextDefaults();
+  void cmdSingleEdit();
+  void cmdEditSelected();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();

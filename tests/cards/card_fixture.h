@@ -29,6 +29,7 @@ class FakeCardWindow : public CardWindow {
   void scrollBarsChanged() override {}
   void showRubberBand(const std::optional<Rect>& rect) override { rubberBand = rect; }
   void showSpotTip(const std::string& text) override { tip = text; }
+  void showRubberLine(const std::optional<Rect>& line) override { rubberLine = line; }
   void focus() override { ++focusCalls; }
   bool hasFocus() const override { return false; }
   bool isIconic() const override { return false; }
@@ -47,6 +48,7 @@ class FakeCardWindow : public CardWindow {
   std::vector<Rect> invalidated;
   std::vector<Point> scrolled;
   std::optional<Rect> rubberBand;
+  std::optional<Rect> rubberLine;
   std::string tip;
   std::optional<Rect> clipboardArea;
   CardScreenPlacement screen;
