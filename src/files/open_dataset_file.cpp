@@ -30,7 +30,7 @@ bool readFirstBytes(const std::string& file, std::array<std::uint8_t, kRecogniti
   return true;
 }
 
-int readByContent(Dataset& ds, Options& options, std::string_view path) {
+int readByContent(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode) {
   const std::string file = resolveStoredPath(path);
   std::array<std::uint8_t, kRecognitionBytes> start{};
   std::size_t got = 0;
@@ -38,7 +38,7 @@ int readByContent(Dataset& ds, Options& options, std::string_view path) {
   TraceLog& trace = ds.trace();
   switch (recogniseDatasetContent(std::span(start).first(got))) {
     case DatasetContent::Binary:
-      return readBinaryDataset(ds, options, path);
+      return readBinaryDataset(ds, options, path, mode);
     case DatasetContent::PrototypeBinary:
       trace.record("(prototype binary file)\n");
       return readPrototypeDataset(ds, path);
@@ -53,17 +53,7 @@ int readByContent(Dataset& ds, Options& options, std::string_view path) {
   return kFileNotRecognised;
 }
 
-}  // namespace
-
-std::int32_t findObjectByDescription(const Dataset& ds, std::string_view description) {
-  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
-    const Obj& obj = ds.objs[i];
-    if (obj.id != 0 && heapString(ds, obj.description) == description) return obj.id;
-  }
-  return 0;
-}
-
-int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
+int readDatasetFile(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode,
                     MenuObjectChoice* menuObject) {
   ds.searchDepth = 0;
   switch (datasetExtensionOf(path)) {
@@ -83,7 +73,7 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
   const std::string shown(path);
   TraceLog& trace = ds.trace();
   trace.record("%s\nFILE LOAD: %s\n", kTraceRule, shown.c_str());
-  int result = readByContent(ds, options, path);
+  int result = readByContent(ds, options, path, mode);
   trace.record("%s\n", kTraceRule);
   if (result == kFileOutOfMemory) ds.host().reportMessage(8);
   if (result == kFileMalformed) ds.host().reportMessage(11);
@@ -91,6 +81,25 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
     menuObject->id = findObjectByDescription(ds, menuObject->description);
   }
   return result;
+}
+
+}  // namespace
+
+std::int32_t findObjectByDescription(const Dataset& ds, std::string_view description) {
+  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+    const Obj& obj = ds.objs[i];
+    if (obj.id != 0 && heapString(ds, obj.description) == description) return obj.id;
+  }
+  return 0;
+}
+
+int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
+                    MenuObjectChoice* menuObject) {
+  return readDatasetFile(ds, options, path, DatasetLoad::Replace, menuObject);
+}
+
+int appendDatasetFile(Dataset& ds, Options& options, std::string_view path) {
+  return readDatasetFile(ds, options, path, DatasetLoad::Append, nullptr);
 }
 
 }  // namespace kenmo
