@@ -14,16 +14,13 @@
 #include "files/chunked_input.h"
 #include "files/dataset_file_result.h"
 #include "platform/path_resolver.h"
+#include "platform/regular_file.h"
 #include "store/consistency_check.h"
 
 namespace kenmo {
 namespace {
 
 using namespace binary_dataset;
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 class BinaryDatasetReader {
  public:
@@ -214,7 +211,7 @@ int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::u
 
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode) {
   const std::string file = resolveStoredPath(path);
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+  OpenFile f = openRegularFile(file);
   struct stat info {};
   if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotRecognised;
   ChunkedInput in(f.get(), static_cast<std::uint64_t>(info.st_size));

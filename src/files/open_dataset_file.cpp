@@ -11,20 +11,17 @@
 #include "files/prototype_binary_reader.h"
 #include "files/text_index_reader.h"
 #include "platform/path_resolver.h"
+#include "platform/regular_file.h"
 
 namespace kenmo {
 namespace {
 
 constexpr const char* kTraceRule = "-----------------------------------------------";  // 47
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // The file's first characters (fewer when it is shorter); false when it cannot be opened.
 bool readFirstBytes(const std::string& file, std::array<std::uint8_t, kRecognitionBytes>& start,
                     std::size_t& got) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+  OpenFile f = openRegularFile(file);
   if (!f) return false;
   got = std::fread(start.data(), 1, start.size(), f.get());
   return true;

@@ -5,6 +5,7 @@
 #include "images/filter_background.h"
 #include "images/metafile_loader.h"
 #include "images/raster_loader.h"
+#include "platform/regular_file.h"
 #include "shell/settings.h"
 
 namespace kenmo {
@@ -28,6 +29,7 @@ ImageSettings readImageSettings(const ProfileFile& ini) {
 
 int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
                        const ImageSettings& settings, Recording& recording, Extents& extents) {
+  if (refuseIrregularFile(host, path)) return 0;
   if (c == code(BackgroundType::MiscBitmap) || c == code(BackgroundType::MiscVector)) {
     BackgroundCode type = c;
     return DrawFilterBackground(host, settings.useIsvbFilters, path, type, extents);

@@ -15,6 +15,7 @@
 #include "images/pcx_reader.h"
 #include "images/tga_reader.h"
 #include "images/tiff_reader.h"
+#include "platform/regular_file.h"
 #include "render/image_identification.h"
 
 namespace kenmo {
@@ -79,6 +80,7 @@ int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
     ReportImageError(host, kImageErrorGeneral, kLoadCannotOpen);
     return 0;
   }
+  if (refuseIrregularFile(host, path)) return 0;
   // A file that exists but cannot be read is not identified (259), or fails to open as a GIF.
   std::vector<std::uint8_t> file;
   bool readable = readImageFile(path, file);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/regular_file.h"
+
 namespace kenmo {
 namespace {
 
@@ -55,7 +57,7 @@ std::unique_ptr<WriteDocument> loadWriteDocumentBytes(Canvas& screen,
 
 std::unique_ptr<WriteDocument> loadWriteDocument(Canvas& screen, const std::string& path,
                                                  Extents& extents, int& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  OpenFile f = openRegularFile(path);
   if (!f) {
     error = kWriteCannotOpen;
     return nullptr;

@@ -9,6 +9,7 @@
 
 #include "images/image_background.h"
 #include "platform/recording.h"
+#include "platform/regular_file.h"
 #include "render/background_recognition.h"
 #include "render/background_renderers.h"
 #include "render/extension_table.h"
@@ -33,7 +34,8 @@ const ToolCommand kRender{
     "  chooses the format. A raster image without --size is written at its own size, pixel\n"
     "  for pixel. --max-bits and --dither replace the MaxBits and Dither settings of\n"
     "  KENMO.INI for images. --ops prints 'extents L T R B' and then the recorded calls, one\n"
-    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn.",
+    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn (a FILE\n"
+    "  that is not a regular file is refused with message 2).",
     runRender};
 const ToolCommandRegistration kRegistration{kRender};
 
@@ -188,6 +190,10 @@ int runRender(std::span<char* const> args) {
     return kExitUsage;
   }
 
+  // A pipe or a device would hold the tool on its first read.
+  StderrHost host;
+  if (refuseIrregularFile(host, o.file)) return kExitFailure;
+
   // Fonts need a GUI application; offscreen unless the caller chose a platform.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   qInstallMessageHandler(quietQtMessages);
@@ -196,7 +202,6 @@ int runRender(std::span<char* const> args) {
   char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
 
-  StderrHost host;
   BackgroundCode code = chooseCode(o);
   Background background;
   Drawn drawn = Drawn::NotYet;
