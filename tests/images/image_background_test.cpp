@@ -1,8 +1,7 @@
 #include "images/image_background.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "scripted_host.h"
 #include "temp_dir.h"
@@ -16,8 +15,8 @@ TEST(ImageBackground, PipeIsRefusedWithMessageTwoForEveryImageRoute) {
   testing::TempDir dir;
   const std::string pipe = dir.file("PICTURE.BMP");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (BackgroundType type : {BackgroundType::WindowsBitmap, BackgroundType::Gif,
-                              BackgroundType::WindowsMetafile}) {
+  for (BackgroundType type :
+       {BackgroundType::WindowsBitmap, BackgroundType::Gif, BackgroundType::WindowsMetafile}) {
     testing::ScriptedHost host;
     Recording recording;
     Extents extents;

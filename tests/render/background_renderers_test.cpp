@@ -1,8 +1,7 @@
 #include "render/background_renderers.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/recording.h"
 #include "scripted_host.h"
