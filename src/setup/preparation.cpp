@@ -91,7 +91,16 @@ PreparationResult prepareInstall(const PreparationInput& input, const SetupTexts
     return failure(texts[kCannotFind] + " " + installer);
   }
 
-  const std::string temp = prepareTempDirectory(requestedTempDirectory(input.environment));
+  const std::string requested = requestedTempDirectory(input.environment);
+  const PreparedTemp prepared =
+      prepareTempDirectory(requested, fallbackTempParent(input.environment));
+  const std::string& temp = prepared.directory;
+  if (prepared.fellBack) {
+    input.trace("the temporary directory \"" + requested + "\" cannot be created; " +
+                (temp.empty() ? std::string("no private one could be made either")
+                              : "using \"" + withoutSlash(temp) + "\" instead"));
+  }
+  if (temp.empty()) return failure(texts[kCannotStart]);
   const std::string tempPlace = withoutSlash(temp);
   if (sameDirectory(tempPlace, source)) return failure(texts[kRunFromTemp], true);
   std::optional<std::uint64_t> free = input.freeSpace(temp);

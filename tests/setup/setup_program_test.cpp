@@ -218,6 +218,23 @@ TEST_F(SetupProgram, CreatesTheDefaultTemporaryDirectory) {
   }
 }
 
+TEST_F(SetupProgram, TemporaryDirectoryThatCannotBeMadeFallsBackToAPrivateOne) {
+  // TEMP lies under a file: the loader must not fall back to a shared place such as "/".
+  writeInstaller();
+  dir_.write("blocker", "a file");
+  fs::create_directories(dir_.file("tmpdir"));
+  Outcome r = run({{"TEMP", dir_.file("blocker/temp")}, {"TMPDIR", dir_.file("tmpdir")}});
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  std::vector<std::string> record = installerRecord();
+  ASSERT_EQ(record.size(), 4u);
+  const std::string used = record[0];
+  EXPECT_EQ(used.rfind(dir_.file("tmpdir/RUVEVIDAZAD-"), 0), 0u) << used;
+  EXPECT_EQ(record[1], used + "/INSTALL.EXE");
+  EXPECT_EQ(fs::status(used).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(r.errors, "setup: the temporary directory \"" + dir_.file("blocker/temp") +
+                          "\" cannot be created; using \"" + used + "\" instead\n");
+}
+
 TEST_F(SetupProgram, InfCaptionReplacesEveryErrorCaption) {
   dir_.write("dist/SETUPINF.INF", "[SETUP]\n#2=Setup problem\n");
   struct Case {
