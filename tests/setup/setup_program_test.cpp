@@ -294,6 +294,27 @@ TEST_F(SetupProgram, CopiesTheUserFileList) {
   EXPECT_EQ(readFile(temp("SURVEY.DAT")), "survey");
 }
 
+TEST_F(SetupProgram, CopiesOnlyFilesInsideTheDistributionForTheOwnerOnly) {
+  writeInstaller();
+  std::string secret = dir_.write("outside/shadow", "root:secret");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  dir_.write("dist/sub/REAL.DAT", "inside");
+  dir_.write("dist/A.DAT", "plain");
+  fs::create_symlink(secret, dist("LEAK.DAT"));
+  fs::create_symlink(secret, dist("VUVIDERO.TXT"));
+  fs::create_symlink("sub/REAL.DAT", dist("LINKED.DAT"));
+  dir_.write("dist/SETUPINF.INF", "[USER-FILES]\n$TEMPDIR=*.DAT\n");
+  EXPECT_EQ(run().exitCode, 0);
+  EXPECT_FALSE(installerRecord().empty());
+  EXPECT_EQ(entries(temp()), (std::vector<std::string>{"A.DAT", "INSTALL.EXE", "LINKED.DAT"}));
+  EXPECT_EQ(readFile(temp("LINKED.DAT")), "inside");
+  // Created by the loader: only the user may enter it; copies keep the owner's bits only.
+  EXPECT_EQ(fs::status(temp()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(temp("A.DAT")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(temp("INSTALL.EXE")).permissions(), fs::perms::owner_all);
+}
+
 TEST_F(SetupProgram, KeepsACtl3dLibraryAlreadyThere) {
   writeInstaller();
   dir_.write("dist/CTL3DV2.DL_", szddCompress("new library", 'L'));
