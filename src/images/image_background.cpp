@@ -24,6 +24,8 @@ ImageSettings readImageSettings(const ProfileFile& ini) {
   s.maxBits = readIntSetting(ini, kOptionsSection, "MaxBits");
   s.dither = readStringSetting(ini, kOptionsSection, "Dither");
   s.useIsvbFilters = readIntSetting(ini, kOptionsSection, "UseISVBFilters");
+  s.maxImagePixels = readIntSetting(ini, kOptionsSection, "MaxImagePixels");
+  if (s.maxImagePixels < 1) s.maxImagePixels = kDefaultMaxImagePixels;
   return s;
 }
 
@@ -43,7 +45,7 @@ int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
   std::shared_ptr<const Dib> bitmap;
   LogicalPalette palette;
   if (!LoadRasterBackground(host, path, extents, bitmap, palette, c, settings.maxBits,
-                            settings.dither)) {
+                            settings.dither, settings.maxImagePixels)) {
     return 0;
   }
   RecordingCanvas canvas;

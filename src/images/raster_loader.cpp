@@ -74,7 +74,9 @@ Decoded decode(Host& host, int format, std::span<const std::uint8_t> file) {
 
 int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
                          std::shared_ptr<const Dib>& bitmap, LogicalPalette& palette,
-                         BackgroundCode type, int maxBitsSetting, std::string_view dither) {
+                         BackgroundCode type, int maxBitsSetting, std::string_view dither,
+                         std::int64_t maxImagePixels) {
+  if (maxImagePixels < 1) maxImagePixels = kDefaultMaxImagePixels;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     ReportImageError(host, kImageErrorGeneral, kLoadCannotOpen);
@@ -90,9 +92,19 @@ int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
     return 0;
   }
   int format = gif ? kImageGif : identifyImage(file);
+  // Refused before a pixel is allocated: a small file can declare gigabytes.
+  if (std::optional<ImageDimensions> declared = declaredImageDimensions(format, file);
+      declared && declared->pixels() > maxImagePixels) {
+    ReportImageTooLarge(host, declared->width, declared->height, maxImagePixels);
+    return 0;
+  }
   Decoded decoded = decode(host, format, file);
   if (!decoded.dib) return 0;
   Dib& dib = *decoded.dib;
+  if (std::int64_t{dib.width} * dib.height > maxImagePixels) {
+    ReportImageTooLarge(host, dib.width, dib.height, maxImagePixels);
+    return 0;
+  }
 
   extents = {0, 0, clampToInt16(dib.width), clampToInt16(dib.height)};
   int bitCount = dib.bitCount;

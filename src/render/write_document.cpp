@@ -1,5 +1,6 @@
 #include "render/write_document.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -59,7 +60,8 @@ std::unique_ptr<WriteDocument> loadWriteDocument(Canvas& screen, const std::stri
                                                  Extents& extents, int& error) {
   OpenFile f = openRegularFile(path);
   if (!f) {
-    error = kWriteCannotOpen;
+    // A folder or a pipe opens but cannot be read as a document.
+    error = errno == EINVAL ? kWriteReadFailed : kWriteCannotOpen;
     return nullptr;
   }
   std::vector<std::uint8_t> file;

@@ -216,6 +216,32 @@ TEST_F(QtCanvasTest, DrawsADibStretchedAndMirroredUnderAFlippedMapping) {
   EXPECT_FALSE(dark(250, 375));
 }
 
+TEST_F(QtCanvasTest, DrawsALargeDibShrunkAndMirrored) {
+  // 2000 x 1000, 8 bits: left half index 0 (black), right half index 1 (white), drawn into
+  // 100 x 50 device pixels, and again upside down and right to left.
+  auto dib = std::make_shared<Dib>();
+  dib->width = 2000;
+  dib->height = 1000;
+  dib->bitCount = 8;
+  dib->colors = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+  dib->bits.assign(dib->imageSize(), 0);
+  for (std::size_t row = 0; row < 1000; ++row) {
+    std::fill_n(dib->bits.begin() + static_cast<std::ptrdiff_t>(row * dib->rowStride() + 1000),
+                1000, 1);
+  }
+  paint([&](Canvas& c) {
+    c.drawDib({0, 0, 100, 50}, dib);
+    c.setMapMode(MapMode::Anisotropic);
+    c.setViewportExt({-1, -1});
+    c.setViewportOrg({300, 400});
+    c.drawDib({0, 0, 100, 50}, dib);  // lands on (200, 350)-(300, 400), mirrored both ways
+  });
+  EXPECT_TRUE(dark(10, 25));
+  EXPECT_FALSE(dark(90, 25));
+  EXPECT_FALSE(dark(210, 375));
+  EXPECT_TRUE(dark(290, 375));
+}
+
 TEST_F(QtCanvasTest, ArcDrawsAFullCircleWhenStartAndEndMeet) {
   paint([](Canvas& c) { c.arc({100, 100, 300, 300}, {300, 200}, {300, 200}); });
   EXPECT_TRUE(darkNear(100, 200));

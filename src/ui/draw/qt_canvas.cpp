@@ -467,17 +467,22 @@ void QtCanvas::fillRect(const Rect& r, const Brush& brush) {
 // Mirrors when the device extents of `dest` are negative, as a stretched blit does.
 void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
                        RasterOp op) {
-  if (!dib) return;
-  QImage image = dibToImage(*dib);
-  if (image.isNull()) return;
+  if (!dib || !dib->isConsistent()) return;
   QRect from = QRect(QPoint(source.left, source.top), QPoint(source.right - 1, source.bottom - 1))
                    .normalized() &
-               image.rect();
+               QRect(0, 0, dib->width, dib->height);
   if (from.isEmpty()) return;
   const QTransform& t = logicalToDevice();
   QPointF a = t.map(QPointF(dest.left, dest.top));
   QPointF b = t.map(QPointF(dest.right, dest.bottom));
-  QImage part = image.copy(from).mirrored(b.x() < a.x(), b.y() < a.y());
+  // Only the part drawn is converted, and no larger than the device area it covers: a
+  // 16384-pixel-square background drawn on a card costs a card-sized image, not a gigabyte.
+  QSizeF device = QRectF(a, b).normalized().size();
+  QSize size(
+      std::max(1, static_cast<int>(std::min<qreal>(std::ceil(device.width()), from.width()))),
+      std::max(1, static_cast<int>(std::min<qreal>(std::ceil(device.height()), from.height()))));
+  QImage part = dibToImage(*dib, from, size).mirrored(b.x() < a.x(), b.y() < a.y());
+  if (part.isNull()) return;
   QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
   if (raster_) {
     switch (op) {
