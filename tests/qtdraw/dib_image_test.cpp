@@ -89,6 +89,10 @@ TEST(DibToImage, PartAtASmallerSizeSamplesTheMiddleOfEachArea) {
   EXPECT_EQ(indexAt(part, 0, 0), 12);
   EXPECT_EQ(indexAt(part, 3, 1), 25);
   EXPECT_TRUE(dibToImage(dib, QRect(6, 0, 2, 2), QSize(2, 2)).isNull());  // outside the image
+  // A band of rows is those rows of the whole conversion.
+  QImage band = dibToImage(dib, QRect(0, 0, 6, 4), QSize(3, 2), 1, 1);
+  ASSERT_EQ(band.size(), QSize(3, 1));
+  EXPECT_EQ(band, half.copy(0, 1, 3, 1));
 }
 
 }  // namespace

@@ -16,4 +16,8 @@ QImage dibToImage(const Dib& dib);
 // stands for. Drawing a large image small this way never holds a 32-bit copy at full size.
 QImage dibToImage(const Dib& dib, const QRect& source, const QSize& size);
 
+// Rows [firstRow, firstRow + rowCount) of that image only, for drawing a large one in bands.
+QImage dibToImage(const Dib& dib, const QRect& source, const QSize& size, int firstRow,
+                  int rowCount);
+
 }  // namespace kenmo
