@@ -17,7 +17,7 @@ build/release/build.ninja: | deps
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKENMO_WERROR=OFF
 
 build/asan/build.ninja: | deps
-	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKENMO_SANITIZE=ON -DKENMO_BENCH=OFF
+	cmake -S . -B build/asan $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DKENMO_SANITIZE=ON -DKENMO_BENCH=OFF -DKENMO_WERROR=ON
 
 run: deps build/release/build.ninja
 	cmake --build build/release --target kenmo kenmo-tool -j $(JOBS)

@@ -7,7 +7,6 @@
 // An input whose first byte is odd damages the dataset after building it (any field of any record,
 // a count, a root) and then runs the traced check with its repairs, compaction and further
 // operations, which must end without a crash or a hang.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +20,7 @@
 
 #include "files/binary_dataset_reader.h"
 #include "files/binary_dataset_writer.h"
+#include "scratch_directory.h"
 #include "store/attributes.h"
 #include "store/compaction.h"
 #include "store/consistency_check.h"
@@ -377,13 +377,18 @@ std::string read(const std::filesystem::path& file) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path traceDir = [] {
-    // One directory per process: parallel runs would otherwise read each other's reports.
-    auto dir = std::filesystem::temp_directory_path() /
-               ("kenmo-store-fuzz-" + std::to_string(static_cast<long>(::getpid())));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }();
+  // One folder per process, so that parallel runs never read each other's reports; it goes
+  // with the process, and each input's report with the input.
+  static const kenmo::fuzzing::ScratchDirectory scratch("kenmo-store-fuzz-");
+  const std::filesystem::path& traceDir = scratch.path();
+  if (traceDir.empty()) return 0;
+  struct RemoveReport {
+    ~RemoveReport() {
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+    }
+    std::filesystem::path file;
+  } removeReport{traceDir / TraceLog::kFileName};
   Input in(data, size);
   if (in.byte() % 2) {
     runDamaged(in, traceDir);

@@ -199,7 +199,7 @@ void CardBrowser::paintRaster(Card& card, Canvas& canvas, const Rect& area, Obj&
     std::shared_ptr<const Dib> dib;
     LogicalPalette palette;
     if (LoadRasterBackground(ds_.host(), path, extents, dib, palette, obj.backgroundType,
-                             settings.maxBits, settings.dither)) {
+                             settings.maxBits, settings.dither, settings.maxImagePixels)) {
       if (dib) e.bitmap = canvas.createBitmap(std::move(dib));
       if (!palette.empty()) e.palette = std::move(palette);
     } else {

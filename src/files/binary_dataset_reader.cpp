@@ -14,6 +14,7 @@
 #include "files/chunked_input.h"
 #include "files/dataset_file_result.h"
 #include "platform/path_resolver.h"
+#include "platform/regular_file.h"
 #include "store/consistency_check.h"
 
 namespace kenmo {
@@ -21,14 +22,10 @@ namespace {
 
 using namespace binary_dataset;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 class BinaryDatasetReader {
  public:
-  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in)
-      : ds_(ds), options_(options), in_(in) {}
+  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in, DatasetLoad mode)
+      : ds_(ds), options_(options), in_(in), mode_(mode) {}
 
   int read();
 
@@ -53,6 +50,7 @@ class BinaryDatasetReader {
   Dataset& ds_;
   Options& options_;
   ChunkedInput& in_;
+  DatasetLoad mode_;
   VersionStamp stamp_;
   bool ended_ = false;  // the end tag was read
 };
@@ -60,8 +58,7 @@ class BinaryDatasetReader {
 int BinaryDatasetReader::read() {
   in_.take(kMagic.size());
   if (!in_.ok()) return kFileMalformed;
-  // A file whose heap would be merged into strings already loaded is an append.
-  if (ds_.chars.header.count != 0) {
+  if (mode_ == DatasetLoad::Append) {
     std::span<const std::uint8_t> fields = in_.takeRest();
     if (!in_.ok()) return in_.outOfMemory() ? kFileOutOfMemory : kFileMalformed;
     return appendBinaryDataset(ds_, fields);
@@ -206,18 +203,19 @@ void BinaryDatasetReader::finish() {
 
 }  // namespace
 
-int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file) {
+int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file,
+                           DatasetLoad mode) {
   ChunkedInput in(file);
-  return BinaryDatasetReader(ds, options, in).read();
+  return BinaryDatasetReader(ds, options, in, mode).read();
 }
 
-int readBinaryDataset(Dataset& ds, Options& options, std::string_view path) {
+int readBinaryDataset(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode) {
   const std::string file = resolveStoredPath(path);
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+  OpenFile f = openRegularFile(file);
   struct stat info {};
   if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotRecognised;
   ChunkedInput in(f.get(), static_cast<std::uint64_t>(info.st_size));
-  return BinaryDatasetReader(ds, options, in).read();
+  return BinaryDatasetReader(ds, options, in, mode).read();
 }
 
 }  // namespace kenmo

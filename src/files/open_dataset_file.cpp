@@ -11,26 +11,23 @@
 #include "files/prototype_binary_reader.h"
 #include "files/text_index_reader.h"
 #include "platform/path_resolver.h"
+#include "platform/regular_file.h"
 
 namespace kenmo {
 namespace {
 
 constexpr const char* kTraceRule = "-----------------------------------------------";  // 47
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // The file's first characters (fewer when it is shorter); false when it cannot be opened.
 bool readFirstBytes(const std::string& file, std::array<std::uint8_t, kRecognitionBytes>& start,
                     std::size_t& got) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+  OpenFile f = openRegularFile(file);
   if (!f) return false;
   got = std::fread(start.data(), 1, start.size(), f.get());
   return true;
 }
 
-int readByContent(Dataset& ds, Options& options, std::string_view path) {
+int readByContent(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode) {
   const std::string file = resolveStoredPath(path);
   std::array<std::uint8_t, kRecognitionBytes> start{};
   std::size_t got = 0;
@@ -38,7 +35,7 @@ int readByContent(Dataset& ds, Options& options, std::string_view path) {
   TraceLog& trace = ds.trace();
   switch (recogniseDatasetContent(std::span(start).first(got))) {
     case DatasetContent::Binary:
-      return readBinaryDataset(ds, options, path);
+      return readBinaryDataset(ds, options, path, mode);
     case DatasetContent::PrototypeBinary:
       trace.record("(prototype binary file)\n");
       return readPrototypeDataset(ds, path);
@@ -53,17 +50,7 @@ int readByContent(Dataset& ds, Options& options, std::string_view path) {
   return kFileNotRecognised;
 }
 
-}  // namespace
-
-std::int32_t findObjectByDescription(const Dataset& ds, std::string_view description) {
-  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
-    const Obj& obj = ds.objs[i];
-    if (obj.id != 0 && heapString(ds, obj.description) == description) return obj.id;
-  }
-  return 0;
-}
-
-int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
+int readDatasetFile(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode,
                     MenuObjectChoice* menuObject) {
   ds.searchDepth = 0;
   switch (datasetExtensionOf(path)) {
@@ -83,7 +70,7 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
   const std::string shown(path);
   TraceLog& trace = ds.trace();
   trace.record("%s\nFILE LOAD: %s\n", kTraceRule, shown.c_str());
-  int result = readByContent(ds, options, path);
+  int result = readByContent(ds, options, path, mode);
   trace.record("%s\n", kTraceRule);
   if (result == kFileOutOfMemory) ds.host().reportMessage(8);
   if (result == kFileMalformed) ds.host().reportMessage(11);
@@ -91,6 +78,25 @@ int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
     menuObject->id = findObjectByDescription(ds, menuObject->description);
   }
   return result;
+}
+
+}  // namespace
+
+std::int32_t findObjectByDescription(const Dataset& ds, std::string_view description) {
+  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+    const Obj& obj = ds.objs[i];
+    if (obj.id != 0 && heapString(ds, obj.description) == description) return obj.id;
+  }
+  return 0;
+}
+
+int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
+                    MenuObjectChoice* menuObject) {
+  return readDatasetFile(ds, options, path, DatasetLoad::Replace, menuObject);
+}
+
+int appendDatasetFile(Dataset& ds, Options& options, std::string_view path) {
+  return readDatasetFile(ds, options, path, DatasetLoad::Append, nullptr);
 }
 
 }  // namespace kenmo

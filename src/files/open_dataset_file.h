@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/dataset_file_result.h"
 #include "shell/options.h"
 #include "store/dataset.h"
 
@@ -23,6 +24,10 @@ struct MenuObjectChoice {
 // the caller clears the dataset on anything else and brings the Options menu marks up to date.
 int openDatasetFile(Dataset& ds, Options& options, std::string_view path,
                     MenuObjectChoice* menuObject = nullptr);
+
+// The same for File > Append: the file's objects are added to the open dataset `ds`, whatever
+// it holds (a binary file is merged, never loaded over it).
+int appendDatasetFile(Dataset& ds, Options& options, std::string_view path);
 
 // ID of the first live object, in slot order, whose description is exactly `description`; 0 none.
 std::int32_t findObjectByDescription(const Dataset& ds, std::string_view description);

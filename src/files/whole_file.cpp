@@ -2,26 +2,20 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
 
 #include "files/dataset_file_result.h"
 #include "platform/path_resolver.h"
+#include "platform/regular_file.h"
 
 namespace kenmo {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
-
 WholeFileRead readWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
   out.clear();
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) return WholeFileRead::CannotOpen;
+  OpenFile f = openRegularFile(path);
+  if (!f) return errno == EINVAL ? WholeFileRead::ReadError : WholeFileRead::CannotOpen;
   struct stat info {};
   if (fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return WholeFileRead::ReadError;
   try {

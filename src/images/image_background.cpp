@@ -5,6 +5,7 @@
 #include "images/filter_background.h"
 #include "images/metafile_loader.h"
 #include "images/raster_loader.h"
+#include "platform/regular_file.h"
 #include "shell/settings.h"
 
 namespace kenmo {
@@ -23,11 +24,14 @@ ImageSettings readImageSettings(const ProfileFile& ini) {
   s.maxBits = readIntSetting(ini, kOptionsSection, "MaxBits");
   s.dither = readStringSetting(ini, kOptionsSection, "Dither");
   s.useIsvbFilters = readIntSetting(ini, kOptionsSection, "UseISVBFilters");
+  s.maxImagePixels = readIntSetting(ini, kOptionsSection, "MaxImagePixels");
+  if (s.maxImagePixels < 1) s.maxImagePixels = kDefaultMaxImagePixels;
   return s;
 }
 
 int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
                        const ImageSettings& settings, Recording& recording, Extents& extents) {
+  if (refuseIrregularFile(host, path)) return 0;
   if (c == code(BackgroundType::MiscBitmap) || c == code(BackgroundType::MiscVector)) {
     BackgroundCode type = c;
     return DrawFilterBackground(host, settings.useIsvbFilters, path, type, extents);
@@ -41,7 +45,7 @@ int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
   std::shared_ptr<const Dib> bitmap;
   LogicalPalette palette;
   if (!LoadRasterBackground(host, path, extents, bitmap, palette, c, settings.maxBits,
-                            settings.dither)) {
+                            settings.dither, settings.maxImagePixels)) {
     return 0;
   }
   RecordingCanvas canvas;

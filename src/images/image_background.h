@@ -2,8 +2,10 @@
 // what kenmo-tool render draws and prints for them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "images/image_dimensions.h"
 #include "platform/host.h"
 #include "platform/profile_file.h"
 #include "platform/recording.h"
@@ -12,11 +14,13 @@
 
 namespace kenmo {
 
-// The KENMO.INI settings ("Options") the image routes read for each load.
+// The KENMO.INI settings ("Options") the image routes read for each load; a "MaxImagePixels"
+// below 1 counts as its default.
 struct ImageSettings {
-  int maxBits = 24;        // "MaxBits"
-  std::string dither;      // "Dither"
-  int useIsvbFilters = 0;  // "UseISVBFilters"
+  int maxBits = 24;                                      // "MaxBits"
+  std::string dither;                                    // "Dither"
+  int useIsvbFilters = 0;                                // "UseISVBFilters"
+  std::int64_t maxImagePixels = kDefaultMaxImagePixels;  // "MaxImagePixels"
 };
 
 ImageSettings readImageSettings(const ProfileFile& ini);

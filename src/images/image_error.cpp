@@ -50,6 +50,21 @@ ImageErrorText imageErrorText(int kind, int code) {
   }
 }
 
+std::string imageTooLargeText(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
+  char text[256];
+  std::snprintf(text, sizeof text,
+                "This image is too large to display: %lld x %lld pixels, more than the %lld the "
+                "MaxImagePixels setting in KENMO.INI allows.",
+                static_cast<long long>(width), static_cast<long long>(height),
+                static_cast<long long>(maxPixels));
+  return text;
+}
+
+void ReportImageTooLarge(Host& host, std::int64_t width, std::int64_t height,
+                         std::int64_t maxPixels) {
+  host.reportText(kErrorTitle, imageTooLargeText(width, height, maxPixels));
+}
+
 void ReportImageError(Host& host, int kind, int code) {
   ImageErrorText box = imageErrorText(kind, code);
   if (box.message != 0) {

@@ -1,6 +1,7 @@
 // The raster loader's error box: which text an (error kind, code) pair shows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/host.h"
@@ -32,6 +33,13 @@ struct ImageErrorText {
 
 // The text of the box for `kind` and `code`.
 ImageErrorText imageErrorText(int kind, int code);
+
+// The text shown for an image larger than the "MaxImagePixels" setting allows.
+std::string imageTooLargeText(std::int64_t width, std::int64_t height, std::int64_t maxPixels);
+
+// Shows that text once in a box titled "KENMO : Error".
+void ReportImageTooLarge(Host& host, std::int64_t width, std::int64_t height,
+                         std::int64_t maxPixels);
 
 // Shows the box (titled "KENMO : Error") once: texts from the message table by number, the
 // formatted ones ("Error reading GIF file (0).") as text.

@@ -7,13 +7,14 @@
 
 #include "platform/byte_reader.h"
 #include "platform/dib.h"
+#include "platform/regular_file.h"
 
 namespace kenmo {
 
 namespace {
 
 bool readAll(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  OpenFile f = openRegularFile(path);
   if (!f) return false;
   // One read of the size the file has now, then chunks for whatever it grew by (or for files
   // whose size cannot be asked).

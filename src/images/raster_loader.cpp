@@ -15,6 +15,7 @@
 #include "images/pcx_reader.h"
 #include "images/tga_reader.h"
 #include "images/tiff_reader.h"
+#include "platform/regular_file.h"
 #include "render/image_identification.h"
 
 namespace kenmo {
@@ -73,12 +74,15 @@ Decoded decode(Host& host, int format, std::span<const std::uint8_t> file) {
 
 int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
                          std::shared_ptr<const Dib>& bitmap, LogicalPalette& palette,
-                         BackgroundCode type, int maxBitsSetting, std::string_view dither) {
+                         BackgroundCode type, int maxBitsSetting, std::string_view dither,
+                         std::int64_t maxImagePixels) {
+  if (maxImagePixels < 1) maxImagePixels = kDefaultMaxImagePixels;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
     ReportImageError(host, kImageErrorGeneral, kLoadCannotOpen);
     return 0;
   }
+  if (refuseIrregularFile(host, path)) return 0;
   // A file that exists but cannot be read is not identified (259), or fails to open as a GIF.
   std::vector<std::uint8_t> file;
   bool readable = readImageFile(path, file);
@@ -88,9 +92,19 @@ int LoadRasterBackground(Host& host, const std::string& path, Extents& extents,
     return 0;
   }
   int format = gif ? kImageGif : identifyImage(file);
+  // Refused before a pixel is allocated: a small file can declare gigabytes.
+  if (std::optional<ImageDimensions> declared = declaredImageDimensions(format, file);
+      declared && declared->pixels() > maxImagePixels) {
+    ReportImageTooLarge(host, declared->width, declared->height, maxImagePixels);
+    return 0;
+  }
   Decoded decoded = decode(host, format, file);
   if (!decoded.dib) return 0;
   Dib& dib = *decoded.dib;
+  if (std::int64_t{dib.width} * dib.height > maxImagePixels) {
+    ReportImageTooLarge(host, dib.width, dib.height, maxImagePixels);
+    return 0;
+  }
 
   extents = {0, 0, clampToInt16(dib.width), clampToInt16(dib.height)};
   int bitCount = dib.bitCount;

@@ -26,6 +26,10 @@ class Host {
   // Shows message `number` from the message table (text and title by the class rule).
   virtual void reportMessage(int number) = 0;
 
+  // Shows message `number` about the file `path`, so that the user learns which file it was.
+  // Hosts that cannot show the name show the message alone.
+  virtual void reportFileMessage(int number, std::string_view /*path*/) { reportMessage(number); }
+
   // Shows an error box whose text is not in the message table (texts formatted with a number,
   // such as an image module's own error). Hosts that show nothing may leave it empty.
   virtual void reportText(std::string_view /*title*/, std::string_view /*text*/) {}

@@ -1,5 +1,6 @@
 #include "query/query_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <span>
@@ -261,9 +262,17 @@ class Parser {
   }
 
   bool push(Entry entry) {
+    if (stack_.size() >= kMaxQueryNesting) {
+      selections_.release(entry.list);
+      host_.reportMessage(kMessageSyntaxError);
+      result_.ok = false;
+      return false;
+    }
     if (stack_.size() == stack_.capacity()) {
       try {
-        stack_.reserve(stack_.capacity() + kStackStep);
+        // Doubling: growing by a fixed step would copy the whole stack at every step, which
+        // makes deep nesting quadratic.
+        stack_.reserve(std::min(kMaxQueryNesting, 2 * stack_.capacity() + kStackStep));
       } catch (const std::bad_alloc&) {
         selections_.release(entry.list);
         host_.reportMessage(kMessageStackOverflow);

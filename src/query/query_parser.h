@@ -13,6 +13,7 @@
 // looked at.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/host.h"
@@ -25,9 +26,14 @@ struct ParsedQuery {
   bool ok = true;         // false after a syntax error, a bad date or a failing selection
 };
 
+// The deepest parse stack a query may need: parentheses and NOTs nested beyond it are a syntax
+// error. A query typed in the Query dialog (900 characters) never comes near it.
+inline constexpr std::size_t kMaxQueryNesting = 10000;
+
 // Parses `text`, calling `selections` for every condition. Reports 66 once (and stops reading)
-// at the first token the grammar does not allow, 62 for a date that is not 8 characters long
-// (and goes on), and 7 or 101 when the parse stack cannot be had or grown.
+// at the first token the grammar does not allow or when the nesting passes kMaxQueryNesting,
+// 62 for a date that is not 8 characters long (and goes on), and 7 or 101 when the parse stack
+// cannot be had or grown. Time and memory grow linearly with the text.
 ParsedQuery parseQuery(std::string_view text, QuerySelections& selections, Host& host);
 
 }  // namespace kenmo

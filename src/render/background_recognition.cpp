@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "platform/byte_reader.h"
+#include "platform/regular_file.h"
 #include "render/image_identification.h"
 
 namespace kenmo {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Up to `n` leading bytes of an open file.
 std::vector<std::uint8_t> readHead(std::FILE* f, std::size_t n) {
@@ -71,7 +67,7 @@ bool hasCgmExtension(std::string_view path) {
 }  // namespace
 
 BackgroundCode recogniseBackground(const std::string& path) {
-  FilePtr f(std::fopen(path.c_str(), "rb"));
+  OpenFile f = openRegularFile(path);
   if (!f) return 0;
   std::vector<std::uint8_t> head = readHead(f.get(), kImageHeadBytes);
   if (BackgroundCode image = codeOfImage(identifyImage(head))) return image;
@@ -86,7 +82,7 @@ BackgroundCode recogniseBackground(const std::string& path) {
 // and b1 0x20..0x3F. Character encoding: the bytes 0x30 0x20 ("0 ").
 int classifyCgm(const std::string& path) {
   if (!hasCgmExtension(path)) return kCgmNotCgm;
-  FilePtr f(std::fopen(path.c_str(), "rb"));
+  OpenFile f = openRegularFile(path);
   if (!f) return kCgmOtherContent;
   std::vector<std::uint8_t> head = readHead(f.get(), 2);
   if (head.size() < 2) return kCgmOtherContent;

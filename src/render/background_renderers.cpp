@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/regular_file.h"
 #include "render/ansys_renderer.h"
 #include "render/hpgl_renderer.h"
 #include "render/s7k_renderer.h"
@@ -59,6 +60,7 @@ RenderOutcome renderBackground(RenderRequest& request) {
   const BackgroundRenderer* row = findBackgroundRenderer(request.code);
   if (!row) return RenderOutcome::NotInTable;
   if (!row->draw) return RenderOutcome::NotYetDrawn;
+  if (refuseIrregularFile(request.host, request.path)) return RenderOutcome::Failed;
   if (row->draw(request)) return RenderOutcome::Drawn;
   if (row->fallback == BackgroundType::None) return RenderOutcome::Failed;
   request.code = static_cast<BackgroundCode>(row->fallback);

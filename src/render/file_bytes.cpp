@@ -3,18 +3,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/regular_file.h"
+
 namespace kenmo {
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
+namespace {}  // namespace
 
 bool readFileBytes(const std::string& path, std::vector<std::uint8_t>& out) {
   out.clear();
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  OpenFile f = openRegularFile(path);
   if (!f) return false;
   std::uint8_t buffer[65536];
   while (true) {

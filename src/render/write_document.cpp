@@ -1,9 +1,12 @@
 #include "render/write_document.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <new>
+
+#include "platform/regular_file.h"
 
 namespace kenmo {
 namespace {
@@ -55,9 +58,10 @@ std::unique_ptr<WriteDocument> loadWriteDocumentBytes(Canvas& screen,
 
 std::unique_ptr<WriteDocument> loadWriteDocument(Canvas& screen, const std::string& path,
                                                  Extents& extents, int& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), std::fclose);
+  OpenFile f = openRegularFile(path);
   if (!f) {
-    error = kWriteCannotOpen;
+    // A folder or a pipe opens but cannot be read as a document.
+    error = errno == EINVAL ? kWriteReadFailed : kWriteCannotOpen;
     return nullptr;
   }
   std::vector<std::uint8_t> file;

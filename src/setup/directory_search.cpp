@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "setup/name_rules.h"
@@ -11,12 +12,27 @@
 namespace kenmo::setup {
 namespace {
 
-bool isRegularFile(const std::string& path) {
-  struct stat st;
-  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+std::optional<std::string> realPath(const std::string& path) {
+  std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.c_str(), nullptr), std::free);
+  if (!resolved) return std::nullopt;
+  return std::string(resolved.get());
+}
+
+bool isRegularFileInside(const std::string& directory, std::string_view name) {
+  return pathInside(directory, name).has_value();
 }
 
 }  // namespace
+
+std::optional<std::string> pathInside(const std::string& directory, std::string_view name) {
+  std::optional<std::string> home = realPath(directory);
+  std::optional<std::string> file = realPath(joinPath(directory, name));
+  if (!home || !file) return std::nullopt;
+  if (!file->starts_with(joinPath(*home, ""))) return std::nullopt;
+  struct stat st;
+  if (::lstat(file->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return file;
+}
 
 std::string joinPath(std::string_view directory, std::string_view name) {
   std::string path(directory);
@@ -34,7 +50,7 @@ std::vector<std::string> matchingFiles(const std::string& directory, std::string
     // Hidden files are left out, as the old directory search for normal, read-only and archive
     // files skipped hidden ones; this also skips "." and "..".
     if (name.starts_with('.')) continue;
-    if (wildcardMatch(pattern, name) && isRegularFile(joinPath(directory, name))) {
+    if (wildcardMatch(pattern, name) && isRegularFileInside(directory, name)) {
       names.emplace_back(name);
     }
   }
@@ -44,7 +60,7 @@ std::vector<std::string> matchingFiles(const std::string& directory, std::string
 
 std::optional<std::string> findFile(const std::string& directory, std::string_view name) {
   if (name.find_first_of("*?/") != std::string_view::npos || name.empty()) return std::nullopt;
-  if (isRegularFile(joinPath(directory, name))) return std::string(name);
+  if (isRegularFileInside(directory, name)) return std::string(name);
   // Without wildcards a match differs from `name` only in case.
   std::vector<std::string> spellings = matchingFiles(directory, name);
   if (spellings.empty()) return std::nullopt;

@@ -41,9 +41,10 @@ bool moveData(LzFile& in, int out) {
 
 }  // namespace
 
-bool copyExpanded(const std::string& source, const std::string& target, mode_t mode) {
+bool copyExpanded(const std::string& source, const std::string& target, mode_t ownerBits) {
   LzFile in;
   if (!in.open(source)) return false;
+  const mode_t mode = ((in.status().st_mode | S_IRUSR | ownerBits) & S_IRWXU);
 
   if (::unlink(target.c_str()) != 0 && errno != ENOENT) return false;
   int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);

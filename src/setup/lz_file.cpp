@@ -37,7 +37,8 @@ LzFile::~LzFile() {
 }
 
 bool LzFile::open(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Callers hand over paths with every link resolved; a link here was put in their place since.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd_ < 0) return false;
   if (fstat(fd_, &status_) != 0 || !S_ISREG(status_.st_mode)) return false;
 

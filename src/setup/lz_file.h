@@ -20,8 +20,8 @@ class LzFile {
   LzFile(const LzFile&) = delete;
   LzFile& operator=(const LzFile&) = delete;
 
-  // Opens `path` for reading. False when it cannot be opened, is not a regular file, or starts
-  // with the SZDD signature but its header is short or of an unknown mode.
+  // Opens `path` for reading. False when it cannot be opened, is a link or not a regular file, or
+  // starts with the SZDD signature but its header is short or of an unknown mode.
   bool open(const std::string& path);
 
   bool compressed() const { return compressed_; }

@@ -19,8 +19,9 @@ constexpr std::array<const char*, 7> kSupportFiles = {
     "VUVIDERO.BMP", "VUVIDERO.TXT", "DURIZUVO.DLL",
 };
 
-constexpr mode_t kProgramMode = 0777;
-constexpr mode_t kDataMode = 0666;
+// Added to the source's owner bits: the installer copy must run whatever the medium's modes.
+constexpr mode_t kProgramMode = S_IXUSR;
+constexpr mode_t kDataMode = 0;
 
 PreparationResult failure(std::string text, bool beepFirst = false) {
   return {false, std::move(text), beepFirst};
@@ -61,18 +62,20 @@ class Copier {
       found = findFile(source_, form);
     }
     if (!found) return std::nullopt;
-    std::string from = joinPath(source_, *found);
-    std::string to = targetName(from, form, name);
-    if (!copyExpanded(from, joinPath(temp_, to), mode)) return std::nullopt;
+    std::optional<std::string> from = pathInside(source_, *found);
+    if (!from) return std::nullopt;
+    std::string to = targetName(*from, form, name);
+    if (!copyExpanded(*from, joinPath(temp_, to), mode)) return std::nullopt;
     return to;
   }
 
   // Copies a file found in the source directory under its expanded name; a list like "*.*"
   // copies the installer again, which must stay executable.
   void copyFound(const std::string& found, const std::string& installerCopy) const {
-    std::string from = joinPath(source_, found);
-    std::string to = targetName(from, found, found);
-    copyExpanded(from, joinPath(temp_, to), to == installerCopy ? kProgramMode : kDataMode);
+    std::optional<std::string> from = pathInside(source_, found);
+    if (!from) return;
+    std::string to = targetName(*from, found, found);
+    copyExpanded(*from, joinPath(temp_, to), to == installerCopy ? kProgramMode : kDataMode);
   }
 
  private:
@@ -91,7 +94,16 @@ PreparationResult prepareInstall(const PreparationInput& input, const SetupTexts
     return failure(texts[kCannotFind] + " " + installer);
   }
 
-  const std::string temp = prepareTempDirectory(requestedTempDirectory(input.environment));
+  const std::string requested = requestedTempDirectory(input.environment);
+  const PreparedTemp prepared =
+      prepareTempDirectory(requested, fallbackTempParent(input.environment));
+  const std::string& temp = prepared.directory;
+  if (prepared.fellBack) {
+    input.trace("the temporary directory \"" + requested + "\" cannot be created; " +
+                (temp.empty() ? std::string("no private one could be made either")
+                              : "using \"" + withoutSlash(temp) + "\" instead"));
+  }
+  if (temp.empty()) return failure(texts[kCannotStart]);
   const std::string tempPlace = withoutSlash(temp);
   if (sameDirectory(tempPlace, source)) return failure(texts[kRunFromTemp], true);
   std::optional<std::uint64_t> free = input.freeSpace(temp);

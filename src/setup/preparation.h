@@ -24,6 +24,8 @@ struct PreparationInput {
   // Called wherever the work lets pending window events through.
   std::function<void()> letMessagesThrough = [] {};
   std::function<std::optional<std::uint64_t>(const std::string&)> freeSpace = setup::freeSpace;
+  // Told, one line each, of what the loader did that the user did not ask for.
+  std::function<void(const std::string&)> trace = [](const std::string&) {};
 };
 
 struct PreparationResult {

@@ -30,28 +30,24 @@ std::string withSlash(std::string path) {
   return path;
 }
 
-// The mount point holding `path`: from its nearest existing ancestor, the highest directory
-// still on the same device. Bounded by the number of components.
-std::string fileSystemRoot(const fs::path& path) {
+// Creates `path` and its missing parents, each with mode 0700 (less the umask). True when it
+// ends up a directory.
+bool makeDirectories(const fs::path& path) {
   std::error_code ec;
-  fs::path p = path;
-  while (!fs::exists(p, ec) && p.has_relative_path()) p = p.parent_path();
-  p = fs::weakly_canonical(p, ec);
-  struct stat here;
-  if (ec || ::stat(p.c_str(), &here) != 0) return "/";
-  while (p.has_relative_path()) {
-    struct stat up;
-    if (::stat(p.parent_path().c_str(), &up) != 0 || up.st_dev != here.st_dev) break;
-    p = p.parent_path();
+  if (fs::is_directory(path, ec)) return true;
+  if (path.has_relative_path() && path.has_parent_path() && path.parent_path() != path &&
+      !makeDirectories(path.parent_path())) {
+    return false;
   }
-  return p.string();
+  return ::mkdir(path.c_str(), 0700) == 0 || fs::is_directory(path, ec);
 }
 
 }  // namespace
 
 TempEnvironment tempEnvironmentFromProcess() {
   TempEnvironment env{fromEnvironment("TEMP"), fromEnvironment("TMP"),
-                      fromEnvironment("XDG_CACHE_HOME"), fromEnvironment("HOME")};
+                      fromEnvironment("XDG_CACHE_HOME"), fromEnvironment("HOME"),
+                      fromEnvironment("TMPDIR")};
   if (!usable(env.home)) {
     if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) env.home = user->pw_dir;
   }
@@ -78,13 +74,16 @@ std::string requestedTempDirectory(const TempEnvironment& env) {
   return path;
 }
 
-std::string prepareTempDirectory(const std::string& requested) {
-  std::error_code ec;
-  if (fs::is_directory(requested, ec)) return withSlash(requested);
-  if (fs::create_directories(requested, ec) && fs::is_directory(requested, ec)) {
-    return withSlash(requested);
-  }
-  return withSlash(fileSystemRoot(requested));
+std::string fallbackTempParent(const TempEnvironment& env) {
+  if (usable(env.tmpdir) && env.tmpdir->front() == '/') return *env.tmpdir;
+  return "/tmp";
+}
+
+PreparedTemp prepareTempDirectory(const std::string& requested, const std::string& fallbackParent) {
+  if (makeDirectories(fs::path(requested).lexically_normal())) return {withSlash(requested), false};
+  std::string pattern = withSlash(fallbackParent) + kDefaultFolder + "-XXXXXX";
+  if (::mkdtemp(pattern.data()) == nullptr) return {"", true};
+  return {withSlash(pattern), true};
 }
 
 std::optional<std::uint64_t> freeSpace(const std::string& directory) {

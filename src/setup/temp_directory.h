@@ -13,6 +13,7 @@ struct TempEnvironment {
   std::optional<std::string> tmp;           // TMP
   std::optional<std::string> xdgCacheHome;  // XDG_CACHE_HOME
   std::optional<std::string> home;          // HOME
+  std::optional<std::string> tmpdir = {};   // TMPDIR (only for the fallback)
 };
 // The values of this process; HOME unset falls back to the user's entry in the password file.
 TempEnvironment tempEnvironmentFromProcess();
@@ -25,10 +26,20 @@ TempEnvironment tempEnvironmentFromProcess();
 // the result has no trailing '/'.
 std::string requestedTempDirectory(const TempEnvironment& env);
 
-// The directory to use for `requested`: the directory itself, created (with missing parents)
-// when it does not exist; when that fails, the root of the file system it would be on (the
-// mount point of its nearest existing ancestor). Always ends in '/'.
-std::string prepareTempDirectory(const std::string& requested);
+// Where a private folder is made when the requested one cannot be: $TMPDIR when absolute, else
+// "/tmp".
+std::string fallbackTempParent(const TempEnvironment& env);
+
+struct PreparedTemp {
+  std::string directory;  // ends in '/'; empty when no folder could be had at all
+  bool fellBack = false;  // the requested folder could not be used
+};
+
+// The directory to use for `requested`: the directory itself, created with mode 0700 (missing
+// parents too) when it does not exist; when that fails, a fresh private folder made with
+// mkdtemp under `fallbackParent`. Never a shared place such as the root of a file system, where
+// the copies would be open to others and the installer started from there.
+PreparedTemp prepareTempDirectory(const std::string& requested, const std::string& fallbackParent);
 
 // Bytes free for an unprivileged user on the file system of `directory`; nullopt when unknown.
 std::optional<std::uint64_t> freeSpace(const std::string& directory);

@@ -133,12 +133,25 @@ std::optional<std::string_view> storedMessageText(int number) {
   return it->text;
 }
 
+bool hasMessageText(int number) {
+  switch (number) {
+    case 92:
+    case 104:
+    case 105:
+    case 5401:
+      return true;
+    default:
+      return storedMessageText(number).has_value();
+  }
+}
+
 std::string messageText(int number) {
   switch (number) {
     case 92:
-      return printed("Reduce your object list to less than %d entries before trying to use this "
-                     "command.",
-                     kSearchListLimit);
+      return printed(
+          "Reduce your object list to less than %d entries before trying to use this "
+          "command.",
+          kSearchListLimit);
     case 104:
       return "Too many names in the Blackboard section of KENMO.INI. List truncated.";
     case 105:
@@ -152,7 +165,9 @@ std::string messageText(int number) {
   return printed("Unrecognised error number: %d", number);
 }
 
-bool isWarningMessage(int number) { return number >= 31 && number <= 100; }
+bool isWarningMessage(int number) {
+  return number >= 31 && number <= 100;
+}
 
 std::string_view messageTitle(int number) {
   return isWarningMessage(number) ? kWarningTitle : kErrorTitle;

@@ -18,6 +18,10 @@ inline constexpr int kSearchListLimit = 500;  // shown in message 92
 // The stored text of `number`, or nothing when the table has none (composites included).
 std::optional<std::string_view> storedMessageText(int number);
 
+// True when `number` has a text of its own (stored or composite), not the "Unrecognised error
+// number" fallback.
+bool hasMessageText(int number);
+
 // The text ReportMessage shows: composite texts for 92, 104, 105 and 5401, the stored text, or
 // "Unrecognised error number: %d".
 std::string messageText(int number);

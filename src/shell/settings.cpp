@@ -39,6 +39,9 @@ constexpr std::array kKeys = std::to_array<SettingKey>({
     integer(O, "Undocumented", 0),
     integer(O, "MaxBits", 24),
     text(O, "Dither", 31),
+    // Not one of the old program's keys: the most pixels a raster background may have
+    // (16384 x 16384); larger images are refused before they are decoded.
+    integer(O, "MaxImagePixels", 268435456),
     text(T, "Close", 127),
     integer(T, "Search", 0),
     integer(T, "Details", 1),

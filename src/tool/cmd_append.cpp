@@ -61,7 +61,7 @@ int runAppend(std::span<char* const> args) {
   for (std::size_t i = 1; i < files.size(); ++i) {
     if (!checkFileReadable(files[i], host)) return kExitFailure;
     moveTo(ds, absoluteDirectoryOf(files[i]));
-    if (openDatasetFile(ds, options, files[i]) != 1) return kExitFailure;
+    if (appendDatasetFile(ds, options, files[i]) != 1) return kExitFailure;
   }
   const std::string target = std::filesystem::absolute(out).string();
   moveTo(ds, directoryOf(target));

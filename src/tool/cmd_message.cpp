@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "shell/message_table.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
 
@@ -12,7 +13,9 @@ namespace {
 int runMessage(std::span<char* const> args);
 
 const ToolCommand kMessage{"message", "print a numbered message as the tool reports it",
-                           "message N", runMessage};
+                           "message N\n\nN is a message number the program has a text for;"
+                           " any other number is a\nusage error.",
+                           runMessage};
 const ToolCommandRegistration kRegistration{kMessage};
 
 int runMessage(std::span<char* const> args) {
@@ -20,6 +23,10 @@ int runMessage(std::span<char* const> args) {
   char* end = nullptr;
   long n = std::strtol(args[0], &end, 10);
   if (end == args[0] || *end != '\0' || n < -32768 || n > 32767) return printUsage(kMessage, true);
+  if (!hasMessageText(static_cast<int>(n))) {
+    std::fprintf(stderr, "message: there is no message %ld\n", n);
+    return printUsage(kMessage, true);
+  }
   StderrHost host;
   host.reportMessage(static_cast<int>(n));
   return kExitOk;

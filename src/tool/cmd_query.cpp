@@ -34,7 +34,8 @@ const ToolCommand kQuery{
     "stderr. --no-case: case-insensitive search. --blackboard: puts a pair on the blackboard\n"
     "(in order). --card: the object shown in the front card, for \"!\". --undo: undoes N steps\n"
     "after the queries. The \"No card (!) values\" question is answered OK and the Values picker\n"
-    "with None. Exit 1 when a query selects nothing or fails, or the final list is empty.",
+    "with None. Exit 1 when a query selects nothing or fails, or the final list is empty;\n"
+    "nothing is then printed on stdout.",
     runQueryCommand};
 const ToolCommandRegistration kRegistration{kQuery};
 
@@ -163,9 +164,12 @@ int runQueryCommand(std::span<char* const> args) {
   for (int i = 0; i < q->undo && undoSearchStep(ctx); ++i) {
   }
 
-  printSearchList(ds);
+  // A script reads standard output as the answer: on failure it gets nothing there, never the
+  // unchanged search list.
+  bool ok = allFound && ds.searchCount > 0;
+  if (ok) printSearchList(ds);
   std::fprintf(stderr, "%d out of %d objects\n", ds.searchCount, ds.treeCount[kObjectsTree]);
-  return allFound && ds.searchCount > 0 ? kExitOk : kExitFailure;
+  return ok ? kExitOk : kExitFailure;
 }
 
 }  // namespace

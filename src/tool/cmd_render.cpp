@@ -8,6 +8,7 @@
 
 #include "images/image_background.h"
 #include "platform/recording.h"
+#include "platform/regular_file.h"
 #include "render/background_recognition.h"
 #include "render/background_renderers.h"
 #include "render/extension_table.h"
@@ -33,7 +34,10 @@ const ToolCommand kRender{
     "  chooses the format. A raster image without --size is written at its own size, pixel\n"
     "  for pixel. --max-bits and --dither replace the MaxBits and Dither settings of\n"
     "  KENMO.INI for images. --ops prints 'extents L T R B' and then the recorded calls, one\n"
-    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn.",
+    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn (a FILE\n"
+    "  that is not a regular file is refused with message 2). Images of more pixels than the\n"
+    "  MaxImagePixels setting of KENMO.INI (default 268435456 = 16384 x 16384) are refused,\n"
+    "  and so is a picture to be written that is larger than that.",
     runRender};
 const ToolCommandRegistration kRegistration{kRender};
 
@@ -108,6 +112,18 @@ BackgroundCode chooseCode(const RenderOptions& o) {
 
 enum class Drawn { Yes, Failed, NotYet };
 
+// The picture written is bounded like the images it shows: by "MaxImagePixels".
+bool pictureWithinLimit(const std::string& out, std::int64_t width, std::int64_t height,
+                        const ImageSettings& settings) {
+  if (width * height <= settings.maxImagePixels) return true;
+  std::fprintf(stderr,
+               "kenmo-tool render: %s: a %lld x %lld picture is larger than the MaxImagePixels "
+               "setting (%lld pixels) allows\n",
+               out.c_str(), static_cast<long long>(width), static_cast<long long>(height),
+               static_cast<long long>(settings.maxImagePixels));
+  return false;
+}
+
 // What the renderer or loader made: the recorded drawing and its extents.
 struct Background {
   Recording recording;
@@ -119,8 +135,7 @@ struct Background {
 // of the whole image for rasters, the metafile's calls for metafiles) with its extents
 // (0, 0, width, height), and the caller fits and writes it like any other drawing.
 Drawn loadImageBackground(const RenderOptions& o, BackgroundCode code, Host& host,
-                          Background& out) {
-  ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
+                          ImageSettings settings, Background& out) {
   if (o.maxBits) settings.maxBits = *o.maxBits;
   if (o.dither) settings.dither = *o.dither;
   return loadImageRecording(host, o.file, code, settings, out.recording, out.extents)
@@ -181,16 +196,21 @@ int runRender(std::span<char* const> args) {
     return kExitUsage;
   }
 
+  // A pipe or a device would hold the tool on its first read.
+  StderrHost host;
+  if (refuseIrregularFile(host, o.file)) return kExitFailure;
+  const ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
+  if (!o.ops && !pictureWithinLimit(o.out, o.width, o.height, settings)) return kExitFailure;
+
   // Fonts need a GUI application.
   ToolGuiApplication app;
 
-  StderrHost host;
   BackgroundCode code = chooseCode(o);
   Background background;
   Drawn drawn = Drawn::NotYet;
   int cls = backgroundClass(code);
   if (cls == kClassRaster || cls == kClassMetafileVector) {
-    drawn = loadImageBackground(o, code, host, background);
+    drawn = loadImageBackground(o, code, host, settings, background);
   } else if (o.ops && code == static_cast<BackgroundCode>(BackgroundType::WindowsWrite)) {
     return printWriteLayout(o.file, host);
   } else if (o.ops) {
@@ -215,6 +235,9 @@ int runRender(std::span<char* const> args) {
   // decoders pixel for pixel.
   const Extents& e = background.extents;
   if (cls == kClassRaster && !o.sizeGiven && e.right > e.left && e.bottom > e.top) {
+    if (!pictureWithinLimit(o.out, e.right - e.left, e.bottom - e.top, settings)) {
+      return kExitFailure;
+    }
     bool written = writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
                                 [&](Canvas& canvas) { background.recording.replay(canvas); });
     if (written) return kExitOk;

@@ -45,8 +45,12 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
      "<p>The blackboard holds name = value pairs that queries and card texts can use.</p>"},
     {401, "Case sensitive search", "case search option",
      "<p>When checked, names and values are matched with regard to case.</p>"},
-    {402, "Showing backgrounds", "background option",
-     "<p>When checked, cards draw their objects' background files.</p>"},
+    {402, "Showing backgrounds", "background option image size maximagepixels",
+     "<p>When checked, cards draw their objects' background files.</p>"
+     "<p>A raster image with more pixels than the <b>MaxImagePixels</b> setting allows (section "
+     "[Options] of KENMO.INI, default 268435456, that is 16384 x 16384) is not drawn: a box "
+     "names its size instead. Raise the setting to show larger images, at the cost of the "
+     "memory they need.</p>"},
     {403, "Showing foregrounds", "foreground option",
      "<p>When checked, cards draw their foreground frames and text.</p>"},
     {404, "Secondary entries", "secondary option attributes",

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string>
 #include <utility>
 
 #include "platform/cp1252.h"
@@ -59,6 +60,13 @@ class EscapeWatcher : public QObject {
 
 void UiHost::reportMessage(int number) {
   showBox(QMessageBox::Warning, messageTitle(number), messageText(number), QMessageBox::Ok);
+}
+
+void UiHost::reportFileMessage(int number, std::string_view path) {
+  std::string text = messageText(number);
+  text += "\n\n";
+  text += path;
+  showBox(QMessageBox::Warning, messageTitle(number), text, QMessageBox::Ok);
 }
 
 void UiHost::reportText(std::string_view title, std::string_view text) {

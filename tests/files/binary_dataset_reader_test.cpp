@@ -212,11 +212,11 @@ TEST(BinaryDatasetReader, FalsifiedTableHeadersAreMalformed) {
   }
 }
 
-TEST(BinaryDatasetReader, FileReadIntoALoadedDatasetIsMergedIntoIt) {
+TEST(BinaryDatasetReader, FileAppendedToALoadedDatasetIsMergedIntoIt) {
   Dataset ds;
   Options options;
   ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 1);
-  ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 1);
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile(), DatasetLoad::Append), 1);
   EXPECT_EQ(ds.treeCount[kObjectsTree], 2);  // object 7 and its copy 14
   EXPECT_EQ(ds.treeCount[4], 1);             // the pair colour = red absorbed its copy
   EXPECT_EQ(ds.maxObjectId, 14);

@@ -88,6 +88,26 @@ TEST(OpenDatasetFile, ReaderResultsBecomeMessages) {
   EXPECT_EQ(p.host.messages, std::vector<int>{8});
 }
 
+TEST(OpenDatasetFile, AppendAddsToADatasetWhoseObjectsHoldNoStrings) {
+  // Two objects from a text index with no description, pairs or background: the heap is empty,
+  // yet an append must keep them.
+  Opening o;
+  const std::string bare = o.dir.write(
+      "bare.duv", "Starter card 1\r\n  1, 0,0,,\r\n  2, 0,0,,\r\n-999\r\n-999\r\n# 0\r\n-999\r\n");
+  ASSERT_EQ(openDatasetFile(o.ds, o.options, bare), 1);
+  ASSERT_EQ(o.ds.treeCount[kObjectsTree], 2);
+  ASSERT_EQ(o.ds.chars.header.count, 0);
+  EXPECT_EQ(appendDatasetFile(o.ds, o.options, o.smallFile("set.duv")), 1);
+  EXPECT_EQ(o.ds.treeCount[kObjectsTree], 3);
+  EXPECT_EQ(findObjectByDescription(o.ds, "Pump"), 9);  // raised past the open IDs 1 and 2
+  EXPECT_TRUE(o.host.messages.empty()) << o.host.messages.size();
+
+  // And File > Open into a cleared dataset loads the file as it is.
+  Opening p;
+  ASSERT_EQ(openDatasetFile(p.ds, p.options, p.smallFile("set.duv")), 1);
+  EXPECT_EQ(findObjectByDescription(p.ds, "Pump"), 7);
+}
+
 TEST(OpenDatasetFile, MenuObjectIsTheFirstObjectWithThatDescription) {
   Opening o;
   MenuObjectChoice menu{"Pump", 0};

@@ -226,5 +226,50 @@ TEST(LoadRasterBackground, DropsTheOldBitmapAndReportsABitmapItCannotMake) {
   EXPECT_EQ(wide.messages, (std::vector<int>{263}));
 }
 
+TEST(LoadRasterBackground, RefusesAnImageOfMorePixelsThanTheSettingAllows) {
+  testing::TempDir dir;
+  const std::string small = dir.write("S.GIF", gif(64, 64));
+  for (std::int64_t limit : {std::int64_t{4096}, std::int64_t{0}}) {  // 0: the default
+    testing::ScriptedHost host;
+    Load l;
+    EXPECT_EQ(
+        LoadRasterBackground(host, small, l.extents, l.bitmap, l.palette, kGif, 24, "", limit), 1);
+    EXPECT_TRUE(host.texts.empty());
+  }
+  struct Case {
+    const char* name;
+    std::string file;
+    BackgroundCode type;
+    std::int64_t limit;
+    const char* size;
+  };
+  // A tiny GIF declaring 32768 x 32768: refused from its header, nothing decoded.
+  std::string huge =
+      std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) + std::string(6, '\0') +
+      std::string("\x2C\x00\x00\x00\x00\x00\x80\x00\x80\x00\x02\x01\x00\x00\x3B", 16);
+  const Case cases[] = {
+      {"one_pixel_over_the_setting", dir.write("A.GIF", gif(64, 64)), kGif, 4095, "64 x 64"},
+      {"bitmap_over_the_setting", dir.write("A.BMP", bmp4(30, 20)), kBitmap, 599, "30 x 20"},
+      {"huge_declared_size_by_default", dir.write("H.GIF", huge), kGif, 0, "32768 x 32768"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ScriptedHost host;
+    Load l;
+    EXPECT_EQ(
+        LoadRasterBackground(host, c.file, l.extents, l.bitmap, l.palette, c.type, 24, "", c.limit),
+        0);
+    EXPECT_FALSE(l.bitmap);
+    EXPECT_TRUE(host.messages.empty());
+    ASSERT_EQ(host.texts.size(), 1u);
+    EXPECT_NE(
+        host.texts[0].find(std::string("KENMO : Error: This image is too large to display: ") +
+                           c.size + " pixels"),
+        std::string::npos)
+        << host.texts[0];
+    EXPECT_NE(host.texts[0].find("MaxImagePixels setting in KENMO.INI"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace kenmo

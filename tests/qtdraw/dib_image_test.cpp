@@ -58,5 +58,42 @@ TEST(DibToImage, InconsistentDibGivesANullImage) {
   EXPECT_TRUE(dibToImage(Dib{}).isNull());
 }
 
+// 6 x 4, 8 bits, top-down pixel (x, y) holding index x + 10 * y.
+Dib numberedDib() {
+  Dib dib;
+  dib.width = 6;
+  dib.height = 4;
+  dib.bitCount = 8;
+  for (int i = 0; i < 256; ++i) dib.colors.push_back({0, 0, static_cast<std::uint8_t>(i), 0});
+  dib.bits.assign(dib.imageSize(), 0);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      dib.bits[static_cast<std::size_t>(3 - y) * dib.rowStride() + static_cast<std::size_t>(x)] =
+          static_cast<std::uint8_t>(x + 10 * y);
+    }
+  }
+  return dib;
+}
+
+TEST(DibToImage, PartAtASmallerSizeSamplesTheMiddleOfEachArea) {
+  const Dib dib = numberedDib();
+  auto indexAt = [](const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); };
+  QImage half = dibToImage(dib, QRect(0, 0, 6, 4), QSize(3, 2));
+  ASSERT_EQ(half.size(), QSize(3, 2));
+  EXPECT_EQ(indexAt(half, 0, 0), 11);
+  EXPECT_EQ(indexAt(half, 2, 0), 15);
+  EXPECT_EQ(indexAt(half, 1, 1), 33);
+  // A part at its own size, or asked larger, is copied pixel for pixel.
+  QImage part = dibToImage(dib, QRect(2, 1, 4, 2), QSize(40, 20));
+  ASSERT_EQ(part.size(), QSize(4, 2));
+  EXPECT_EQ(indexAt(part, 0, 0), 12);
+  EXPECT_EQ(indexAt(part, 3, 1), 25);
+  EXPECT_TRUE(dibToImage(dib, QRect(6, 0, 2, 2), QSize(2, 2)).isNull());  // outside the image
+  // A band of rows is those rows of the whole conversion.
+  QImage band = dibToImage(dib, QRect(0, 0, 6, 4), QSize(3, 2), 1, 1);
+  ASSERT_EQ(band.size(), QSize(3, 1));
+  EXPECT_EQ(band, half.copy(0, 1, 3, 1));
+}
+
 }  // namespace
 }  // namespace kenmo

@@ -246,6 +246,92 @@ TEST_F(QtCanvasTest, DrawsADibStretchedAndMirroredUnderAFlippedMapping) {
   EXPECT_FALSE(dark(250, 375));
 }
 
+TEST_F(QtCanvasTest, DrawsALargeDibShrunkAndMirrored) {
+  // 2000 x 1000, 8 bits: left half index 0 (black), right half index 1 (white), drawn into
+  // 100 x 50 device pixels, and again upside down and right to left.
+  auto dib = std::make_shared<Dib>();
+  dib->width = 2000;
+  dib->height = 1000;
+  dib->bitCount = 8;
+  dib->colors = {{0, 0, 0, 0}, {255, 255, 255, 0}};
+  dib->bits.assign(dib->imageSize(), 0);
+  for (std::size_t row = 0; row < 1000; ++row) {
+    std::fill_n(dib->bits.begin() + static_cast<std::ptrdiff_t>(row * dib->rowStride() + 1000),
+                1000, 1);
+  }
+  paint([&](Canvas& c) {
+    c.drawDib({0, 0, 100, 50}, dib);
+    c.setMapMode(MapMode::Anisotropic);
+    c.setViewportExt({-1, -1});
+    c.setViewportOrg({300, 400});
+    c.drawDib({0, 0, 100, 50}, dib);  // lands on (200, 350)-(300, 400), mirrored both ways
+  });
+  EXPECT_TRUE(dark(10, 25));
+  EXPECT_FALSE(dark(90, 25));
+  EXPECT_FALSE(dark(210, 375));
+  EXPECT_TRUE(dark(290, 375));
+}
+
+TEST_F(QtCanvasTest, DrawsTheVisiblePartOfALargeDibPixelForPixel) {
+  // 2000 x 2000, 8 bits, top-down pixel (x, y) of colour (x >= 1500) + 2 * (y >= 1800), drawn at
+  // its own size with its corner far above and left of the picture, as a card shows a raster.
+  auto dib = std::make_shared<Dib>();
+  dib->width = 2000;
+  dib->height = 2000;
+  dib->bitCount = 8;
+  dib->colors = {{0, 0, 0, 0}, {0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}};
+  dib->bits.assign(dib->imageSize(), 0);
+  for (std::size_t y = 0; y < 2000; ++y) {
+    for (std::size_t x = 0; x < 2000; ++x) {
+      dib->bits[(1999 - y) * dib->rowStride() + x] =
+          static_cast<std::uint8_t>((x >= 1500) + 2 * (y >= 1800));
+    }
+  }
+  paint([&](Canvas& c) { c.drawDib({-1200, -1600, 800, 400}, dib); });
+  EXPECT_EQ(image_.pixel(299, 199), qRgb(0, 0, 0));
+  EXPECT_EQ(image_.pixel(300, 199), qRgb(255, 0, 0));
+  EXPECT_EQ(image_.pixel(299, 200), qRgb(0, 255, 0));
+  EXPECT_EQ(image_.pixel(300, 200), qRgb(0, 0, 255));
+  EXPECT_EQ(image_.pixel(629, 399), qRgb(0, 0, 255));
+  EXPECT_EQ(image_.pixel(629, 400), qRgb(255, 255, 255));  // below the image
+}
+
+TEST(QtCanvasBands, ALargeDibIsDrawnInBandsWithoutSeams) {
+  // 2100 x 2100 pixels take more than one band: row y (top-down) has colour y % 3, so a band
+  // placed one row off shows at once. Drawn as it is and upside down.
+  testing::ensureGuiApplication();
+  auto dib = std::make_shared<Dib>();
+  dib->width = 2100;
+  dib->height = 2100;
+  dib->bitCount = 8;
+  dib->colors = {{0, 0, 255, 0}, {0, 255, 0, 0}, {255, 0, 0, 0}};
+  dib->bits.assign(dib->imageSize(), 0);
+  for (std::size_t y = 0; y < 2100; ++y) {
+    std::fill_n(dib->bits.begin() + static_cast<std::ptrdiff_t>((2099 - y) * dib->rowStride()),
+                2100, static_cast<std::uint8_t>(y % 3));
+  }
+  const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)};
+  for (bool flipped : {false, true}) {
+    SCOPED_TRACE(flipped ? "flipped" : "upright");
+    QImage image(2100, 2100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      QtCanvas canvas(painter);
+      if (flipped) {
+        canvas.setMapMode(MapMode::Anisotropic);
+        canvas.setViewportExt({1, -1});
+        canvas.setViewportOrg({0, 2100});
+      }
+      canvas.drawDib({0, 0, 2100, 2100}, dib);
+    }
+    for (int y : {0, 1, 1995, 1996, 1997, 1998, 2099}) {
+      int row = flipped ? 2099 - y : y;
+      EXPECT_EQ(image.pixel(1000, y), colours[row % 3]) << y;
+    }
+  }
+}
+
 TEST_F(QtCanvasTest, ArcDrawsAFullCircleWhenStartAndEndMeet) {
   paint([](Canvas& c) { c.arc({100, 100, 300, 300}, {300, 200}, {300, 200}); });
   EXPECT_TRUE(darkNear(100, 200));

@@ -183,6 +183,27 @@ TEST(QueryParser, DeepNestingGrowsTheStack) {
   EXPECT_EQ(parse(std::string(400, '(')).events, Events{"66"});
 }
 
+TEST(QueryParser, NestingPastTheLimitIsASyntaxError) {
+  auto nested = [](std::size_t depth, const char* open, const char* close) {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    text += "a = 1";
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  // Within the limit (the stack also holds the start state and the name) the query parses.
+  const std::size_t inside = kMaxQueryNesting - 10;
+  EXPECT_EQ(parse(nested(inside, "(", ")")).expression, "a=\"11");
+  for (const std::string& deep :
+       {nested(kMaxQueryNesting, "(", ")"), nested(kMaxQueryNesting, "NOT ", ""),
+        std::string(4 * kMaxQueryNesting, '(')}) {
+    Parsed p = parse(deep);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.expression, "");
+    EXPECT_EQ(p.events, Events{"66"});  // reported once, before any selection runs
+  }
+}
+
 TEST(RunQuery, ReportsSixtyThreeOnlyForAValidQueryThatFindsNothing) {
   RecordingSelections s;
   s.emptyNames = {"none"};

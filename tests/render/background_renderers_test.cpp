@@ -1,6 +1,7 @@
 #include "render/background_renderers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/recording.h"
 #include "scripted_host.h"
@@ -28,6 +29,20 @@ TEST(BackgroundRenderers, DispatchesPlotCodesAndLeavesOthersToTheImageLoader) {
   }
   for (BackgroundCode code : {257, 258, 260, 513, 514, 515}) {
     EXPECT_NE(findBackgroundRenderer(code), nullptr) << code;
+  }
+}
+
+TEST(BackgroundRenderers, PipeIsRefusedBeforeAnyRendererReadsIt) {
+  testing::TempDir dir;
+  const std::string pipe = dir.file("PLAN.HPG");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  RecordingCanvas canvas;
+  for (BackgroundCode code : {259, 513, 515}) {
+    testing::ScriptedHost host;
+    RenderRequest request{canvas, host, pipe, initialContentExtents(code), code};
+    EXPECT_EQ(renderBackground(request), RenderOutcome::Failed) << code;
+    EXPECT_EQ(host.messages, std::vector<int>{2}) << code;
+    EXPECT_EQ(host.messagePaths, std::vector<std::string>{pipe});
   }
 }
 

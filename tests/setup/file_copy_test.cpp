@@ -73,6 +73,43 @@ TEST(CopyExpanded, RefusesSourcesItCannotRead) {
   }
 }
 
+TEST(CopyExpanded, CopyKeepsOnlyTheOwnersPermissions) {
+  TestDir dir;
+  struct Case {
+    const char* name;
+    fs::perms source;
+    mode_t ownerBits;
+    fs::perms copy;
+  };
+  using P = fs::perms;
+  const Case cases[] = {
+      {"readable_by_all", P::owner_read | P::owner_write | P::group_read | P::others_read, 0,
+       P::owner_read | P::owner_write},
+      {"program_for_all", P::owner_all | P::group_read | P::group_exec | P::others_exec, 0,
+       P::owner_all},
+      {"read_only_medium", P::owner_read | P::group_read | P::others_read, 0, P::owner_read},
+      {"installer_made_runnable", P::owner_read | P::others_read, S_IXUSR,
+       P::owner_read | P::owner_exec},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string from = dir.write(std::string("src/") + c.name, "data");
+    fs::permissions(from, c.source);
+    std::string to = dir.file(c.name);
+    ASSERT_TRUE(copyExpanded(from, to, c.ownerBits));
+    EXPECT_EQ(fs::status(to).permissions(), c.copy);
+    EXPECT_EQ(readFile(to), "data");
+  }
+}
+
+TEST(CopyExpanded, DoesNotCopyThroughASourceLink) {
+  TestDir dir;
+  std::string secret = dir.write("SECRET.TXT", "not for copying");
+  fs::create_symlink(secret, dir.file("LINK.TXT"));
+  EXPECT_FALSE(copyExpanded(dir.file("LINK.TXT"), dir.file("OUT.TXT")));
+  EXPECT_FALSE(fs::exists(dir.file("OUT.TXT")));
+}
+
 TEST(CopyExpanded, ReplacesATargetLinkInsteadOfWritingThroughIt) {
   TestDir dir;
   std::string victim = dir.write("victim", "keep me");

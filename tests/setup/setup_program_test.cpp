@@ -218,6 +218,23 @@ TEST_F(SetupProgram, CreatesTheDefaultTemporaryDirectory) {
   }
 }
 
+TEST_F(SetupProgram, TemporaryDirectoryThatCannotBeMadeFallsBackToAPrivateOne) {
+  // TEMP lies under a file: the loader must not fall back to a shared place such as "/".
+  writeInstaller();
+  dir_.write("blocker", "a file");
+  fs::create_directories(dir_.file("tmpdir"));
+  Outcome r = run({{"TEMP", dir_.file("blocker/temp")}, {"TMPDIR", dir_.file("tmpdir")}});
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  std::vector<std::string> record = installerRecord();
+  ASSERT_EQ(record.size(), 4u);
+  const std::string used = record[0];
+  EXPECT_EQ(used.rfind(dir_.file("tmpdir/RUVEVIDAZAD-"), 0), 0u) << used;
+  EXPECT_EQ(record[1], used + "/INSTALL.EXE");
+  EXPECT_EQ(fs::status(used).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(r.errors, "setup: the temporary directory \"" + dir_.file("blocker/temp") +
+                          "\" cannot be created; using \"" + used + "\" instead\n");
+}
+
 TEST_F(SetupProgram, InfCaptionReplacesEveryErrorCaption) {
   dir_.write("dist/SETUPINF.INF", "[SETUP]\n#2=Setup problem\n");
   struct Case {
@@ -275,6 +292,27 @@ TEST_F(SetupProgram, CopiesTheUserFileList) {
     EXPECT_EQ(entries(temp()), c.copied);
   }
   EXPECT_EQ(readFile(temp("SURVEY.DAT")), "survey");
+}
+
+TEST_F(SetupProgram, CopiesOnlyFilesInsideTheDistributionForTheOwnerOnly) {
+  writeInstaller();
+  std::string secret = dir_.write("outside/shadow", "root:secret");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  dir_.write("dist/sub/REAL.DAT", "inside");
+  dir_.write("dist/A.DAT", "plain");
+  fs::create_symlink(secret, dist("LEAK.DAT"));
+  fs::create_symlink(secret, dist("VUVIDERO.TXT"));
+  fs::create_symlink("sub/REAL.DAT", dist("LINKED.DAT"));
+  dir_.write("dist/SETUPINF.INF", "[USER-FILES]\n$TEMPDIR=*.DAT\n");
+  EXPECT_EQ(run().exitCode, 0);
+  EXPECT_FALSE(installerRecord().empty());
+  EXPECT_EQ(entries(temp()), (std::vector<std::string>{"A.DAT", "INSTALL.EXE", "LINKED.DAT"}));
+  EXPECT_EQ(readFile(temp("LINKED.DAT")), "inside");
+  // Created by the loader: only the user may enter it; copies keep the owner's bits only.
+  EXPECT_EQ(fs::status(temp()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(temp("A.DAT")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(temp("INSTALL.EXE")).permissions(), fs::perms::owner_all);
 }
 
 TEST_F(SetupProgram, KeepsACtl3dLibraryAlreadyThere) {

@@ -1,6 +1,7 @@
 #include "setup/temp_directory.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -34,30 +35,48 @@ TEST(RequestedTempDirectory, TempThenTmpThenTheUsersCache) {
   }
 }
 
-TEST(PrepareTempDirectory, CreatesAMissingDirectory) {
+TEST(PrepareTempDirectory, CreatesAMissingDirectoryForTheOwnerOnly) {
   testing::TestDir dir;
   std::string wanted = dir.file("cache/RUVEVIDAZAD");
-  EXPECT_EQ(prepareTempDirectory(wanted), wanted + "/");
-  EXPECT_TRUE(fs::is_directory(wanted));
-  EXPECT_EQ(prepareTempDirectory(dir.path()), dir.path() + "/");
+  PreparedTemp made = prepareTempDirectory(wanted, dir.path());
+  EXPECT_EQ(made.directory, wanted + "/");
+  EXPECT_FALSE(made.fellBack);
+  for (const std::string& created : {wanted, dir.file("cache")}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(created.c_str(), &st), 0) << created;
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0077, 0u) << created;
+  }
+  EXPECT_EQ(prepareTempDirectory(dir.path(), "/nowhere").directory, dir.path() + "/");
 }
 
-TEST(PrepareTempDirectory, FallsBackToTheRootOfItsFileSystem) {
+TEST(PrepareTempDirectory, FallsBackToAPrivateFolderUnderTheFallbackParent) {
   testing::TestDir dir;
   dir.write("file", "not a directory");
-  std::string root = prepareTempDirectory(dir.file("file/sub"));
-  // The mount point holding the test directory: an ancestor of it on the same device whose
-  // parent, unless it is "/", is on another one.
-  ASSERT_EQ(root.back(), '/');
-  fs::path mount = root == "/" ? fs::path("/") : fs::path(root).parent_path();
-  EXPECT_EQ(dir.path().rfind(mount.string(), 0), 0u) << root;
-  EXPECT_EQ(fs::status(mount).type(), fs::file_type::directory);
-  if (mount != "/") {
-    struct stat here, up;
-    ASSERT_EQ(::stat(mount.c_str(), &here), 0);
-    ASSERT_EQ(::stat(mount.parent_path().c_str(), &up), 0);
-    EXPECT_NE(here.st_dev, up.st_dev);
-  }
+  dir.write("tmp/keep", "");
+  PreparedTemp made = prepareTempDirectory(dir.file("file/sub"), dir.file("tmp"));
+  EXPECT_TRUE(made.fellBack);
+  ASSERT_EQ(made.directory.rfind(dir.file("tmp/RUVEVIDAZAD-"), 0), 0u) << made.directory;
+  ASSERT_EQ(made.directory.back(), '/');
+  struct stat st {};
+  ASSERT_EQ(::stat(made.directory.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // Each fallback is a fresh folder, never one someone could have prepared.
+  EXPECT_NE(prepareTempDirectory(dir.file("file/sub"), dir.file("tmp")).directory, made.directory);
+
+  PreparedTemp none = prepareTempDirectory(dir.file("file/sub"), dir.file("file"));
+  EXPECT_TRUE(none.fellBack);
+  EXPECT_EQ(none.directory, "");
+}
+
+TEST(FallbackTempParent, TmpdirWhenAbsoluteElseTmp) {
+  TempEnvironment env;
+  EXPECT_EQ(fallbackTempParent(env), "/tmp");
+  env.tmpdir = "relative";
+  EXPECT_EQ(fallbackTempParent(env), "/tmp");
+  env.tmpdir = "/var/tmp/me";
+  EXPECT_EQ(fallbackTempParent(env), "/var/tmp/me");
 }
 
 TEST(FreeSpace, MeasuresAnExistingDirectory) {

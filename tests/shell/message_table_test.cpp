@@ -21,7 +21,8 @@ TEST(MessageTable, CompositeTexts) {
   EXPECT_EQ(messageText(92),
             "Reduce your object list to less than 500 entries before trying to use this command.");
   EXPECT_EQ(messageTitle(92), kWarningTitle);
-  EXPECT_EQ(messageText(104), "Too many names in the Blackboard section of KENMO.INI. List truncated.");
+  EXPECT_EQ(messageText(104),
+            "Too many names in the Blackboard section of KENMO.INI. List truncated.");
   EXPECT_EQ(messageText(105),
             "Too many values in the Blackboard section of KENMO.INI. List truncated.");
   EXPECT_EQ(messageTitle(105), kErrorTitle);
@@ -34,6 +35,10 @@ TEST(MessageTable, NumbersWithoutTextAreUnrecognised) {
   EXPECT_EQ(messageText(37), "Unrecognised error number: 37");
   EXPECT_EQ(messageTitle(37), kWarningTitle);
   EXPECT_FALSE(storedMessageText(92).has_value());
+  EXPECT_FALSE(hasMessageText(16));
+  EXPECT_FALSE(hasMessageText(-1));
+  EXPECT_TRUE(hasMessageText(92));  // composite
+  EXPECT_TRUE(hasMessageText(25));
 }
 
 TEST(MessageTable, StoredTextsKeepTheirExactBytes) {

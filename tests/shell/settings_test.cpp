@@ -21,6 +21,7 @@ TEST(Settings, AFreshInstallationGetsTheDefaults) {
   EXPECT_EQ(readIntSetting(ini, "Options", "MaxBits"), 24);
   EXPECT_EQ(readIntSetting(ini, "Toolbar", "Details"), 1);
   EXPECT_EQ(readStringSetting(ini, "Options", "Dither"), "");
+  EXPECT_EQ(readIntSetting(ini, "Options", "MaxImagePixels"), 16384 * 16384);
 }
 
 TEST(Settings, StringKeysAreCutToTheirLengthLimit) {
@@ -40,10 +41,11 @@ TEST(Settings, UnreadableValuesGiveTheDefault) {
 
 TEST(Settings, TableListsEveryKeyInSectionOrder) {
   auto keys = settingKeys();
-  ASSERT_EQ(keys.size(), 33u);
+  ASSERT_EQ(keys.size(), 34u);
   EXPECT_EQ(keys.front().key, "Case");
   EXPECT_EQ(keys[19].key, "Dither");
-  EXPECT_EQ(keys[20].section, "Toolbar");
+  EXPECT_EQ(keys[20].key, "MaxImagePixels");
+  EXPECT_EQ(keys[21].section, "Toolbar");
   EXPECT_EQ(keys.back().key, "File4");
   const SettingKey* plus = findSettingKey("toolbar", "plus&minus");
   ASSERT_NE(plus, nullptr);

@@ -19,6 +19,10 @@ class ScriptedHost : public Host {
   };
 
   void reportMessage(int number) override { messages.push_back(number); }
+  void reportFileMessage(int number, std::string_view path) override {
+    messages.push_back(number);
+    messagePaths.push_back(std::string(path));
+  }
   void reportText(std::string_view title, std::string_view text) override {
     texts.push_back(std::string(title) + ": " + std::string(text));
   }
@@ -30,7 +34,8 @@ class ScriptedHost : public Host {
   void answer(std::initializer_list<Answer> next) { answers.insert(answers.end(), next); }
 
   std::vector<int> messages;
-  std::vector<std::string> texts;  // reportText calls as "title: text"
+  std::vector<std::string> messagePaths;  // the files reportFileMessage named, in order
+  std::vector<std::string> texts;         // reportText calls as "title: text"
   std::vector<Asked> questions;
   std::deque<Answer> answers;
   Answer defaultAnswer = Answer::Cancel;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "run_tool.h"
 #include "temp_dir.h"
 
@@ -29,6 +33,25 @@ TEST(AppendCommand, AppendsCopiesWithNewIdsAndSharedPairs) {
   EXPECT_NE(text.find("# 2 F.TXT\r\n1 0 1 1.000000 2.000000 3.000000 4.000000 0 0 0 {Go} 4 Shaft"),
             std::string::npos)
       << text;
+}
+
+TEST(AppendCommand, KeepsABaseWhoseObjectsHoldNoStrings) {
+  TempDir dir;
+  std::string bare = dir.write(
+      "bare.duv", "Starter card 1\r\n  1, 0,0,,\r\n  2, 0,0,,\r\n-999\r\n-999\r\n# 0\r\n-999\r\n");
+  ASSERT_EQ(runTool({"convert", dir.write("parts.duv", kParts), dir.file("binary.duv")}).exitCode,
+            0);
+  ToolResult r = runTool({"append", bare, dir.file("binary.duv"), "-o", dir.file("all.duv")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  ToolResult info = runTool({"objects", dir.file("all.duv")});
+  ASSERT_EQ(info.exitCode, 0) << info.err;
+  // Both bare objects stay, the appended two follow them.
+  std::vector<std::string> ids;
+  std::istringstream lines(info.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '\t') ids.push_back(line.substr(0, line.find('\t')));
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"1", "2", "3", "4"})) << info.out;
 }
 
 TEST(AppendCommand, NeedsABaseAnOtherAndAnOutput) {

@@ -19,6 +19,17 @@ TEST(MessageCommand, RejectsAMissingOrNonNumericArgument) {
   EXPECT_EQ(runTool({"message", "x12"}).exitCode, 2);
 }
 
+TEST(MessageCommand, NumberWithoutAMessageIsAUsageError) {
+  for (const char* number : {"-1", "0", "16", "37", "99999"}) {
+    ToolResult r = runTool({"message", number});
+    EXPECT_EQ(r.exitCode, 2) << number;
+    EXPECT_EQ(r.out, "") << number;
+    EXPECT_NE(r.err.find("usage: kenmo-tool message N"), std::string::npos) << r.err;
+  }
+  // Composite texts count as messages.
+  EXPECT_EQ(runTool({"message", "5401"}).exitCode, 0);
+}
+
 TEST(MessageCommand, UnknownCommandIsAUsageError) {
   ToolResult r = runTool({"no-such-command"});
   EXPECT_EQ(r.exitCode, 2);

@@ -77,11 +77,17 @@ TEST_F(QueryCommand, FailuresReportTheirMessagesAndExitOne) {
   ToolResult syntax = query({dataset, "(colour = red"});
   EXPECT_EQ(syntax.exitCode, 1);
   EXPECT_NE(syntax.err.find("(66): Search syntax error"), std::string::npos) << syntax.err;
-  EXPECT_EQ(syntax.out, "1\tValve\n2\tPump\n3\tPipe\n4\tTank\n");
+  EXPECT_EQ(syntax.out, "");  // a script must not take the unchanged list for the answer
 
   ToolResult nothing = query({dataset, "colour = green"});
   EXPECT_EQ(nothing.exitCode, 1);
   EXPECT_NE(nothing.err.find("(63)"), std::string::npos) << nothing.err;
+  EXPECT_EQ(nothing.out, "");
+
+  ToolResult badName = query({dataset, "colour = red", "no-such-name = 1"});
+  EXPECT_EQ(badName.exitCode, 1);
+  EXPECT_NE(badName.err.find("(61)"), std::string::npos) << badName.err;
+  EXPECT_EQ(badName.out, "");
 
   EXPECT_EQ(query({dataset}).exitCode, 2);
   EXPECT_EQ(query({"--undo", "x", dataset, "a = 1"}).exitCode, 2);

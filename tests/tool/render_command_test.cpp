@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -27,6 +28,21 @@ TEST(RenderCommand, OpsPrintsExtentsThenTheRecordedCalls) {
             "selectPen solid 1 0,0,0\n"
             "selectFont 0 0 weight 400 pf 0x00\n"
             "setTextColor 0,0,0\n");
+}
+
+TEST(RenderCommand, RefusesAPipeInsteadOfWaitingOnIt) {
+  TempDir dir;
+  const std::string pipe = dir.file("PICTURE.BMP");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (std::vector<std::string> args : {std::vector<std::string>{"--ops"},
+                                        {"-o", dir.file("out.png")},
+                                        {"--type", "259", "--ops"}}) {
+    args.insert(args.begin(), {"render", pipe});
+    ToolResult r = runTool(args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "KENMO : Error (2): The named file cannot be found. (" + pipe + ")\n");
+  }
 }
 
 TEST(RenderCommand, TypeGivenOverridesTheExtension) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 
 #include "platform/byte_reader.h"
@@ -24,6 +25,29 @@ std::string bitmap() {
   for (int i = 0; i < 6; ++i) putU32le(f, 0);
   f += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00", 8);
   f += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
+  return f;
+}
+
+// A 74-byte run-length bitmap declaring 32768 x 32768 pixels, whose runs end at once: decoded,
+// it would take a gigabyte, and four as a 32-bit picture.
+std::string hugeRunLengthBitmap() {
+  std::string f = "BM";
+  putU32le(f, 14 + 40 + 8 + 2);
+  putU32le(f, 0);
+  putU32le(f, 14 + 40 + 8);
+  putU32le(f, 40);
+  putI32le(f, 32768);
+  putI32le(f, 32768);
+  putU16le(f, 1);
+  putU16le(f, 8);
+  putU32le(f, 1);  // RLE8
+  putU32le(f, 2);
+  putU32le(f, 0);
+  putU32le(f, 0);
+  putU32le(f, 2);
+  putU32le(f, 0);
+  f += std::string("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8);
+  f += std::string("\x00\x01", 2);  // end of bitmap
   return f;
 }
 
@@ -113,13 +137,13 @@ TEST(RenderRaster, APngWithoutASizeIsTheBitmapPixelForPixel) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   QImage image(QString::fromStdString(png));
   ASSERT_EQ(image.size(), QSize(2, 2));
-  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));      // top row: red, white
+  EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));  // top row: red, white
   EXPECT_EQ(image.pixel(1, 0), qRgb(255, 255, 255));
-  EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 255));      // bottom row: blue, green
+  EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 255));  // bottom row: blue, green
   EXPECT_EQ(image.pixel(1, 1), qRgb(0, 255, 0));
 
-  ToolResult sized = runTool({"render", dir.file("A.BMP"), "-o", png, "--size", "40x30"}, "",
-                             iniWith(dir, ""));
+  ToolResult sized =
+      runTool({"render", dir.file("A.BMP"), "-o", png, "--size", "40x30"}, "", iniWith(dir, ""));
   ASSERT_EQ(sized.exitCode, 0);
   EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(40, 30));
 }
@@ -130,8 +154,8 @@ TEST(RenderRaster, CommandLineOverridesMaxBitsAndDither) {
   auto env = iniWith(dir, "MaxBits=4\nDither=JJN\n");
   ToolResult one = runTool({"render", file, "--ops", "--max-bits", "1"}, "", env);
   EXPECT_NE(one.out.find("dib 2 2 1 rop"), std::string::npos) << one.out;
-  ToolResult sharp = runTool({"render", file, "--ops", "--max-bits", "8", "--dither", "Sharp"}, "",
-                             env);
+  ToolResult sharp =
+      runTool({"render", file, "--ops", "--max-bits", "8", "--dither", "Sharp"}, "", env);
   EXPECT_EQ(sharp.err,
             "KENMO : Error (264): Zeziz dithering cannot be used with MaxBits set to 8.\n");
   EXPECT_EQ(runTool({"render", file, "--ops", "--max-bits", "x"}, "", env).exitCode, 2);
@@ -143,6 +167,38 @@ TEST(RenderRaster, WritesAPng) {
                          iniWith(dir, ""));
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(TempDir::read(dir.file("a.png")).substr(0, 4), "\x89PNG");
+}
+
+TEST(RenderRaster, RefusesImagesAndPicturesLargerThanMaxImagePixels) {
+  TempDir dir;
+  const std::string png = dir.file("out.png");
+  ToolResult huge = runTool(
+      {"render", dir.write("HUGE.BMP", hugeRunLengthBitmap()), "-o", png, "--size", "630x447"}, "",
+      iniWith(dir, ""));
+  EXPECT_EQ(huge.exitCode, 1);
+  EXPECT_EQ(huge.err,
+            "KENMO : Error: This image is too large to display: 32768 x 32768 pixels, more than "
+            "the 268435456 the MaxImagePixels setting in KENMO.INI allows.\n");
+  EXPECT_FALSE(std::filesystem::exists(png));
+
+  const std::string small = dir.write("A.BMP", bitmap());
+  EXPECT_EQ(runTool({"render", small, "--ops"}, "", iniWith(dir, "MaxImagePixels=3\n")).exitCode,
+            1);
+  EXPECT_EQ(runTool({"render", small, "--ops"}, "", iniWith(dir, "MaxImagePixels=4\n")).exitCode,
+            0);
+
+  // The picture written is bounded the same way, whatever is drawn into it.
+  const std::string plot = dir.write("PLAN.HPG", "IN;SP1;PU0,0;PD100,100;");
+  ToolResult big = runTool({"render", plot, "-o", png, "--size", "40x30"}, "",
+                           iniWith(dir, "MaxImagePixels=1000\n"));
+  EXPECT_EQ(big.exitCode, 1);
+  EXPECT_EQ(big.err, "kenmo-tool render: " + png +
+                         ": a 40 x 30 picture is larger than the MaxImagePixels setting (1000 "
+                         "pixels) allows\n");
+  EXPECT_EQ(runTool({"render", plot, "-o", png, "--size", "40x25"}, "",
+                    iniWith(dir, "MaxImagePixels=1000\n"))
+                .exitCode,
+            0);
 }
 
 }  // namespace

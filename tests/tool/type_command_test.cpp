@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "run_tool.h"
 #include "temp_dir.h"
@@ -17,6 +18,18 @@ TEST(TypeCommand, PrintsTheExtensionRuleAndTheRecognisedCode) {
   EXPECT_EQ(runTool({"type", gif}).out, "3\t769\tWindows bitmap\nrecognised\t774\n");
 
   EXPECT_EQ(runTool({"type", dir.file("MISSING.TIFF")}).out, "0\t0\t\nrecognised\t0\n");
+}
+
+TEST(TypeCommand, RefusesWhatIsNotARegularFile) {
+  TempDir dir;
+  const std::string pipe = dir.file("PLAN.HPG");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, dir.path().string()}) {
+    ToolResult r = runTool({"type", path});
+    EXPECT_EQ(r.exitCode, 1) << path;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "KENMO : Error (2): The named file cannot be found. (" + path + ")\n");
+  }
 }
 
 TEST(TypeCommand, NeedsExactlyOneFile) {

@@ -2,7 +2,8 @@
 // its files there and starts it, then ends without waiting for it.
 //
 // With SETUP_BATCH=1 no window is shown: the splash is skipped and an error box becomes one line
-// "caption: text" on stderr, followed by the same exit.
+// "caption: text" on stderr, followed by the same exit. What the loader did on its own account
+// (a temporary directory other than the one asked for) is traced as "setup: ..." lines on stderr.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,9 @@ class Loader {
     input.userFiles = settings_.userFiles;
     input.environment = tempEnvironmentFromProcess();
     input.letMessagesThrough = std::move(letMessagesThrough);
+    input.trace = [](const std::string& line) {
+      std::fprintf(stderr, "setup: %s\n", line.c_str());
+    };
     return prepareInstall(input, settings_.texts);
   }
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -118,6 +120,39 @@ double arcAngle(const QRectF& box, Point p) {
   double ry = std::max(box.height() / 2, 1e-9);
   QPointF c = box.center();
   return std::atan2(-(p.y - c.y()) / ry, (p.x - c.x()) / rx) * 180.0 / std::numbers::pi;
+}
+
+// Pixels converted at a time when a DIB is drawn (16 MB of 32-bit pixels).
+constexpr int kDibBandPixels = 1 << 22;
+
+// The source pixels of one axis of a blit that fall inside the visible device interval, and the
+// device interval they cover. The source [first0, first0 + count0) is laid onto the device from
+// `d0` to `d1` (d1 < d0: mirrored).
+struct DibSpan {
+  int first = 0;
+  int count = 0;
+  double deviceStart = 0;
+  double deviceEnd = 0;
+};
+
+DibSpan visibleSpan(int first0, int count0, double d0, double d1, double v0, double v1) {
+  const double lo = std::min(d0, d1);
+  const double hi = std::max(d0, d1);
+  const double seenLo = std::max(lo, v0);
+  const double seenHi = std::min(hi, v1);
+  if (count0 <= 0 || !(hi > lo) || !(seenHi > seenLo)) return {};
+  const bool mirrored = d1 < d0;
+  // Fractions of the source, in source order.
+  double t0 = (seenLo - lo) / (hi - lo);
+  double t1 = (seenHi - lo) / (hi - lo);
+  if (mirrored) std::tie(t0, t1) = std::pair(1 - t1, 1 - t0);
+  const int begin = std::clamp(static_cast<int>(std::floor(t0 * count0)), 0, count0 - 1);
+  const int end = std::clamp(static_cast<int>(std::ceil(t1 * count0)), begin + 1, count0);
+  const double perPixel = (hi - lo) / count0;
+  DibSpan span{first0 + begin, end - begin, 0, 0};
+  span.deviceStart = mirrored ? hi - end * perPixel : lo + begin * perPixel;
+  span.deviceEnd = mirrored ? hi - begin * perPixel : lo + end * perPixel;
+  return span;
 }
 
 }  // namespace
@@ -480,17 +515,32 @@ void QtCanvas::fillRect(const Rect& r, const Brush& brush) {
 // Mirrors when the device extents of `dest` are negative, as a stretched blit does.
 void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const Rect& source,
                        RasterOp op) {
-  if (!dib) return;
-  QImage image = dibToImage(*dib);
-  if (image.isNull()) return;
+  if (!dib || !dib->isConsistent()) return;
   QRect from = QRect(QPoint(source.left, source.top), QPoint(source.right - 1, source.bottom - 1))
                    .normalized() &
-               image.rect();
+               QRect(0, 0, dib->width, dib->height);
   if (from.isEmpty()) return;
   const QTransform& t = logicalToDevice();
   QPointF a = t.map(QPointF(dest.left, dest.top));
   QPointF b = t.map(QPointF(dest.right, dest.bottom));
-  QImage part = image.copy(from).mirrored(b.x() < a.x(), b.y() < a.y());
+  painter_.save();
+  painter_.setTransform(QTransform());
+  // Only what can be seen is converted, and no larger than the device area it covers: a
+  // 16384-pixel-square background on a card costs a card-sized image, not a gigabyte.
+  QRectF visible(0, 0, painter_.device()->width(), painter_.device()->height());
+  if (painter_.hasClipping()) visible &= painter_.clipBoundingRect();
+  DibSpan across =
+      visibleSpan(from.left(), from.width(), a.x(), b.x(), visible.left(), visible.right());
+  DibSpan down =
+      visibleSpan(from.top(), from.height(), a.y(), b.y(), visible.top(), visible.bottom());
+  if (across.count == 0 || down.count == 0) {
+    painter_.restore();
+    return;
+  }
+  QSize size(std::max(1, static_cast<int>(std::min<qreal>(
+                             std::ceil(across.deviceEnd - across.deviceStart), across.count))),
+             std::max(1, static_cast<int>(std::min<qreal>(
+                             std::ceil(down.deviceEnd - down.deviceStart), down.count))));
   QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
   if (raster_) {
     switch (op) {
@@ -510,10 +560,23 @@ void QtCanvas::drawDib(const Rect& dest, std::shared_ptr<const Dib> dib, const R
         break;
     }
   }
-  painter_.save();
-  painter_.setTransform(QTransform());
   painter_.setCompositionMode(mode);
-  painter_.drawImage(QRectF(a, b).normalized(), part);
+  // In bands of rows, so that not even an image drawn at its own size is held twice in full.
+  const QRect part(across.first, down.first, across.count, down.count);
+  const bool flipX = b.x() < a.x();
+  const bool flipY = b.y() < a.y();
+  const int bandRows = std::max(1, kDibBandPixels / size.width());
+  const double rowHeight = (down.deviceEnd - down.deviceStart) / size.height();
+  for (int first = 0; first < size.height(); first += bandRows) {
+    const int rows = std::min(bandRows, size.height() - first);
+    QImage band = dibToImage(*dib, part, size, first, rows).mirrored(flipX, flipY);
+    if (band.isNull()) break;
+    const double top =
+        flipY ? down.deviceEnd - (first + rows) * rowHeight : down.deviceStart + first * rowHeight;
+    painter_.drawImage(
+        QRectF(across.deviceStart, top, across.deviceEnd - across.deviceStart, rows * rowHeight),
+        band);
+  }
   painter_.restore();
 }
 
