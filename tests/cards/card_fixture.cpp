@@ -53,7 +53,8 @@ std::string bmpBytes(int width, int height, RgbQuad color) {
 CardFixture::CardFixture()
     : ini(ProfileFile(dir.file("KENMO.INI"))),
       browser(ds, desk, ini, options, fixedTextMeasurer()) {
-  ds.attach(&host, nullptr, nullptr);
+  observer.browser = &browser;
+  ds.attach(&host, nullptr, &observer);
   ds.defaultPath = dir.path().string() + "/";
   ctx.view = &view;
   ctx.prompts = &values;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,8 +98,67 @@ class FakeView : public SearchView {
   FakeSearchList& list_;
 };
 
+// Update mode's dialogs answered from a script (each answer used once, then Cancel).
+class ScriptedEditDialogs : public SingleEditDialogs {
+ public:
+  std::int32_t loadObject(const std::vector<std::string>& entries) override {
+    shownEntries = entries;
+    return take(objects, 0);
+  }
+  std::optional<SavedText> saveObject(const SavedText& start) override {
+    startedWith.push_back(start);
+    return take(savedObjects, std::optional<SavedText>{});
+  }
+  int loadForeground(const std::vector<std::string>& entries) override {
+    shownEntries = entries;
+    return take(frames, 0);
+  }
+  std::optional<SavedText> saveForeground(const SavedText& start) override {
+    startedWith.push_back(start);
+    return take(savedFrames, std::optional<SavedText>{});
+  }
+  std::optional<std::vector<std::int32_t>> editAttributes(
+      QueryContext&, const std::vector<std::int32_t>& pairs) override {
+    shownPairs = pairs;
+    return take(attributes, std::optional<std::vector<std::int32_t>>{});
+  }
+  std::optional<SpotForm> editSpot(QueryContext&, const SpotForm& start, const TextDefaults&) override {
+    spotsShown.push_back(start);
+    return take(spots, std::optional<SpotForm>{});
+  }
+  std::optional<std::pair<std::int16_t, std::int16_t>> spotTextProperties(
+      std::int16_t, std::int16_t, const TextDefaults&) override {
+    return take(textBits, std::optional<std::pair<std::int16_t, std::int16_t>>{});
+  }
+  std::string chooseBackgroundFile() override { return take(files, std::string()); }
+  BackgroundCode confirmFileType(const std::string&) override { return take(types, BackgroundCode{0}); }
+
+  template <typename T>
+  static T take(std::deque<T>& queue, T fallback) {
+    if (queue.empty()) return fallback;
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+  }
+  std::deque<std::int32_t> objects;
+  std::deque<std::optional<SavedText>> savedObjects;
+  std::deque<int> frames;
+  std::deque<std::optional<SavedText>> savedFrames;
+  std::deque<std::optional<std::vector<std::int32_t>>> attributes;
+  std::deque<std::optional<SpotForm>> spots;
+  std::deque<std::optional<std::pair<std::int16_t, std::int16_t>>> textBits;
+  std::deque<std::string> files;
+  std::deque<BackgroundCode> types;
+  std::vector<std::string> shownEntries;
+  std::vector<std::int32_t> shownPairs;
+  std::vector<SavedText> startedWith;
+  std::vector<SpotForm> spotsShown;
+};
+
 class FakeDesk : public CardDesk {
  public:
+  SingleEditDialogs& singleEditDialogs() override { return dialogs; }
+  ScriptedEditDialogs dialogs;
   CardWindow* createCardWindow(Card&, const CardWindowPlacement& p) override {
     placements.push_back(p);
     windows.push_back(std::make_unique<FakeCardWindow>(client));
@@ -144,6 +204,17 @@ class ScriptedValues : public QueryPrompts {
   std::vector<std::string> shown;
 };
 
+// What the store tells the cards, as the main window passes it on.
+class BrowserObserver : public DatasetObserver {
+ public:
+  void closeCardsShowing(std::int32_t obj) override { browser->closeCardsShowing(obj); }
+  void renumberCardObject(std::int32_t from, std::int32_t to) override {
+    browser->renumberCardObjects(from, to);
+  }
+  std::int32_t frontCardObject() override { return browser->frontCardObject(); }
+  CardBrowser* browser = nullptr;
+};
+
 class CardFixture {
  public:
   CardFixture();
@@ -169,6 +240,7 @@ class CardFixture {
 
   TempDir dir;
   ScriptedHost host;
+  BrowserObserver observer;
   ProfileFile ini;
   Options options;
   Dataset ds;
