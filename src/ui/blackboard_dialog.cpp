@@ -12,6 +12,7 @@
 #include <charconv>
 #include <vector>
 
+#include "cards/edit_text_check.h"
 #include "query/blackboard.h"
 #include "query/list_filling.h"
 #include "store/tree_index.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kEditLimit = 900;
 constexpr std::size_t kPairEntryWidth = 110;  // where the pair index starts in an entry
-constexpr int kMessageDoubleQuote = 106;
-constexpr int kMessageExtended = 107;
 
 // The pair index in the hexadecimal tail of a pairs-list entry; 0 when there is none.
 std::int32_t pairOfEntry(const std::string& entry) {
@@ -50,22 +49,6 @@ QComboBox* editBox() {
 }
 
 }  // namespace
-
-bool checkEditText(Host& host, std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    if (byte == '"') {
-      host.reportMessage(kMessageDoubleQuote);
-      return false;
-    }
-    if (byte == 127 || (byte >= 128 && (byte < 162 || byte > 165))) {
-      host.reportMessage(kMessageExtended);
-      return false;
-    }
-  }
-  return true;
-}
 
 BlackboardDialog::BlackboardDialog(QueryContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx) {
@@ -171,9 +154,9 @@ void BlackboardDialog::addToPairs() {
   updateButtons();
   names_->setFocus();
   std::string name = toCp1252(names_->currentText());
-  if (!checkEditText(ctx_.host(), name)) return;
+  if (!checkEditText(name, ctx_.host())) return;
   std::string value = toCp1252(values_->currentText());
-  if (!checkEditText(ctx_.host(), value)) return;
+  if (!checkEditText(value, ctx_.host())) return;
   std::vector<std::string> listed;
   for (int row = 0; row < pairs_->count(); ++row) listed.push_back(entryOf(pairs_->item(row)));
   BlackboardAddition added = addBlackboardPair(ctx_, name, value, listed);

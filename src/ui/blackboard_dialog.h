@@ -50,8 +50,4 @@ class BlackboardDialog : public QDialog {
   QListWidget* pairs_ = nullptr;
 };
 
-// CheckEditText: a name or value typed in a dialog must be non-empty and hold neither a double
-// quote (message 106) nor character 127 or 128..255 except 162..165 (message 107).
-bool checkEditText(Host& host, std::string_view text);
-
 }  // namespace kenmo::ui
