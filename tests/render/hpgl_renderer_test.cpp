@@ -180,8 +180,8 @@ TEST(HpglRenderer, UnknownInstructionEndsThePlotWithExtentsWritten) {
 }
 
 TEST(HpglRenderer, ParseErrors) {
-  const char* cases[] = {"PA0,0;PD100,100;Pa", "PA0,0;PD100,100;\x1bX", "PA0,0;PD100,100;\x1b.*",
-                         "PA0,0;PD100,100;\x1b.C", "PA0,0;PD100,100;P"};
+  const char* cases[] = {"PA0,0;PD100,100;Pa", "PA0,0;PD100,100;QQ", "PA0,0;PD100,100;\x1b.*",
+                         "PA0,0;PD100,100;\x1b.C", "PA0,0;PD100,100;P", "PA0,0;PD100,100;\x1b"};
   for (const char* hpgl : cases) {
     Plot plot = draw(hpgl);
     EXPECT_EQ(plot.result, 0) << hpgl;
