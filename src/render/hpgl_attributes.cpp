@@ -293,8 +293,7 @@ void HpglPlot::inputP1P2() {
       return clampToInt16(static_cast<std::int64_t>(t) / 2);
     };
     page_ = Extents{corner(p[0]), corner(p[1]), corner(p[2]), corner(p[3])};
-    if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]) &&
-        std::isfinite(p[3])) {
+    if (std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]) && std::isfinite(p[3])) {
       p1_ = {p[0], p[1]};
       p2_ = {p[2], p[3]};
       p1p2Known_ = true;
@@ -308,6 +307,8 @@ void HpglPlot::inputP1P2() {
 // Without parameters, the first plotters' reading: SI on what follows.
 void HpglPlot::scale() {
   if (readParameters().empty()) {
+    scaling_ = false;
+    scaleParameters_.clear();
     characterSize(readParameters());
     return;
   }

@@ -29,9 +29,9 @@ std::vector<PlotPoint> arcPoints(PlotPoint centre, PlotPoint start, double sweep
     return out;
   }
   sweep = std::clamp(sweep, -360.0, 360.0);
-  chordAngle = finite(chordAngle) ? std::clamp(std::fabs(chordAngle), kMinChordAngle,
-                                               kMaxChordAngle)
-                                  : kDefaultChordAngle;
+  chordAngle = finite(chordAngle)
+                   ? std::clamp(std::fabs(chordAngle), kMinChordAngle, kMaxChordAngle)
+                   : kDefaultChordAngle;
   const double radius = std::hypot(start.x - centre.x, start.y - centre.y);
   const double from = std::atan2(start.y - centre.y, start.x - centre.x);
   const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / chordAngle)));
@@ -102,8 +102,8 @@ std::vector<PlotPoint> bezierPoints(PlotPoint from, PlotPoint c1, PlotPoint c2, 
     const double t = static_cast<double>(i) / kBezierChords;
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    out.push_back({a * from.x + b * c1.x + c * c2.x + d * to.x,
-                   a * from.y + b * c1.y + c * c2.y + d * to.y});
+    out.push_back(
+        {a * from.x + b * c1.x + c * c2.x + d * to.x, a * from.y + b * c1.y + c * c2.y + d * to.y});
   }
   return out;
 }

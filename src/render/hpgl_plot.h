@@ -144,7 +144,7 @@ class HpglPlot {
   double scaleX_ = 1, scaleY_ = 1, offsetX_ = 0, offsetY_ = 0;  // user units to plotter units
   int quarterTurns_ = 0;
   bool clipped_ = false;
-  int fillKind_ = 1;        // 1 solid, 3 hatched, 4 cross-hatched
+  int fillKind_ = 1;         // 1 solid, 3 hatched, 4 cross-hatched
   double hatchSpacing_ = 0;  // halved plot units; 0: 1% of the P1-P2 diagonal
   double hatchAngle_ = 0;
   bool polygonMode_ = false;

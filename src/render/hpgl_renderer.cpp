@@ -391,8 +391,9 @@ void HpglPlot::perform(HpglAction action) {
 // one is in force, relative to the pen when `relative`.
 PlotPoint HpglPlot::target(float halvedX, float halvedY, bool relative) const {
   if (!scaling_) {
-    return relative ? PlotPoint{static_cast<double>(x_ + halvedX), static_cast<double>(y_ + halvedY)}
-                    : PlotPoint{halvedX, halvedY};
+    return relative
+               ? PlotPoint{static_cast<double>(x_ + halvedX), static_cast<double>(y_ + halvedY)}
+               : PlotPoint{halvedX, halvedY};
   }
   const double ux = 2.0 * halvedX, uy = 2.0 * halvedY;
   if (relative) return {x_ + ux * scaleX_ * 0.5, y_ + uy * scaleY_ * 0.5};
@@ -507,8 +508,8 @@ void HpglPlot::widenBox(const PlotBox& box) {
   widen({box.right, box.bottom});
 }
 
-int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents,
-                  Host& host, TraceLog* trace) {
+int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents, Host& host,
+                  TraceLog* trace) {
   return HpglPlot(canvas, bytes, host, trace).run(extents);
 }
 

@@ -24,7 +24,7 @@ int drawHpglPlot(Canvas& canvas, const std::string& path, Extents& extents, Host
                  TraceLog* trace = nullptr);
 
 // The same over the file's bytes.
-int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents,
-                  Host& host, TraceLog* trace = nullptr);
+int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents, Host& host,
+                  TraceLog* trace = nullptr);
 
 }  // namespace kenmo

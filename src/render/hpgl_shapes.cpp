@@ -191,8 +191,7 @@ void HpglPlot::fillType() {
 }
 
 double HpglPlot::defaultHatchSpacing() const {
-  const double diagonal =
-      p1p2Known_ ? std::hypot(p2_.x - p1_.x, p2_.y - p1_.y) : kDefaultDiagonal;
+  const double diagonal = p1p2Known_ ? std::hypot(p2_.x - p1_.x, p2_.y - p1_.y) : kDefaultDiagonal;
   return std::max(1.0, diagonal * kDefaultHatchPercent * 0.5);
 }
 
@@ -244,9 +243,10 @@ void HpglPlot::fill(const std::vector<std::vector<PlotPoint>>& polygons, bool wi
   const PolyFillMode previousMode = canvas_.state().polyFillMode;
   canvas_.selectPen(kNullPen);
   canvas_.selectBrush(Brush{BrushStyle::Solid, penColors_[penIndex_], HatchStyle::Horizontal});
-  canvas_.setPolyFillMode(winding ? PolyFillMode::Winding : PolyFillMode::Alternate);
+  const PolyFillMode mode = winding ? PolyFillMode::Winding : PolyFillMode::Alternate;
+  if (mode != previousMode) canvas_.setPolyFillMode(mode);
   canvas_.polyPolygon(points, counts);
-  canvas_.setPolyFillMode(previousMode);
+  if (mode != previousMode) canvas_.setPolyFillMode(previousMode);
   canvas_.selectBrush(previousBrush);
   applyPen();
 }

@@ -49,7 +49,8 @@ PclEscape readPclEscape(std::span<const std::uint8_t> bytes, std::size_t afterEs
     if (!ends && !isGroup(parameter)) break;  // malformed: the sequence ends before this byte
     ++pos;
     const std::uint8_t upper = ends ? parameter : static_cast<std::uint8_t>(parameter - 0x20);
-    const bool data = (upper == 'W' && first != '%') || (first == '&' && group == 'p' && upper == 'X');
+    const bool data =
+        (upper == 'W' && first != '%') || (first == '&' && group == 'p' && upper == 'X');
     if (data && !negative) {
       pos += static_cast<std::size_t>(
           std::min<long long>(value, static_cast<long long>(bytes.size() - pos)));
