@@ -151,12 +151,15 @@ std::vector<std::pair<PlotPoint, PlotPoint>> hatchLines(
       }
     }
     std::sort(crossings.begin(), crossings.end());
+    // One line from where the inside begins to where it ends.
     int count = 0;
-    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
-      count = winding ? count + crossings[i].second : count ^ 1;
-      if (count != 0 && crossings[i + 1].first > crossings[i].first) {
-        out.push_back({rotated({crossings[i].first, y}, back_c, back_s),
-                       rotated({crossings[i + 1].first, y}, back_c, back_s)});
+    double begin = 0;
+    for (const auto& [x, direction] : crossings) {
+      const int before = count;
+      count = winding ? count + direction : count ^ 1;
+      if (before == 0 && count != 0) begin = x;
+      if (before != 0 && count == 0 && x > begin) {
+        out.push_back({rotated({begin, y}, back_c, back_s), rotated({x, y}, back_c, back_s)});
       }
     }
   }
