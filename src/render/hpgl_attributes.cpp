@@ -135,12 +135,12 @@ void HpglPlot::defineFont(bool alternate) {
   const std::vector<float> v = readNumbers(20);
   FontSet set;
   for (std::size_t i = 0; i + 1 < v.size(); i += 2) {
-    const int kind = static_cast<int>(v[i]);
+    const int kind = hpglInteger(v[i]);
     const double value = v[i + 1];
     if (!std::isfinite(value)) continue;
     if (kind == 3 && value > 0) set.pitch = value;
     if (kind == 4 && value > 0) set.height = value;
-    if (kind == 5) set.posture = static_cast<int>(value);
+    if (kind == 5) set.posture = hpglInteger(value);
   }
   (alternate ? alternateFont_ : standardFont_) = set;
 }
@@ -203,7 +203,7 @@ void HpglPlot::penWidth() {
   if (!std::isfinite(units)) return;
   const auto w = static_cast<std::int32_t>(std::clamp(std::round(units), 1.0, 1000.0));
   if (v.size() > 1) {
-    penWidths_[hpglPenIndex(static_cast<std::int64_t>(v[1]))] = w;
+    penWidths_[hpglPenIndex(hpglInteger(v[1]))] = w;
   } else {
     penWidths_.fill(w);
   }
@@ -216,7 +216,7 @@ void HpglPlot::penColor() {
   if (v.empty()) {
     penColors_ = kHpglPenColors;
   } else {
-    const std::size_t index = hpglPenIndex(static_cast<std::int64_t>(v[0]));
+    const std::size_t index = hpglPenIndex(hpglInteger(v[0]));
     if (v.size() < 4) {
       penColors_[index] = kHpglPenColors[index];
     } else {
@@ -325,7 +325,7 @@ void HpglPlot::scale() {
 void HpglPlot::applyScale() {
   const std::vector<float>& v = scaleParameters_;
   if (v.size() < 4 || !p1p2Known_) return;
-  const int type = v.size() > 4 ? static_cast<int>(v[4]) : 0;
+  const int type = v.size() > 4 ? hpglInteger(v[4]) : 0;
   double sx = 0, sy = 0, ox = 0, oy = 0;
   const double spanX = p2_.x - p1_.x, spanY = p2_.y - p1_.y;
   if (type == 2) {

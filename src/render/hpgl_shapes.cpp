@@ -178,7 +178,7 @@ void HpglPlot::fillPolygon() {
 // FT [type [, spacing [, angle]]].
 void HpglPlot::fillType() {
   const std::vector<float> v = readNumbers(3);
-  const int type = v.empty() ? 1 : static_cast<int>(v[0]);
+  const int type = v.empty() ? 1 : hpglInteger(v[0]);
   if (type == 1 || type == 2 || type == 10 || type == 11) {
     fillKind_ = 1;
   } else if (type == 3 || type == 4) {

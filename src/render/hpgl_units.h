@@ -1,6 +1,7 @@
 // Units, limits and the pen colour table of the plot renderer, shared by its files.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -57,6 +58,13 @@ inline std::int32_t hpglRounded(double v) {
 // Bounds integer: truncated toward zero.
 inline std::int32_t hpglTruncated(double v) {
   return static_cast<std::int32_t>(hpglLimited(v));
+}
+
+// A number read as a real taken as an integer (truncated), NaN and values beyond the 32-bit
+// range brought into it.
+inline std::int32_t hpglInteger(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
 // The pen colour table index that pen number n selects: 1 to 10 the table's first ten, 0

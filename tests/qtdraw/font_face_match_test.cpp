@@ -53,8 +53,10 @@ TEST(FontFaceMatch, TheQtFontIsDrawnInTheMatchedFace) {
   testing::ensureGuiApplication();
   Font f = face("Times New Roman");
   QFont q = qtFontFor(f, 1.0, 1.0);
-  EXPECT_EQ(QFontInfo(q).family(), installedFamilyFor(f));
-  EXPECT_NE(QFontInfo(q).family(), genericMatch("sans-serif"));
+  // Qt may name the family with its foundry ("Nimbus Roman [urw]").
+  const QString drawn = QFontInfo(q).family();
+  EXPECT_TRUE(drawn.startsWith(installedFamilyFor(f))) << drawn.toStdString();
+  EXPECT_FALSE(drawn.startsWith(genericMatch("sans-serif"))) << drawn.toStdString();
 
   Font installed = face("DejaVu Sans Mono");
   EXPECT_EQ(installedFamilyFor(installed), "DejaVu Sans Mono");

@@ -598,6 +598,19 @@ TEST(HpglRenderer, SetUpInstructionsOfHpgl2AreKnown) {
   EXPECT_EQ(drawn(plot), (Lines{"moveTo 0 0", "lineTo 50 50"}));
 }
 
+// Found by the fuzz target: a number beyond every integer as FT's fill type. Such numbers in
+// any of the HP-GL/2 instructions draw something or nothing, never undefined behaviour.
+TEST(HpglRenderer, NumbersBeyondEveryIntegerAreHarmless) {
+  const std::string huge(40, '9');
+  for (const char* instruction : {"FT", "SD", "AD", "PW", "PC", "SC0,1,0,1,", "CI", "AA0,0,", "EW",
+                                  "WG", "LO", "RO", "DI", "ES", "CR", "IW", "PS", "PM"}) {
+    SCOPED_TRACE(instruction);
+    Plot plot = draw("IP0,0,100,100;PA0,0;" + std::string(instruction) + huge + "," + huge +
+                     ";SS;PD1000,1000;RA10,10;EP;FP;");
+    EXPECT_TRUE(plot.result == 0 || plot.result == 1);
+  }
+}
+
 TEST(HpglRenderer, UnknownInstructionIsTracedWithItsOffset) {
   testing::TempDir dir;
   TraceLog trace;
