@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr std::size_t kMaxHatchWork = 4'000'000;  // lines x edges
+constexpr double kMaxHatchLines = 2000;           // more look like a solid fill anyway
 constexpr int kBezierChords = 16;
 
 bool finite(double v) {
@@ -34,7 +35,10 @@ std::vector<PlotPoint> arcPoints(PlotPoint centre, PlotPoint start, double sweep
                    : kDefaultChordAngle;
   const double radius = std::hypot(start.x - centre.x, start.y - centre.y);
   const double from = std::atan2(start.y - centre.y, start.x - centre.x);
-  const int chords = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / chordAngle)));
+  // No chord shorter than a unit: small arcs need few.
+  const double length = std::fabs(sweep) * kDegree * radius;
+  const double byAngle = std::ceil(std::fabs(sweep) / chordAngle);
+  const int chords = static_cast<int>(std::max(1.0, std::min(byAngle, std::ceil(length))));
   out.reserve(static_cast<std::size_t>(chords));
   for (int i = 1; i <= chords; ++i) {
     const double a = from + sweep * kDegree * i / chords;
@@ -109,8 +113,8 @@ std::vector<PlotPoint> bezierPoints(PlotPoint from, PlotPoint c1, PlotPoint c2, 
 }
 
 std::vector<std::pair<PlotPoint, PlotPoint>> hatchLines(
-    const std::vector<std::vector<PlotPoint>>& polygons, double spacing, double angle,
-    bool winding) {
+    const std::vector<std::vector<PlotPoint>>& polygons, double spacing, double angle, bool winding,
+    std::size_t& work) {
   std::vector<std::pair<PlotPoint, PlotPoint>> out;
   if (!finite(spacing) || !finite(angle)) return out;
   spacing = std::fabs(spacing);
@@ -132,15 +136,18 @@ std::vector<std::pair<PlotPoint, PlotPoint>> hatchLines(
       high = std::max({high, a.y, b.y});
     }
   }
-  if (edges.empty()) return out;
+  const std::size_t allowed = std::min(work, kMaxHatchWork);
+  if (edges.empty() || allowed < edges.size()) return out;
   const double lines = spacing > 0 ? (high - low) / spacing : INFINITY;
-  const double budget = static_cast<double>(kMaxHatchWork / edges.size() + 1);
+  const double budget = std::min(kMaxHatchLines, static_cast<double>(allowed / edges.size()) - 1);
+  if (budget < 1) return out;
   if (!(lines <= budget)) spacing = (high - low) / budget;
   if (!(spacing > 0)) return out;
   const double back_c = std::cos(angle * kDegree), back_s = std::sin(angle * kDegree);
   std::vector<std::pair<double, int>> crossings;
   for (double k = std::ceil(low / spacing); k * spacing <= high; ++k) {
     const double y = k * spacing;
+    work -= std::min(work, edges.size());
     crossings.clear();
     for (const Edge& e : edges) {
       const double y0 = e.a.y, y1 = e.b.y;

@@ -28,7 +28,8 @@ inline constexpr double kDefaultChordAngle = 5.0;
 
 // The points after `start` along the arc about `centre` that sweeps `sweep` degrees
 // (anticlockwise when positive, at most one turn): one chord for each `chordAngle` degrees or
-// part of it, the last point the arc's end. Empty for a zero sweep or values that are not finite.
+// part of it, but none shorter than a unit, the last point the arc's end. Empty for a zero sweep
+// or values that are not finite.
 std::vector<PlotPoint> arcPoints(PlotPoint centre, PlotPoint start, double sweep,
                                  double chordAngle);
 
@@ -47,9 +48,10 @@ std::vector<PlotPoint> bezierPoints(PlotPoint from, PlotPoint c1, PlotPoint c2, 
 
 // The hatch lines `spacing` apart at `angle` degrees (lines through the origin among them) that
 // lie inside the polygons, by the even-odd rule or, with `winding`, the non-zero rule. The
-// spacing is widened when the lines would otherwise cost more than a fixed amount of work.
+// spacing is widened when there would be more than 2000 lines or they would cost more than
+// `work` (edges tested, at most 4,000,000 a call); `work` goes down by what they cost.
 std::vector<std::pair<PlotPoint, PlotPoint>> hatchLines(
-    const std::vector<std::vector<PlotPoint>>& polygons, double spacing, double angle,
-    bool winding);
+    const std::vector<std::vector<PlotPoint>>& polygons, double spacing, double angle, bool winding,
+    std::size_t& work);
 
 }  // namespace kenmo

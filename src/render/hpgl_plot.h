@@ -15,6 +15,7 @@
 #include "render/extents.h"
 #include "render/hpgl_geometry.h"
 #include "render/hpgl_instructions.h"
+#include "render/hpgl_units.h"
 
 namespace kenmo {
 
@@ -23,7 +24,11 @@ inline constexpr std::size_t kHpglPens = 11;
 class HpglPlot {
  public:
   HpglPlot(Canvas& canvas, std::span<const std::uint8_t> bytes, Host& host, TraceLog* trace)
-      : canvas_(canvas), bytes_(bytes), host_(host), trace_(trace) {}
+      : canvas_(canvas),
+        bytes_(bytes),
+        host_(host),
+        trace_(trace),
+        shapeBudget_(kHpglMaxShapePoints) {}
 
   int run(Extents& extents);
 
@@ -67,6 +72,7 @@ class HpglPlot {
   void outline(const std::vector<std::vector<PlotPoint>>& polygons);
   void fill(const std::vector<std::vector<PlotPoint>>& polygons, bool winding);
   double defaultHatchSpacing() const;
+  bool spend(std::size_t points);
 
   // Pens, labels, scaling and set-up (hpgl_attributes.cpp).
   void drawLabel(const std::string& text);
@@ -150,6 +156,8 @@ class HpglPlot {
   bool polygonMode_ = false;
   std::vector<std::vector<PlotPoint>> polygon_;
   std::size_t polygonPoints_ = 0;
+  std::size_t shapeBudget_;  // points that shapes may still draw
+  std::size_t hatchWork_ = kHpglMaxHatchWork;
   char symbol_ = 0;
   double labelAngle_ = 0;  // degrees
   int labelOrigin_ = 1;

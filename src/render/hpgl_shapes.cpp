@@ -40,6 +40,7 @@ void HpglPlot::circle() {
       polygonPoint(c, false);  // the pen stays at the centre
       return;
     }
+    if (!spend(ring.size() + 1)) return;
     std::vector<Point> points{device(start)};
     for (const PlotPoint& p : ring) points.push_back(device(p));
     canvas_.polyline(points);
@@ -81,6 +82,9 @@ void HpglPlot::arcTo(PlotPoint centre, double sweep, double chordAngle) {
   const PlotPoint from = position();
   std::vector<PlotPoint> points = arcPoints(centre, from, sweep, chordAngle);
   if (points.empty()) return;
+  // Beyond the budget the pen goes to the arc's end without drawing it.
+  if (penDown_ && !polygonMode_ && !spend(points.size()))
+    points.erase(points.begin(), points.end() - 1);
   if (penDown_ || polygonMode_) widenBox(arcBox(centre, from, sweep));
   for (std::size_t i = 0; i < points.size(); ++i) {
     const bool last = i + 1 == points.size();
@@ -190,6 +194,15 @@ void HpglPlot::fillType() {
   }
 }
 
+bool HpglPlot::spend(std::size_t points) {
+  if (points > shapeBudget_) {
+    shapeBudget_ = 0;
+    return false;
+  }
+  shapeBudget_ -= points;
+  return true;
+}
+
 double HpglPlot::defaultHatchSpacing() const {
   const double diagonal = p1p2Known_ ? std::hypot(p2_.x - p1_.x, p2_.y - p1_.y) : kDefaultDiagonal;
   return std::max(1.0, diagonal * kDefaultHatchPercent * 0.5);
@@ -197,7 +210,7 @@ double HpglPlot::defaultHatchSpacing() const {
 
 void HpglPlot::outline(const std::vector<std::vector<PlotPoint>>& polygons) {
   for (const std::vector<PlotPoint>& polygon : polygons) {
-    if (polygon.size() < 2) continue;
+    if (polygon.size() < 2 || !spend(polygon.size() + 1)) continue;
     std::vector<Point> points;
     points.reserve(polygon.size() + 1);
     for (const PlotPoint& p : polygon) {
@@ -210,6 +223,9 @@ void HpglPlot::outline(const std::vector<std::vector<PlotPoint>>& polygons) {
 }
 
 void HpglPlot::fill(const std::vector<std::vector<PlotPoint>>& polygons, bool winding) {
+  std::size_t total = 0;
+  for (const std::vector<PlotPoint>& polygon : polygons) total += polygon.size();
+  if (!spend(total)) return;
   std::vector<std::vector<PlotPoint>> shown;
   for (const std::vector<PlotPoint>& polygon : polygons) {
     if (polygon.size() < 3) continue;
@@ -225,7 +241,9 @@ void HpglPlot::fill(const std::vector<std::vector<PlotPoint>>& polygons, bool wi
     // The angle is the plot's; the points are already turned with the plot.
     const double angle = hatchAngle_ + 90.0 * quarterTurns_;
     for (int pass = 0; pass < (fillKind_ == 4 ? 2 : 1); ++pass) {
-      for (const auto& [a, b] : hatchLines(shown, spacing, angle + 90.0 * pass, winding)) {
+      const auto lines = hatchLines(shown, spacing, angle + 90.0 * pass, winding, hatchWork_);
+      if (!spend(2 * lines.size())) return;
+      for (const auto& [a, b] : lines) {
         const Point line[] = {{hpglRounded(a.x), hpglRounded(a.y)},
                               {hpglRounded(b.x), hpglRounded(b.y)}};
         canvas_.polyline(line);

@@ -20,7 +20,12 @@ inline constexpr float kHpglCharacterScale = 590.5511811023622f;  // SI centimet
 inline constexpr double kHpglLabelAdvance = 1.4925373134328357;   // cell pitch / width
 inline constexpr double kHpglCoordinateLimit = 32000.0;
 inline constexpr double kHpglUnitsPerMillimetre = 20.0;  // 40 plotter units, halved
-inline constexpr double kHpglPlotterUnitsPerInch = 1016.0;
+// The points that circles, arcs, outlines and fills may draw in one plot, so that a small file
+// repeating a fill of a full polygon buffer cannot record without end; lines of PA and PD are
+// not counted (each costs bytes of the file).
+inline constexpr std::size_t kHpglMaxShapePoints = 4'000'000;
+// The edge tests that hatching may cost in one plot; hatched fills beyond it draw nothing.
+inline constexpr std::size_t kHpglMaxHatchWork = 50'000'000;
 
 inline constexpr std::array<Color, 11> kHpglPenColors{{
     {0, 0, 0},

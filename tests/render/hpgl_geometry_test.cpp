@@ -23,8 +23,10 @@ TEST(HpglGeometry, ArcPointsOneChordPerChordAngleEndingAtTheArcsEnd) {
   expectNear(clockwise.back(),
              {10 * std::cos(-100 * M_PI / 180), 10 * std::sin(-100 * M_PI / 180)});
   // Chord angles outside 0.5..180 are brought into it; sweeps beyond a turn are one turn.
-  EXPECT_EQ(arcPoints({0, 0}, {1, 0}, 360, 0).size(), 720u);
-  EXPECT_EQ(arcPoints({0, 0}, {1, 0}, 5000, 400).size(), 2u);
+  EXPECT_EQ(arcPoints({0, 0}, {1000, 0}, 360, 0).size(), 720u);
+  EXPECT_EQ(arcPoints({0, 0}, {1000, 0}, 5000, 400).size(), 2u);
+  // No chord shorter than a unit: a circle of radius 2 in 13 chords, not 72.
+  EXPECT_EQ(arcPoints({0, 0}, {2, 0}, 360, 5).size(), 13u);
   EXPECT_TRUE(arcPoints({0, 0}, {1, 0}, 0, 5).empty());
   EXPECT_TRUE(arcPoints({0, 0}, {1, 0}, NAN, 5).empty());
 }
@@ -69,21 +71,22 @@ TEST(HpglGeometry, CircleThroughThreePointsAndTheSweepThatPassesTheMiddleOne) {
 }
 
 TEST(HpglGeometry, HatchingFollowsTheFillRule) {
+  std::size_t work = 1'000'000;
   // Two squares of the same turn overlapping in x 5..10: even-odd leaves the overlap empty.
   const std::vector<std::vector<PlotPoint>> squares{{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
                                                     {{5, 0}, {15, 0}, {15, 10}, {5, 10}}};
-  auto evenOdd = hatchLines(squares, 20, 0, false);
+  auto evenOdd = hatchLines(squares, 20, 0, false, work);
   ASSERT_EQ(evenOdd.size(), 2u);  // the line y = 0 in two pieces
   expectNear(evenOdd[0].first, {0, 0});
   expectNear(evenOdd[0].second, {5, 0});
   expectNear(evenOdd[1].first, {10, 0});
   expectNear(evenOdd[1].second, {15, 0});
-  auto winding = hatchLines(squares, 20, 0, true);
+  auto winding = hatchLines(squares, 20, 0, true, work);
   ASSERT_EQ(winding.size(), 1u);  // the overlap filled: one line across both
   EXPECT_NEAR(winding.front().first.x, 0, 1e-9);
   EXPECT_NEAR(winding.back().second.x, 15, 1e-9);
   // At 90 degrees the lines run up the square, 5 apart: x = 5 and 10.
-  auto upright = hatchLines({{{1, 1}, {11, 1}, {11, 11}, {1, 11}}}, 5, 90, false);
+  auto upright = hatchLines({{{1, 1}, {11, 1}, {11, 11}, {1, 11}}}, 5, 90, false, work);
   ASSERT_EQ(upright.size(), 2u);
   EXPECT_NEAR(upright[0].first.x, upright[0].second.x, 1e-9);
   EXPECT_NEAR(std::fabs(upright[0].first.y - upright[0].second.y), 10, 1e-9);
@@ -91,10 +94,15 @@ TEST(HpglGeometry, HatchingFollowsTheFillRule) {
 
 TEST(HpglGeometry, HatchingOfAHugeAreaStaysBounded) {
   const std::vector<std::vector<PlotPoint>> big{{{-1e9, -1e9}, {1e9, -1e9}, {1e9, 1e9}}};
-  auto lines = hatchLines(big, 1e-6, 30, false);
-  EXPECT_LE(lines.size(), 4'000'000u / 3 + 2);
-  EXPECT_TRUE(hatchLines(big, NAN, 0, false).empty());
-  EXPECT_TRUE(hatchLines({{{0, 0}, {1, 0}}}, 1, 0, false).empty());
+  std::size_t work = 10'000'000;
+  auto lines = hatchLines(big, 1e-6, 30, false, work);
+  EXPECT_LE(lines.size(), 2001u);
+  EXPECT_GE(work, 10'000'000u - 3 * 2001);
+  EXPECT_TRUE(hatchLines(big, NAN, 0, false, work).empty());
+  EXPECT_TRUE(hatchLines({{{0, 0}, {1, 0}}}, 1, 0, false, work).empty());
+  // Once the work is spent, nothing more is hatched.
+  std::size_t none = 2;
+  EXPECT_TRUE(hatchLines(big, 1, 0, false, none).empty());
 }
 
 }  // namespace
