@@ -112,9 +112,9 @@ QString installedFamilyFor(const Font& font) {
   return family;
 }
 
-bool familyIsInstalled(std::string_view faceUtf8) {
-  if (faceUtf8.empty()) return false;
-  const std::string face(faceUtf8);
+namespace {
+
+bool matchesExactly(const std::string& face) {
   // Matched with no substitution: the answer is the installed family nearest the name.
   Pattern pattern(FcPatternCreate());
   if (!pattern) return false;
@@ -128,6 +128,22 @@ bool familyIsInstalled(std::string_view faceUtf8) {
     if (FcStrCmpIgnoreCase(family, fcString(face)) == 0) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool familyIsInstalled(std::string_view faceUtf8) {
+  if (faceUtf8.empty()) return false;
+  const std::string face(faceUtf8);
+  static std::mutex mutex;
+  static QHash<QString, bool> cache;
+  const QString key = QString::fromStdString(face);
+  std::lock_guard lock(mutex);
+  auto found = cache.constFind(key);
+  if (found != cache.constEnd()) return *found;
+  const bool installed = matchesExactly(face);
+  cache.insert(key, installed);
+  return installed;
 }
 
 }  // namespace kenmo
