@@ -119,7 +119,7 @@ HpglPlot::Stop HpglPlot::scan() {
 bool HpglPlot::skipPrinterEscape() {
   if (pos_ >= bytes_.size()) return false;
   PclEscape escape = readPclEscape(bytes_, pos_);
-  pos_ = std::max(escape.end, pos_ + 1);
+  pos_ = escape.end;  // at least past the ESC, which was read
   if (escape.kind == PclEscape::Kind::EnterHpgl) pclMode_ = false;
   if (escape.kind == PclEscape::Kind::EnterPcl) pclMode_ = true;
   return true;
