@@ -86,11 +86,12 @@ constexpr auto kMnemonics = std::to_array<Mnemonic>({
 // attribute instructions that change nothing this renderer draws (number of pens, merge
 // control, transparency, quality, line attributes, user line types, pixel placement, screened
 // vectors, raster fill, transparent data, label mode, font kind, vertical labels, character
-// fill, messages).
+// fill, messages, the hatch anchor, frame advance; IR, whose P1 and P2 are shares of a
+// plotter's hard limits that a file does not tell).
 constexpr std::string_view kSkipped =
     "AF AH AP AS BF CA CC CM CP CT CV DC DL DP DS EC FS GC GM IM IV KY NR OA OC OD OE OF OG OH "
     "OI OK OL OO OP OS OT OW PG PT RP SR TL UC UF VS XT YT "
-    "NP MC TR QL LA UL PP SV RF TD LM SB DV CF MG";
+    "NP MC TR QL LA UL PP SV RF TD LM SB DV CF MG AC FR IR";
 constexpr std::string_view kSkippedEsc = "()@BEJKLOPQRSTUYZ";
 
 // Rows 'A'..'Z' and one row for ESC; columns the second characters 0x28 '(' .. 0x5A 'Z'.

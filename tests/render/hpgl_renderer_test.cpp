@@ -591,7 +591,7 @@ TEST(HpglRenderer, SetUpInstructionsOfHpgl2AreKnown) {
   // Plot name and comment in quotes (letters that are no instructions), pens, merge control,
   // transparency, quality, line attributes.
   Plot plot = draw(
-      "BP1,\"PLAN B\";CO\"DRAWN BY A CAD PROGRAM\";IN;NP8;MC0;TR0;QL100;LA1,4,2,4;"
+      "BP1,\"PLAN B\";CO\"DRAWN BY A CAD PROGRAM\";IN;NP8;MC0;TR0;QL100;LA1,4,2,4;AC;FR;"
       "PA0,0;PD100,100;");
   EXPECT_EQ(plot.result, 1);
   EXPECT_TRUE(plot.messages.empty());
