@@ -95,15 +95,14 @@ std::string writeTiff(const testing::TempDir& dir, const TiffSpec& s) {
   return path;
 }
 
-// libtiff's own reading of the file: 0xAABBGGRR words, top row first.
+// libtiff's own reading of the file (TIFFReadRGBAImage): 0xAABBGGRR words, bottom row first.
 std::vector<std::uint32_t> libtiffRgba(const std::string& path, int width, int height) {
   std::vector<std::uint32_t> raster(static_cast<std::size_t>(width * height));
   TIFF* tif = TIFFOpen(path.c_str(), "r");
   EXPECT_TRUE(tif);
   if (!tif) return {};
-  EXPECT_EQ(TIFFReadRGBAImageOriented(tif, static_cast<std::uint32_t>(width),
-                                      static_cast<std::uint32_t>(height), raster.data(),
-                                      ORIENTATION_TOPLEFT, 0),
+  EXPECT_EQ(TIFFReadRGBAImage(tif, static_cast<std::uint32_t>(width),
+                              static_cast<std::uint32_t>(height), raster.data(), 0),
             1);
   TIFFClose(tif);
   return raster;
@@ -216,7 +215,7 @@ TEST(TiffReader, TiledAndStripedFilesMatchLibtiffPixelForPixel) {
     int mismatches = 0;
     for (int y = 0; y < s.height; ++y) {
       for (int x = 0; x < s.width; ++x) {
-        std::uint32_t p = expected[static_cast<std::size_t>(y * s.width + x)];
+        std::uint32_t p = expected[static_cast<std::size_t>((s.height - 1 - y) * s.width + x)];
         RgbQuad want{static_cast<std::uint8_t>(TIFFGetB(p)), static_cast<std::uint8_t>(TIFFGetG(p)),
                      static_cast<std::uint8_t>(TIFFGetR(p)), 0};
         if (pixelColor(*dib, x, y) != want && mismatches++ < 3) {

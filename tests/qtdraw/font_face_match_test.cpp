@@ -69,6 +69,13 @@ TEST(FontFaceMatch, WeightZeroIsNormal) {
   f.height = 20;
   f.weight = 0;
   EXPECT_EQ(qtFontFor(f, 1.0, 1.0).weight(), QFont::Normal);
+  // Drawn in the face a weight of 400 gets, not the thinnest one installed.
+  Font normal = f;
+  normal.weight = 400;
+  EXPECT_EQ(QFontInfo(qtFontFor(f, 1.0, 1.0)).styleName(),
+            QFontInfo(qtFontFor(normal, 1.0, 1.0)).styleName());
+  EXPECT_EQ(QFontInfo(qtFontFor(f, 1.0, 1.0)).weight(),
+            QFontInfo(qtFontFor(normal, 1.0, 1.0)).weight());
   f.weight = 700;
   EXPECT_EQ(qtFontFor(f, 1.0, 1.0).weight(), QFont::Bold);
   f.weight = 100;
