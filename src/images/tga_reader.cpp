@@ -10,14 +10,16 @@
 //   8       4     x and y origin (unused)
 //   12      2     width
 //   14      2     height
-//   16      1     bits per pixel: 8, 15, 16, 24, 32
+//   16      1     bits per pixel: 8, 15, 16, 24, 32 (grey: 8, or 16 as grey then alpha)
 //   17      1     descriptor: bits 0-3 alpha bits, 0x10 right to left, 0x20 top row first
 //   18      ...   identification field, colour map, pixel data
 //
 // Pixels are little-endian: 15/16 bits as x-RRRRR-GGGGG-BBBBB (the DIB 5-5-5 layout), 24 and 32
 // as blue, green, red (alpha). Run-length packets: a header byte, count = low seven bits + 1;
 // with bit 7 one pixel repeated, else count literal pixels. Packets may run on into the next row.
-// Quirk: a true-colour file may still carry a colour map, which is skipped.
+// 5-bit components widen to 8 bits by repeating their top bits, (v << 3) | (v >> 2), so that
+// 31 becomes 255. Quirks: a true-colour file may still carry a colour map, which is skipped;
+// scanners and paint programs write grey with alpha as 16-bit grey images (grey byte first).
 #include "images/tga_reader.h"
 
 #include <algorithm>
@@ -82,6 +84,14 @@ void readPixels(ByteReader& in, bool encoded, std::size_t pixelBytes,
   }
 }
 
+// Keeps the first byte of each `stride`-byte pixel: the grey of grey-with-alpha pixels. The DIB
+// has no alpha, and the other depths drop theirs when they are shown.
+void dropAlpha(std::vector<std::uint8_t>& pixels, std::size_t stride) {
+  std::size_t n = pixels.size() / stride;
+  for (std::size_t i = 0; i < n; ++i) pixels[i] = pixels[i * stride];
+  pixels.resize(n);
+}
+
 int readTga(std::span<const std::uint8_t> file, Dib& dib) {
   ByteReader in(file);
   Header h;
@@ -103,7 +113,7 @@ int readTga(std::span<const std::uint8_t> file, Dib& dib) {
   if (h.imageType > 11 || base < 1 || base > 3 || h.mapType > 1) return kTgaUnsupported;
   bool mapped = base == 1;
   if (mapped && (h.mapType != 1 || h.depth != 8)) return kTgaUnsupported;
-  if (base == 3 && h.depth != 8) return kTgaUnsupported;
+  if (base == 3 && h.depth != 8 && h.depth != 16) return kTgaUnsupported;
   if (base == 2 && h.depth != 15 && h.depth != 16 && h.depth != 24 && h.depth != 32) {
     return kTgaUnsupported;
   }
@@ -119,7 +129,11 @@ int readTga(std::span<const std::uint8_t> file, Dib& dib) {
 
   int bitCount = (base == 2) ? (h.depth == 15 ? 16 : h.depth) : 8;
   std::size_t expansion = encoded ? kRunMaxExpansion : 2;
-  if (!plausibleDibSize(h.width, h.height, bitCount, file.size(), expansion)) return kTgaTooLarge;
+  // The file-order pixel buffer is as large as the DIB, or twice it for grey with alpha.
+  const int bufferBits = base == 3 ? h.depth : bitCount;
+  if (!plausibleDibSize(h.width, h.height, bufferBits, file.size(), expansion)) {
+    return kTgaTooLarge;
+  }
 
   dib.width = h.width;
   dib.height = h.height;
@@ -140,10 +154,13 @@ int readTga(std::span<const std::uint8_t> file, Dib& dib) {
     }
   }
 
+  std::size_t filePixelBytes = (static_cast<std::size_t>(h.depth) + 7) / 8;
   std::size_t pixelBytes = static_cast<std::size_t>(bitCount) / 8;
   std::size_t rowBytes = pixelBytes * static_cast<std::size_t>(h.width);
-  std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(h.height), 0);
-  readPixels(in, encoded, pixelBytes, pixels);
+  std::vector<std::uint8_t> pixels(
+      filePixelBytes * static_cast<std::size_t>(h.width) * static_cast<std::size_t>(h.height), 0);
+  readPixels(in, encoded, filePixelBytes, pixels);
+  if (filePixelBytes != pixelBytes) dropAlpha(pixels, filePixelBytes);
 
   std::size_t stride = dib.rowStride();
   dib.bits.assign(dib.imageSize(), 0);

@@ -22,10 +22,11 @@ enum TgaError : int {
 };
 
 // Reads colour-mapped, true-colour and grey images, plain or run-length coded, at 8, 15, 16, 24
-// and 32 bits: 8-bit DIBs for mapped and grey images, 16-bit (5-5-5) for 15 and 16, 24 and 32
-// as they are. The rows are placed in file order as if the origin were at the bottom; the
-// caller flips images whose descriptor (header byte 17) has bit 0x20 set. Rows stored right to
-// left are mirrored here. Pixel data cut short leaves the rest of the image at 0.
+// and 32 bits: 8-bit DIBs for mapped and grey images (16-bit grey with alpha keeps its grey),
+// 16-bit (5-5-5) for 15 and 16, 24 and 32 as they are. The rows are placed in file order as if the
+// origin were at the bottom; the caller flips images whose descriptor (header byte 17) has bit 0x20
+// set. Rows stored right to left are mirrored here. Pixel data cut short leaves the rest of the
+// image at 0.
 std::optional<Dib> LoadTgaIntoDib(const std::string& path, int& error);
 std::optional<Dib> readTgaBytes(std::span<const std::uint8_t> file, int& error);
 

@@ -47,8 +47,16 @@ int closeProc(thandle_t) {
 toff_t sizeProc(thandle_t h) {
   return static_cast<MemoryFile*>(h)->bytes.size();
 }
-int mapProc(thandle_t, void**, toff_t*) {
-  return 0;
+// The bytes are offered to libtiff as a read-only mapping. libtiff 4.5 checks the raw buffer of
+// an uncompressed tile against the tile size only when it reads through its own buffer (rounded up
+// in size), and then refuses every tile whose size is not a multiple of 1024; read through a
+// mapping, the same tiles read. A file opened "r" never writes through its mapping.
+int mapProc(thandle_t h, void** base, toff_t* size) {
+  auto* f = static_cast<MemoryFile*>(h);
+  if (f->bytes.empty()) return 0;
+  *base = const_cast<std::uint8_t*>(f->bytes.data());
+  *size = f->bytes.size();
+  return 1;
 }
 void unmapProc(thandle_t, void*, toff_t) {}
 int quietHandler(TIFF*, void*, const char*, const char*, va_list) {
@@ -61,7 +69,7 @@ TiffPtr openTiff(MemoryFile& file) {
   TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
   TIFFOpenOptionsSetErrorHandlerExtR(options, quietHandler, nullptr);
   TIFFOpenOptionsSetWarningHandlerExtR(options, quietHandler, nullptr);
-  TIFF* tif = TIFFClientOpenExt("memory", "rm", &file, readProc, writeProc, seekProc, closeProc,
+  TIFF* tif = TIFFClientOpenExt("memory", "r", &file, readProc, writeProc, seekProc, closeProc,
                                 sizeProc, mapProc, unmapProc, options);
   TIFFOpenOptionsFree(options);
   return TiffPtr(tif, TIFFClose);
@@ -92,20 +100,73 @@ std::vector<RgbQuad> colorTable(TIFF* tif, int bits, std::uint16_t photometric) 
   return table;
 }
 
-int readIndexed(TIFF* tif, Dib& dib, std::uint16_t photometric) {
-  dib.colors = colorTable(tif, dib.bitCount, photometric);
-  dib.bits.assign(dib.imageSize(), 0);
+// Copies `rowBytes` bytes of each of `rows` rows, `srcStride` apart in `src`, into the DIB rows
+// counted from the top row `top`, starting at byte `byteOffset` of each row.
+void copyRows(Dib& dib, std::span<const std::uint8_t> src, std::size_t srcStride, std::size_t rows,
+              std::size_t top, std::size_t byteOffset, std::size_t rowBytes) {
+  std::size_t stride = dib.rowStride();
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::size_t dibRow = static_cast<std::size_t>(dib.height) - 1 - (top + r);
+    std::copy_n(src.begin() + static_cast<std::ptrdiff_t>(r * srcStride), rowBytes,
+                dib.bits.begin() + static_cast<std::ptrdiff_t>(dibRow * stride + byteOffset));
+  }
+}
+
+int readIndexedStrips(TIFF* tif, Dib& dib) {
   tmsize_t lineSize = TIFFScanlineSize(tif);
   if (lineSize <= 0) return kTiffReadFailed;
   std::vector<std::uint8_t> line(static_cast<std::size_t>(lineSize));
-  std::size_t stride = dib.rowStride();
-  std::size_t copy = std::min(stride, line.size());
+  std::size_t copy = std::min(dib.rowStride(), line.size());
   for (std::uint32_t y = 0; y < static_cast<std::uint32_t>(dib.height); ++y) {
     if (TIFFReadScanline(tif, line.data(), y, 0) < 0) return y == 0 ? kTiffReadFailed : kTiffOk;
-    std::copy_n(line.begin(), copy,
-                dib.bits.begin() + static_cast<std::ptrdiff_t>((dib.height - 1 - y) * stride));
+    copyRows(dib, line, 0, 1, y, 0, copy);
   }
   return kTiffOk;
+}
+
+// Tiles are at least 16 pixels wide in multiples of 16, so every tile starts on a byte of the
+// row at each of the depths read here; tiles at the right and bottom edges are cut to the image.
+int readIndexedTiles(TIFF* tif, Dib& dib, std::size_t inputBytes) {
+  std::uint32_t tileWidth = 0, tileLength = 0;
+  if (!TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth) ||
+      !TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileLength) || tileWidth == 0 || tileLength == 0 ||
+      tileWidth % 8 != 0) {
+    return kTiffReadFailed;
+  }
+  // A tile may be larger than the image; it is bounded as the image is.
+  if (!plausibleDibSize(tileWidth, tileLength, dib.bitCount, inputBytes, kTiffMaxExpansion)) {
+    return kTiffTooLarge;
+  }
+  tmsize_t tileSize = TIFFTileSize(tif);
+  tmsize_t tileRowSize = TIFFTileRowSize(tif);
+  if (tileSize <= 0 || tileRowSize <= 0) return kTiffReadFailed;
+  std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileSize));
+  const std::size_t width = static_cast<std::size_t>(dib.width);
+  const std::size_t height = static_cast<std::size_t>(dib.height);
+  const std::size_t bits = dib.bitCount;
+  const std::size_t srcStride = static_cast<std::size_t>(tileRowSize);
+  bool anyRead = false;
+  for (std::size_t ty = 0; ty < height; ty += tileLength) {
+    for (std::size_t tx = 0; tx < width; tx += tileWidth) {
+      if (TIFFReadTile(tif, tile.data(), static_cast<std::uint32_t>(tx),
+                       static_cast<std::uint32_t>(ty), 0, 0) < 0) {
+        continue;  // a damaged tile stays at 0, as a damaged strip does
+      }
+      anyRead = true;
+      std::size_t columns = std::min<std::size_t>(tileWidth, width - tx);
+      std::size_t rows = std::min<std::size_t>(tileLength, height - ty);
+      std::size_t rowBytes = std::min((columns * bits + 7) / 8, srcStride);
+      std::size_t rowsHeld = std::min(rows, tile.size() / srcStride);
+      copyRows(dib, tile, srcStride, rowsHeld, ty, tx * bits / 8, rowBytes);
+    }
+  }
+  return anyRead ? kTiffOk : kTiffReadFailed;
+}
+
+int readIndexed(TIFF* tif, Dib& dib, std::uint16_t photometric, std::size_t inputBytes) {
+  dib.colors = colorTable(tif, dib.bitCount, photometric);
+  dib.bits.assign(dib.imageSize(), 0);
+  return TIFFIsTiled(tif) ? readIndexedTiles(tif, dib, inputBytes) : readIndexedStrips(tif, dib);
 }
 
 int readRgba(TIFF* tif, Dib& dib) {
@@ -149,7 +210,7 @@ int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
   TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
   if (width == 0 || height == 0 || width > 65535 || height > 65535) return kTiffBadSize;
 
-  bool indexed = !TIFFIsTiled(tif.get()) && samples == 1 && planar == PLANARCONFIG_CONTIG &&
+  bool indexed = samples == 1 && planar == PLANARCONFIG_CONTIG &&
                  (bits == 1 || bits == 4 || bits == 8) &&
                  (photometric == PHOTOMETRIC_PALETTE || photometric == PHOTOMETRIC_MINISBLACK ||
                   photometric == PHOTOMETRIC_MINISWHITE);
@@ -160,7 +221,8 @@ int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
   if (!plausibleDibSize(width, height, indexed ? bits : 32, bytes.size(), kTiffMaxExpansion)) {
     return kTiffTooLarge;
   }
-  return indexed ? readIndexed(tif.get(), dib, photometric) : readRgba(tif.get(), dib);
+  return indexed ? readIndexed(tif.get(), dib, photometric, bytes.size())
+                 : readRgba(tif.get(), dib);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ enum TiffError : int {
   kTiffUnrecognised = 6,  // "Unrecognised TIFF file format."
 };
 
-// Reads the first image. Strip images of one sample of 1, 4 or 8 bits (palette, black-is-zero
-// or white-is-zero) become DIBs of that depth with their colour table, so that callers can tell
-// a 4-bit file; every other layout libtiff can read becomes 24 bits. libtiff's own diagnostics
-// are swallowed.
+// Reads the first image, striped or tiled alike. Images of one sample of 1, 4 or 8 bits
+// (palette, black-is-zero or white-is-zero) become DIBs of that depth with their colour table,
+// so that callers can tell a 4-bit file; every other layout libtiff can read becomes 24 bits.
+// libtiff's own diagnostics are swallowed.
 std::optional<Dib> LoadTiffIntoDib(const std::string& path, int& error);
 std::optional<Dib> readTiffBytes(std::span<const std::uint8_t> file, int& error);
 

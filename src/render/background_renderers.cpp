@@ -14,7 +14,7 @@ namespace kenmo {
 namespace {
 
 int drawHpgl(RenderRequest& r) {
-  return drawHpglPlot(r.canvas, r.path, r.extents, r.host);
+  return drawHpglPlot(r.canvas, r.path, r.extents, r.host, r.trace);
 }
 int drawS7kDos(RenderRequest& r) {
   return drawS7kPlot(r.canvas, r.path, r.extents, false, r.host);

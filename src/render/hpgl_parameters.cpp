@@ -125,4 +125,24 @@ int readReals(std::string_view text, float* values, int count) {
   return read;
 }
 
+std::vector<float> readRealList(std::string_view text, std::size_t most) {
+  std::vector<float> out;
+  if (text.find(',') != std::string_view::npos) {
+    while (out.size() < most && !trimSpaces(text).empty()) {
+      std::string_view token = trimSpaces(takeToken(text));
+      if (!token.empty() && !leadingReal(token)) break;
+      out.push_back(tokenValue(token));
+    }
+    return out;
+  }
+  while (out.size() < most) {
+    std::size_t used = 0;
+    std::optional<double> v = leadingReal(text, &used);
+    if (!v) break;
+    out.push_back(toFloat(*v));
+    text.remove_prefix(used);
+  }
+  return out;
+}
+
 }  // namespace kenmo

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kenmo {
 
@@ -37,5 +38,10 @@ class HpglPairReader {
 // Up to `count` (at most 4) reals, not halved: comma-separated tokens, or, when the text has no
 // comma, numbers separated by spaces. Missing numbers are 0. Returns how many were read.
 int readReals(std::string_view text, float* values, int count);
+
+// Up to `most` reals, not halved: comma-separated tokens (an empty token is 0), or, when the
+// text has no comma, numbers separated by spaces; the list ends at the first token that holds
+// no number.
+std::vector<float> readRealList(std::string_view text, std::size_t most);
 
 }  // namespace kenmo

@@ -1,268 +1,64 @@
-// HP-GL plot files.
+// HP-GL and HP-GL/2 plot files, bare or wrapped in printer escapes.
 //
 // The file is a stream of two-letter instructions (upper case only) or ESC '.' + one character,
 // each followed by its parameters:
 //   - numeric parameters: bytes 0x20..0x40 up to ';' (consumed), the end of the file, 899 kept
 //     bytes, or a byte above 0x40 (left for the next instruction); control bytes are dropped;
-//   - labels (LB, BL, WD): every byte up to the label terminator (ETX unless DT changed it).
+//   - labels (LB, BL, WD): every byte up to the label terminator (ETX unless DT changed it);
+//   - quoted text (BP, CO) and the encoded polyline (PE) run to ';' whatever their bytes.
 // Bytes between instructions that are not 'A'..'Z' or ESC are skipped, so lower-case mnemonics
 // and stray numbers are passed over; 0xFF or the end of the file ends the plot.
+// Files for printers wrap the plot in PCL: ESC E, ESC % n B (enter HP-GL/2) ... ESC % n A
+// (back to PCL, whose text and raster data are passed over up to the next ESC % n B), job
+// language lines ("@PJL ...") after ESC % -12345 X. Every escape other than ESC '.' is read as
+// PCL and skipped.
 // Quirks kept from the files this was written for: numbers are plotter units halved; a lone
 // number in a pair keeps the previous pair's y; SC without parameters acts as SI on whatever
-// parameter text follows; IP's page is not halved again at the end; PS pages are taken as they
-// stand (twice the scale of the drawn coordinates).
+// parameter text follows; IP's page is not halved again at the end; one-parameter PS pages are
+// taken as they stand (twice the scale of the drawn coordinates). SC scales only once P1 and P2
+// are known (IP or a two-parameter PS); before that user units are plotter units.
 #include "render/hpgl_renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "render/file_bytes.h"
+#include "render/hpgl_encoded_polyline.h"
 #include "render/hpgl_parameters.h"
+#include "render/hpgl_plot.h"
+#include "render/hpgl_units.h"
+#include "render/pcl_escape.h"
 
 namespace kenmo {
-namespace {
-
-constexpr int kMessageCorruptHpgl = 18;
-constexpr int kMessageStringTruncated = 44;
-constexpr std::size_t kMaxText = 899;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEtx = 3;
-constexpr float kCharacterScale = 590.5511811023622f;  // SI centimetres to drawing units
-constexpr double kLabelAdvance = 1.4925373134328357;   // character cell pitch / width
-constexpr float kCoordinateLimit = 32000.0f;
-
-constexpr std::array<Color, 11> kPenColors{{
-    {0, 0, 0},
-    {192, 0, 0},
-    {0, 192, 0},
-    {0, 96, 0},
-    {96, 96, 0},
-    {0, 192, 192},
-    {96, 0, 96},
-    {192, 0, 192},
-    {80, 80, 80},
-    {160, 160, 160},
-    {255, 255, 255},
-}};
-
-enum class Action : std::uint8_t {
-  Error,
-  Skip,
-  PlotAbsolute,
-  PlotRelative,
-  PenDown,
-  PenUp,
-  Circle,
-  Label,
-  BufferLabel,
-  PrintBuffer,
-  DefineTerminator,
-  CharacterSize,
-  Scale,
-  SelectPen,
-  LineType,
-  Initialize,
-  Defaults,
-  InputP1P2,
-  PageSize,
-  IgnoreParameters,
-  IgnoreLabel,
-  EscToComma,
-  EscToColon,
-};
-
-struct Mnemonic {
-  char first;  // ESC for the device-control instructions
-  char second;
-  Action action;
-};
-
-constexpr char kEscChar = static_cast<char>(kEsc);
-
-// Every instruction the scanner knows; any other pair is a parse error.
-constexpr auto kMnemonics = std::to_array<Mnemonic>({
-    {'P', 'A', Action::PlotAbsolute},
-    {'P', 'R', Action::PlotRelative},
-    {'P', 'D', Action::PenDown},
-    {'P', 'U', Action::PenUp},
-    {'C', 'I', Action::Circle},
-    {'L', 'B', Action::Label},
-    {'B', 'L', Action::BufferLabel},
-    {'P', 'B', Action::PrintBuffer},
-    {'D', 'T', Action::DefineTerminator},
-    {'S', 'I', Action::CharacterSize},
-    {'S', 'C', Action::Scale},
-    {'S', 'P', Action::SelectPen},
-    {'L', 'T', Action::LineType},
-    {'I', 'N', Action::Initialize},
-    {'D', 'F', Action::Defaults},
-    {'I', 'P', Action::InputP1P2},
-    {'P', 'S', Action::PageSize},
-    {'C', 'S', Action::IgnoreParameters},
-    {'I', 'W', Action::IgnoreParameters},
-    {'W', 'D', Action::IgnoreLabel},
-    {kEscChar, 'A', Action::EscToComma},
-    {kEscChar, 'H', Action::EscToColon},
-    {kEscChar, 'I', Action::EscToColon},
-    {kEscChar, 'M', Action::EscToColon},
-    {kEscChar, 'N', Action::EscToColon},
-});
-
-// Recognised and skipped (their parameters are passed over by the scanner).
-constexpr std::string_view kSkipped =
-    "AA AF AH AP AR AS BF CA CC CM CP CT CV DC DI DL DP DR DS EA EC EP ER ES EW FP FS FT GC GM "
-    "IM IV KY LO NR OA OC OD OE OF OG OH OI OK OL OO OP OS OT OW PG PM PT RA RO RP RR SA SL SM "
-    "SR SS TL UC UF VS WG XT YT";
-constexpr std::string_view kSkippedEsc = "()@BEJKLOPQRSTUYZ";
-
-// Lookup by (first, second): rows 'A'..'Z' and one row for ESC; columns the second characters
-// 0x28 '(' .. 0x5A 'Z'.
-constexpr int kFirstLetters = 27;
-constexpr int kSecondLow = 0x28;
-constexpr int kSeconds = 0x5A - kSecondLow + 1;
-using ActionTable = std::array<std::array<Action, kSeconds>, kFirstLetters>;
-
-constexpr int rowOf(char first) {
-  return first == kEscChar ? 26 : first - 'A';
-}
-
-constexpr ActionTable buildActions() {
-  ActionTable table{};
-  for (auto& row : table) row.fill(Action::Error);
-  for (std::size_t i = 0; i + 1 < kSkipped.size(); i += 3) {
-    table[rowOf(kSkipped[i])][kSkipped[i + 1] - kSecondLow] = Action::Skip;
-  }
-  for (char c : kSkippedEsc) table[26][c - kSecondLow] = Action::Skip;
-  for (const Mnemonic& m : kMnemonics) table[rowOf(m.first)][m.second - kSecondLow] = m.action;
-  return table;
-}
-
-constexpr ActionTable kActions = buildActions();
-
-// Saturates a plot value to what a drawing call or the bounds can hold (NaN gives the low end).
-double limited(double v) {
-  if (v > kCoordinateLimit) return kCoordinateLimit;
-  if (v >= -kCoordinateLimit) return v;
-  return -kCoordinateLimit;
-}
-
-// A float from a double, saturating to infinity instead of overflowing the conversion.
-float toFloat(double v) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  if (v > kMax) return std::numeric_limits<float>::infinity();
-  if (v < -kMax) return -std::numeric_limits<float>::infinity();
-  return static_cast<float>(v);
-}
-
-// Drawing-call integer: + 0.5, truncated toward zero.
-std::int32_t rounded(double v) {
-  return static_cast<std::int32_t>(limited(v + 0.5));
-}
-// Bounds integer: truncated toward zero.
-std::int32_t truncated(double v) {
-  return static_cast<std::int32_t>(limited(v));
-}
-
-// A page corner truncated toward zero and halved; the page is not clamped like drawn points.
-std::int16_t halvedCorner(float v) {
-  double t = std::isnan(v) ? 0.0 : std::clamp(static_cast<double>(v), -1e9, 1e9);
-  return clampToInt16(static_cast<std::int64_t>(t) / 2);
-}
-
-class HpglPlot {
- public:
-  HpglPlot(Canvas& canvas, std::span<const std::uint8_t> bytes, Host& host)
-      : canvas_(canvas), bytes_(bytes), host_(host) {}
-
-  int run(Extents& extents);
-
- private:
-  enum class Stop { EndOfPlot, ParseError };
-
-  int next() { return pos_ < bytes_.size() ? bytes_[pos_++] : -1; }
-  int peek() const { return pos_ < bytes_.size() ? bytes_[pos_] : -1; }
-
-  Stop scan();
-  Action lookUp(int first, int second) const;
-  void perform(Action action);
-  const std::string& readParameters();
-  const std::string& readLabel(int terminator);
-
-  void plot(const std::string& parameters);
-  void circle();
-  void drawLabel(const std::string& text);
-  void characterSize(const std::string& parameters);
-  void selectPen();
-  void lineType();
-  void inputP1P2();
-  void pageSize();
-  void defaults();
-  void widen(double x, double y);
-  void applyPen() { canvas_.selectPen(Pen{lineStyle_, 1, kPenColors[penIndex_]}); }
-  Font plotFont() const;
-
-  Canvas& canvas_;
-  std::span<const std::uint8_t> bytes_;
-  Host& host_;
-  std::size_t pos_ = 0;
-
-  float x_ = 0.0f;
-  float y_ = 0.0f;
-  float pairX_ = 0.0f;  // the last pair read, whose y a lone number keeps
-  float pairY_ = 0.0f;
-  bool penDown_ = false;
-  bool relative_ = false;
-  std::size_t penIndex_ = 0;
-  PenStyle lineStyle_ = PenStyle::Solid;
-  int terminator_ = kEtx;
-  std::string bufferedLabel_;
-  float charWidth_ = 84.1535415649414f;
-  float charHeight_ = 110.72834777832031f;
-  std::int32_t boundsLeft_ = 5000;
-  std::int32_t boundsTop_ = 5000;
-  std::int32_t boundsRight_ = -5000;
-  std::int32_t boundsBottom_ = -5000;
-  bool explicitPage_ = false;
-  Extents page_;
-  std::string parameters_;
-  std::string label_;
-};
-
-Font HpglPlot::plotFont() const {
-  Font font;
-  font.height = rounded(charHeight_);
-  font.width = rounded(charWidth_);
-  font.weight = 400;
-  font.pitchAndFamily = kFixedPitch | kFamilyModern;
-  return font;
-}
 
 int HpglPlot::run(Extents& extents) {
   page_ = extents;
+  penColors_ = kHpglPenColors;
+  penWidths_.fill(1);
   Pen previousPen = canvas_.state().pen;
   Font previousFont = canvas_.state().font;
-  canvas_.selectPen(Pen{PenStyle::Solid, 1, kPenColors[0]});
+  canvas_.selectPen(Pen{PenStyle::Solid, 1, penColors_[0]});
   canvas_.selectFont(plotFont());
 
   Stop stop = scan();
 
+  if (clipped_) canvas_.restore();
   canvas_.selectPen(previousPen);
   canvas_.selectFont(previousFont);
-  canvas_.setTextColor(kPenColors[0]);
+  canvas_.setTextColor(kHpglPenColors[0]);
 
   std::int32_t w = boundsRight_ - boundsLeft_;
   if (w <= 0) {
-    host_.reportMessage(kMessageCorruptHpgl);
+    host_.reportMessage(kHpglMessageCorrupt);
     return 0;
   }
   std::int32_t h = boundsBottom_ - boundsTop_;
   if (h <= 0) {
-    host_.reportMessage(kMessageCorruptHpgl);
+    host_.reportMessage(kHpglMessageCorrupt);
     return 0;
   }
   std::int32_t left = boundsLeft_ - w / 30;
@@ -278,7 +74,7 @@ int HpglPlot::run(Extents& extents) {
   extents =
       Extents{clampToInt16(left), clampToInt16(top), clampToInt16(right), clampToInt16(bottom)};
   if (stop == Stop::ParseError) {
-    host_.reportMessage(kMessageCorruptHpgl);
+    host_.reportMessage(kHpglMessageCorrupt);
     return 0;
   }
   return 1;
@@ -286,28 +82,77 @@ int HpglPlot::run(Extents& extents) {
 
 HpglPlot::Stop HpglPlot::scan() {
   while (true) {
+    if (pclMode_) {
+      // PCL text and data up to the escape that enters HP-GL/2 again.
+      while (pclMode_ && pos_ < bytes_.size()) {
+        if (next() == kHpglEsc) skipPrinterEscape();
+      }
+      if (pos_ >= bytes_.size()) return Stop::EndOfPlot;
+    }
     int first = next();
-    while (first != -1 && first != 0xFF && first != kEsc && !(first >= 'A' && first <= 'Z')) {
+    while (first != -1 && first != 0xFF && first != kHpglEsc && !(first >= 'A' && first <= 'Z')) {
+      if (first == '@') skipJobLanguageLine();
       first = next();
     }
     if (first == -1 || first == 0xFF) return Stop::EndOfPlot;
-    if (first == kEsc && next() != '.') return Stop::ParseError;
-    Action action = lookUp(first, next());
-    if (action == Action::Error) return Stop::ParseError;
+    const std::size_t start = pos_ - 1;
+    if (first == kHpglEsc && peek() != '.') {
+      if (!skipPrinterEscape()) {
+        traceUnknown(first, peek(), start);
+        return Stop::ParseError;
+      }
+      continue;
+    }
+    if (first == kHpglEsc) ++pos_;
+    const int second = next();
+    HpglAction action = hpglActionOf(first, second);
+    if (action == HpglAction::Error) {
+      traceUnknown(first, second, start);
+      return Stop::ParseError;
+    }
     perform(action);
     if (host_.stopRequested()) return Stop::EndOfPlot;
   }
 }
 
-Action HpglPlot::lookUp(int first, int second) const {
-  if (second < kSecondLow || second >= kSecondLow + kSeconds) return Action::Error;
-  if (first != kEsc && second < 'A') return Action::Error;
-  return kActions[rowOf(static_cast<char>(first))][second - kSecondLow];
+// A PCL escape (its ESC just read). False when the file ends at the ESC.
+bool HpglPlot::skipPrinterEscape() {
+  if (pos_ >= bytes_.size()) return false;
+  PclEscape escape = readPclEscape(bytes_, pos_);
+  pos_ = escape.end;  // at least past the ESC, which was read
+  if (escape.kind == PclEscape::Kind::EnterHpgl) pclMode_ = false;
+  if (escape.kind == PclEscape::Kind::EnterPcl) pclMode_ = true;
+  return true;
+}
+
+// "@PJL" (its '@' just read) and the rest of its line.
+void HpglPlot::skipJobLanguageLine() {
+  constexpr std::string_view kPjl = "PJL";
+  if (bytes_.size() - pos_ < kPjl.size() ||
+      !std::equal(kPjl.begin(), kPjl.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(pos_))) {
+    return;
+  }
+  while (pos_ < bytes_.size() && bytes_[pos_] != '\n') ++pos_;
+}
+
+void HpglPlot::traceUnknown(int first, int second, std::size_t at) const {
+  if (!trace_) return;
+  auto shown = [](int c) {
+    if (c == -1) return std::string("end of file");
+    if (c == kHpglEsc) return std::string("ESC");
+    if (c >= 0x21 && c <= 0x7E) return std::string(1, static_cast<char>(c));
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned>(c & 0xFF));
+    return std::string(hex);
+  };
+  const std::string command =
+      first == kHpglEsc && second != '.' ? "ESC " + shown(second) : shown(first) + shown(second);
+  trace_->record("HPGL: unknown or malformed instruction %s at byte %zu\n", command.c_str(), at);
 }
 
 const std::string& HpglPlot::readParameters() {
   parameters_.clear();
-  while (parameters_.size() < kMaxText) {
+  while (parameters_.size() < kHpglMaxText) {
     int c = peek();
     if (c == -1) break;
     ++pos_;
@@ -321,212 +166,358 @@ const std::string& HpglPlot::readParameters() {
   return parameters_;
 }
 
+// Parameters that may hold quoted text: up to ';' or, outside quotes, an instruction's letter.
+const std::string& HpglPlot::readQuotedParameters() {
+  parameters_.clear();
+  bool quoted = false;
+  while (true) {
+    int c = peek();
+    if (c == -1) break;
+    ++pos_;
+    if (c == '"') quoted = !quoted;
+    if (!quoted && c == ';') break;
+    if (!quoted && c > 0x40 && c != '"') {
+      --pos_;
+      break;
+    }
+    if (parameters_.size() < kHpglMaxText && c >= 0x20) parameters_ += static_cast<char>(c);
+  }
+  return parameters_;
+}
+
 const std::string& HpglPlot::readLabel(int terminator) {
   label_.clear();
   bool truncated = false;
   for (int c = next(); c != -1 && c != terminator; c = next()) {
-    if (label_.size() < kMaxText) {
+    if (label_.size() < kHpglMaxText) {
       label_ += static_cast<char>(c);
     } else {
       truncated = true;
     }
   }
-  if (truncated) host_.reportMessage(kMessageStringTruncated);
+  if (truncated) host_.reportMessage(kHpglMessageStringTruncated);
   return label_;
 }
 
-void HpglPlot::perform(Action action) {
+// Up to `most` numbers of the parameters, not halved.
+std::vector<float> HpglPlot::readNumbers(std::size_t most) {
+  return readRealList(readParameters(), most);
+}
+
+void HpglPlot::perform(HpglAction action) {
+  using A = HpglAction;
   switch (action) {
-    case Action::Error:
-    case Action::Skip:
+    case A::Error:
+    case A::Skip:
       break;
-    case Action::PlotAbsolute:
+    case A::IgnoreParameters:
+      readParameters();
+      break;
+    case A::IgnoreQuoted:
+      readQuotedParameters();
+      break;
+    case A::IgnoreLabel:
+      readLabel(terminator_);
+      break;
+    case A::EscToComma:
+      readLabel(',');
+      break;
+    case A::EscToColon:
+      readLabel(':');
+      break;
+    case A::PlotAbsolute:
       relative_ = false;
       plot(readParameters());
       break;
-    case Action::PlotRelative:
+    case A::PlotRelative:
       relative_ = true;
       plot(readParameters());
       break;
-    case Action::PenDown:
+    case A::PenDown:
       penDown_ = true;
       plot(readParameters());
       break;
-    case Action::PenUp:
+    case A::PenUp:
       penDown_ = false;
       plot(readParameters());
       break;
-    case Action::Circle:
+    case A::EncodedPolyline:
+      encodedPolyline();
+      break;
+    case A::BezierAbsolute:
+      bezier(false);
+      break;
+    case A::BezierRelative:
+      bezier(true);
+      break;
+    case A::Circle:
       circle();
       break;
-    case Action::Label:
+    case A::ArcAbsolute:
+      arc(false);
+      break;
+    case A::ArcRelative:
+      arc(true);
+      break;
+    case A::ArcThreePoint:
+      threePointArc(false);
+      break;
+    case A::ArcThreePointRelative:
+      threePointArc(true);
+      break;
+    case A::EdgeRectangleAbsolute:
+      rectangle(false, false);
+      break;
+    case A::EdgeRectangleRelative:
+      rectangle(true, false);
+      break;
+    case A::FillRectangleAbsolute:
+      rectangle(false, true);
+      break;
+    case A::FillRectangleRelative:
+      rectangle(true, true);
+      break;
+    case A::EdgeWedge:
+      wedge(false);
+      break;
+    case A::FillWedge:
+      wedge(true);
+      break;
+    case A::PolygonMode:
+      polygonMode();
+      break;
+    case A::EdgePolygon:
+      readParameters();
+      edgePolygon();
+      break;
+    case A::FillPolygon:
+      fillPolygon();
+      break;
+    case A::FillType:
+      fillType();
+      break;
+    case A::Label:
       drawLabel(readLabel(terminator_));
       break;
-    case Action::BufferLabel:
+    case A::BufferLabel:
       bufferedLabel_ = readLabel(terminator_);
       break;
-    case Action::PrintBuffer:
+    case A::PrintBuffer:
       if (!bufferedLabel_.empty()) drawLabel(bufferedLabel_);
       break;
-    case Action::DefineTerminator: {
+    case A::DefineTerminator: {
       int c = next();
-      terminator_ = (c == -1 || c == 0 || c == 10 || c == kEsc || c == ';') ? kEtx : c;
+      terminator_ = (c == -1 || c == 0 || c == 10 || c == kHpglEsc || c == ';') ? kHpglEtx : c;
       break;
     }
-    case Action::CharacterSize:
+    case A::CharacterSize:
       characterSize(readParameters());
       break;
-    case Action::Scale:
-      if (readParameters().empty()) characterSize(readParameters());
+    case A::Direction:
+      direction(false);
       break;
-    case Action::SelectPen:
-      selectPen();
+    case A::RelativeDirection:
+      direction(true);
       break;
-    case Action::LineType:
+    case A::LabelOrigin:
+      labelOrigin();
+      break;
+    case A::ExtraSpace:
+      extraSpace();
+      break;
+    case A::Slant:
+      slant();
+      break;
+    case A::DefineStandardFont:
+      defineFont(false);
+      break;
+    case A::DefineAlternateFont:
+      defineFont(true);
+      break;
+    case A::SelectStandardFont:
+      readParameters();
+      selectFontSet(false);
+      break;
+    case A::SelectAlternateFont:
+      readParameters();
+      selectFontSet(true);
+      break;
+    case A::SymbolMode:
+      symbolMode();
+      break;
+    case A::SelectPen:
+      selectPen(leadingInteger(readParameters()).value_or(0));
+      break;
+    case A::LineType:
       lineType();
       break;
-    case Action::Initialize:
-      penDown_ = false;
+    case A::PenWidth:
+      penWidth();
+      break;
+    case A::WidthUnit:
+      relativeWidths_ = leadingInteger(readParameters()).value_or(0) == 1;
+      break;
+    case A::PenColor:
+      penColor();
+      break;
+    case A::ColorRange:
+      colorRange();
+      break;
+    case A::Initialize:
+      initialize();
+      break;
+    case A::Defaults:
       defaults();
       break;
-    case Action::Defaults:
-      defaults();
-      break;
-    case Action::InputP1P2:
+    case A::InputP1P2:
       inputP1P2();
       break;
-    case Action::PageSize:
+    case A::Scale:
+      scale();
+      break;
+    case A::InputWindow:
+      inputWindow();
+      break;
+    case A::PageSize:
       pageSize();
       break;
-    case Action::IgnoreParameters:
-      readParameters();
-      break;
-    case Action::IgnoreLabel:
-      readLabel(terminator_);
-      break;
-    case Action::EscToComma:
-      readLabel(',');
-      break;
-    case Action::EscToColon:
-      readLabel(':');
+    case A::Rotate:
+      rotate();
       break;
   }
+}
+
+// The halved plot point of a pair read (already halved): user units through the scale when
+// one is in force, relative to the pen when `relative`.
+PlotPoint HpglPlot::target(float halvedX, float halvedY, bool relative) const {
+  if (!scaling_) {
+    return relative
+               ? PlotPoint{static_cast<double>(x_ + halvedX), static_cast<double>(y_ + halvedY)}
+               : PlotPoint{halvedX, halvedY};
+  }
+  const double ux = 2.0 * halvedX, uy = 2.0 * halvedY;
+  if (relative) return {x_ + ux * scaleX_ * 0.5, y_ + uy * scaleY_ * 0.5};
+  return {(offsetX_ + ux * scaleX_) * 0.5, (offsetY_ + uy * scaleY_) * 0.5};
+}
+
+void HpglPlot::setPosition(PlotPoint p) {
+  x_ = static_cast<float>(hpglLimited(p.x));
+  y_ = static_cast<float>(hpglLimited(p.y));
+}
+
+// The pen to `p` (clamped), drawing when `down`; in polygon mode the point joins the polygon.
+void HpglPlot::moveOrDraw(PlotPoint p, bool down) {
+  setPosition(p);
+  if (polygonMode_) {
+    polygonPoint(position(), down);
+  } else if (down) {
+    canvas_.lineTo(device(position()));
+  } else {
+    canvas_.moveTo(device(position()));
+  }
+  widen(position());
+  if (symbol_ != 0) drawSymbol(position());
 }
 
 void HpglPlot::plot(const std::string& parameters) {
   HpglPairReader pairs(parameters);
   while (pairs.next(pairX_, pairY_)) {
-    float x = relative_ ? x_ + pairX_ : pairX_;
-    float y = relative_ ? y_ + pairY_ : pairY_;
-    x_ = static_cast<float>(limited(x));
-    y_ = static_cast<float>(limited(y));
-    Point to{rounded(x_), rounded(y_)};
-    if (penDown_) {
-      canvas_.lineTo(to);
-    } else {
-      canvas_.moveTo(to);
+    moveOrDraw(target(pairX_, pairY_, relative_), penDown_);
+  }
+}
+
+void HpglPlot::encodedPolyline() {
+  const std::size_t start = pos_;
+  while (pos_ < bytes_.size() && bytes_[pos_] != ';') ++pos_;
+  std::span<const std::uint8_t> text = bytes_.subspan(start, pos_ - start);
+  if (pos_ < bytes_.size()) ++pos_;  // the ';'
+  for (const EncodedStep& step : decodeEncodedPolyline(text)) {
+    if (step.kind == EncodedStep::Kind::SelectPen) {
+      selectPen(step.pen);
+      continue;
     }
-    widen(x_, y_);
+    const auto halved = [](double v) { return hpglToFloat(v * 0.5); };
+    penDown_ = step.kind == EncodedStep::Kind::Draw;
+    moveOrDraw(target(halved(step.x), halved(step.y), !step.absolute), penDown_);
   }
 }
 
-void HpglPlot::circle() {
-  float values[2];
-  if (readReals(readParameters(), values, 2) == 0) return;
-  double r = values[0] * 0.5f;
-  double a = std::fabs(r);
-  Rect box{rounded(x_ - a), rounded(y_ - a), rounded(x_ + a), rounded(y_ + a)};
-  Point start{rounded(x_ + a), rounded(y_)};
-  canvas_.arc(box, start, start);
-  widen(x_ + r, y_);
-}
-
-void HpglPlot::drawLabel(const std::string& text) {
-  canvas_.textOut({rounded(x_), rounded(y_ + 0.15 * charHeight_)}, text);
-  x_ = toFloat(x_ + static_cast<double>(text.size()) * charWidth_ * kLabelAdvance);
-  widen(x_, y_);
-}
-
-void HpglPlot::characterSize(const std::string& parameters) {
-  float w = pairX_;
-  float h = pairY_;
-  HpglPairReader pairs(parameters);
-  if (!pairs.next(w, h)) return;
-  pairX_ = w;
-  pairY_ = h;
-  charWidth_ = kCharacterScale * w;
-  charHeight_ = kCharacterScale * h;
-  canvas_.selectFont(plotFont());
-}
-
-void HpglPlot::selectPen() {
-  std::int32_t n = leadingInteger(readParameters()).value_or(0);
-  penIndex_ = n >= 1 && n <= 10 ? static_cast<std::size_t>(n - 1) : n == 0 ? 10 : 0;
-  applyPen();
-  canvas_.setTextColor(kPenColors[penIndex_]);
-}
-
-void HpglPlot::lineType() {
-  std::optional<std::int32_t> n = leadingInteger(readParameters());
-  if (!n) {
-    lineStyle_ = PenStyle::Solid;
-  } else {
-    std::int64_t kind = std::llabs(static_cast<std::int64_t>(*n));
-    lineStyle_ = kind == 0   ? PenStyle::Null
-                 : kind == 1 ? PenStyle::Dot
-                 : kind <= 3 ? PenStyle::Dash
-                 : kind <= 5 ? PenStyle::DashDot
-                 : kind == 6 ? PenStyle::DashDotDot
-                             : PenStyle::Solid;
+// Cubic curves: each three pairs are two control points and the end (relative: all three from
+// the curve's start).
+void HpglPlot::bezier(bool relative) {
+  HpglPairReader pairs(readParameters());
+  while (true) {
+    PlotPoint points[3];
+    const PlotPoint from = position();
+    int read = 0;
+    // The pen stays at the curve's start while its points are read.
+    for (; read < 3 && pairs.next(pairX_, pairY_); ++read) {
+      points[read] = target(pairX_, pairY_, relative);
+    }
+    if (read < 3) return;
+    const std::vector<PlotPoint> curve = bezierPoints(from, points[0], points[1], points[2]);
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+      const PlotPoint p = curve[i];
+      if (i + 1 == curve.size()) {
+        moveOrDraw(p, penDown_);
+      } else if (penDown_) {
+        setPosition(p);
+        if (polygonMode_) {
+          polygonPoint(position(), true);
+        } else {
+          canvas_.lineTo(device(position()));
+        }
+        widen(position());
+      }
+    }
   }
-  applyPen();
 }
 
-void HpglPlot::defaults() {
-  bufferedLabel_.clear();
-  terminator_ = kEtx;
-  relative_ = false;
-}
-
-// The page corners are truncated, then halved toward zero.
-void HpglPlot::inputP1P2() {
-  const std::string& parameters = readParameters();
-  if (parameters.empty()) return;
-  float p[4];
-  readReals(parameters, p, 4);
-  if (p[3] != p[1] && p[2] != p[0]) {
-    page_ = Extents{halvedCorner(p[0]), halvedCorner(p[1]), halvedCorner(p[2]), halvedCorner(p[3])};
+PlotPoint HpglPlot::turned(PlotPoint p) const {
+  switch (quarterTurns_) {
+    case 1:
+      return {-p.y, p.x};
+    case 2:
+      return {-p.x, -p.y};
+    case 3:
+      return {p.y, -p.x};
+    default:
+      return p;
   }
-  explicitPage_ = true;
 }
 
-void HpglPlot::pageSize() {
-  std::optional<std::int32_t> n = leadingInteger(readParameters());
-  if (!n || *n < 0 || *n > 127) return;
-  page_ = *n <= 3 ? Extents{170, 602, 15370, 10602} : Extents{603, 521, 10603, 7721};
-  explicitPage_ = true;
+Point HpglPlot::device(PlotPoint p) const {
+  const PlotPoint t = turned(p);
+  return {hpglRounded(t.x), hpglRounded(t.y)};
 }
 
-void HpglPlot::widen(double x, double y) {
-  std::int32_t tx = truncated(x);
-  std::int32_t ty = truncated(y);
+void HpglPlot::widen(PlotPoint p) {
+  const PlotPoint t = turned(p);
+  std::int32_t tx = hpglTruncated(t.x);
+  std::int32_t ty = hpglTruncated(t.y);
   boundsLeft_ = std::min(boundsLeft_, tx);
   boundsRight_ = std::max(boundsRight_, tx);
   boundsTop_ = std::min(boundsTop_, ty);
   boundsBottom_ = std::max(boundsBottom_, ty);
 }
 
-}  // namespace
-
-int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents,
-                  Host& host) {
-  return HpglPlot(canvas, bytes, host).run(extents);
+void HpglPlot::widenBox(const PlotBox& box) {
+  widen({box.left, box.bottom});
+  widen({box.right, box.top});
+  widen({box.left, box.top});
+  widen({box.right, box.bottom});
 }
 
-int drawHpglPlot(Canvas& canvas, const std::string& path, Extents& extents, Host& host) {
+int drawHpglBytes(Canvas& canvas, std::span<const std::uint8_t> bytes, Extents& extents, Host& host,
+                  TraceLog* trace) {
+  return HpglPlot(canvas, bytes, host, trace).run(extents);
+}
+
+int drawHpglPlot(Canvas& canvas, const std::string& path, Extents& extents, Host& host,
+                 TraceLog* trace) {
   std::vector<std::uint8_t> bytes;
   if (!readFileBytes(path, bytes)) return 0;
-  return drawHpglBytes(canvas, bytes, extents, host);
+  return drawHpglBytes(canvas, bytes, extents, host, trace);
 }
 
 }  // namespace kenmo

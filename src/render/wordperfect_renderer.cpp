@@ -3,6 +3,11 @@
 // Header (little-endian):
 //   0  1  0xFF           1  3  "WPC"
 //   4  4  offset of the document text (the prefix area before it is skipped)
+//   8  1  product type            9  1  file type
+//   10 1  major version: 0 for 5.x documents; 2 and above for version 6 and later, whose text
+//         is coded quite differently (read with 5.x rules it shows nothing), so such files are
+//         shown as plain text like any file that is not a 5.x document
+//   11 1  minor version
 // Document text, byte by byte:
 //   0x0A..0x0D  line ends (0x0B soft page, 0x0C hard page: ruled across the margins)
 //   0x20..0x7E  characters; 0x20 places the words gathered so far
@@ -30,6 +35,7 @@ namespace kenmo {
 namespace {
 
 constexpr int kMessageNotWordPerfect = 27;
+constexpr std::size_t kMajorVersionAt = 10;
 
 constexpr std::int32_t kLineHeight = 15;
 constexpr std::int32_t kUnitsPerDrawingUnit = 21;
@@ -380,7 +386,8 @@ int drawWordPerfectDocumentBytes(Canvas& canvas, Canvas& measure,
   const bool isWordPerfect =
       in.ok() && signature[0] == 'W' && signature[1] == 'P' && signature[2] == 'C';
   const std::uint32_t documentStart = isWordPerfect ? in.u32le() : 0;
-  if (!isWordPerfect || !in.ok() || documentStart > file.size()) {
+  const bool laterVersion = file.size() > kMajorVersionAt && file[kMajorVersionAt] >= 2;
+  if (!isWordPerfect || !in.ok() || documentStart > file.size() || laterVersion) {
     host.reportMessage(kMessageNotWordPerfect);
     return 0;
   }

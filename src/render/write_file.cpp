@@ -9,7 +9,9 @@
 //   22 2 pnSep    section property page
 //   24 2 pnSetb   section table page; equal to pnSep when there are no section properties
 //   28 2 pnFfntb  font table page
-//   96 2 pnMac    number of pages, never 0
+//   96 2 pnMac    number of pages, never 0 (0 marks a file of the word processor Write came
+//                 from: its header holds a style-sheet path where Write's page numbers are,
+//                 so its pages cannot be read by these rules and it is refused)
 // Character property pages start at page (fcMac + 127) / 128. A property page:
 //   0   4 fc of its first character
 //   4   6 x n entries: fcLim (4), offset of the property counted from byte 4 (2)
@@ -17,7 +19,9 @@
 // A property is a count byte and that many bytes, copied over the defaults from byte 0. An offset
 // outside the page (0xFFFF in practice) means the defaults; a count is cut at the page's end and
 // at the property's size; a count of entries is cut at the 20 that fit in a page.
-// Section properties: the first 16 bytes of page pnSep over the defaults (words at 2..14).
+// Section properties (page pnSep): a count byte n, two reserved bytes, then the words page
+// height (3), page width (5), first page number (7), top margin (9), text height (11), left
+// margin (13), text width (15). Words beyond byte n keep their defaults.
 // Font table: a 16-bit count, then entries of a 16-bit size (0xFFFF: continued on the next
 // page, 0: end), a family byte and a NUL-terminated face name.
 #include "render/write_file.h"
@@ -123,6 +127,29 @@ std::optional<WritePropertyPages::Run> WritePropertyPages::find(std::uint32_t fc
   return std::nullopt;
 }
 
+void WriteFile::readSection(std::span<const std::uint8_t> file, std::size_t page) {
+  struct Field {
+    std::size_t offset;
+    std::int16_t SectionProperties::*member;
+  };
+  static constexpr Field kFields[] = {
+      {3, &SectionProperties::pageHeight},      {5, &SectionProperties::pageWidth},
+      {7, &SectionProperties::firstPageNumber}, {9, &SectionProperties::topMargin},
+      {11, &SectionProperties::textHeight},     {13, &SectionProperties::leftMargin},
+      {15, &SectionProperties::textWidth}};
+  ByteReader in(file);
+  const std::size_t start = page * kWritePageSize;
+  in.seek(start);
+  const std::size_t used = in.u8();  // bytes after the count
+  for (const Field& f : kFields) {
+    if (f.offset + 1 > used) break;
+    in.seek(start + f.offset);
+    const std::int16_t value = in.i16le();
+    if (!in.ok()) break;
+    section_.*f.member = value;
+  }
+}
+
 WriteFile::WriteFile(std::span<const std::uint8_t> file, const WriteHeader& header)
     : file_(file), header_(header) {
   textEnd_ = static_cast<std::uint32_t>(
@@ -131,17 +158,8 @@ WriteFile::WriteFile(std::span<const std::uint8_t> file, const WriteHeader& head
   characters_ = WritePropertyPages(file, firstCharacterPage, header.pnPara);
   paragraphs_ = WritePropertyPages(file, header.pnPara, header.pnFntb);
 
-  if (header.pnSetb != header.pnSep && header.pnSep < pageCount(file)) {
-    ByteReader in(file);
-    in.seek(std::size_t{header.pnSep} * kWritePageSize + 2);
-    section_.pageHeight = in.i16le();
-    section_.pageWidth = in.i16le();
-    section_.firstPageNumber = in.i16le();
-    section_.topMargin = in.i16le();
-    section_.textHeight = in.i16le();
-    section_.leftMargin = in.i16le();
-    section_.textWidth = in.i16le();
-  }
+  if (header.pnSetb != header.pnSep && header.pnSep < pageCount(file))
+    readSection(file, header.pnSep);
 
   if (header.pnFfntb != header.pnMac && header.pnFfntb < pageCount(file)) {
     hasFontTable_ = true;

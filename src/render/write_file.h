@@ -138,6 +138,9 @@ class WriteFile {
   Font font(const CharacterProperties& chp) const;
 
  private:
+  // The section properties of page `page` over the defaults.
+  void readSection(std::span<const std::uint8_t> file, std::size_t page);
+
   std::span<const std::uint8_t> file_;
   WriteHeader header_;
   std::uint32_t textEnd_ = kWriteTextStart;

@@ -52,8 +52,8 @@ std::string gif(int width, int height) {
   return testing::gifFile({"GIF89a", testing::rampTable(4), false, {image}});
 }
 
-// A strip TIFF, grey at 4 or 8 bits, or RGB at 24.
-std::string tiff(const testing::TempDir& dir, int bits) {
+// A TIFF of one strip or one 16 x 16 tile, grey at 4 or 8 bits, or RGB at 24.
+std::string tiff(const testing::TempDir& dir, int bits, bool tiled = false) {
   std::string path = dir.file("T.TIF");
   TIFF* tif = TIFFOpen(path.c_str(), "w");
   int samples = bits == 24 ? 3 : 1;
@@ -63,6 +63,14 @@ std::string tiff(const testing::TempDir& dir, int bits) {
   TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples);
   TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, bits == 24 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK);
   TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  if (tiled) {
+    TIFFSetField(tif, TIFFTAG_TILEWIDTH, 16);
+    TIFFSetField(tif, TIFFTAG_TILELENGTH, 16);
+    std::vector<std::uint8_t> tile(static_cast<std::size_t>(TIFFTileSize(tif)), 0x5A);
+    TIFFWriteTile(tif, tile.data(), 0, 0, 0, 0);
+    TIFFClose(tif);
+    return path;
+  }
   TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 2);
   std::vector<std::uint8_t> line(static_cast<std::size_t>(TIFFScanlineSize(tif)));
   for (std::uint32_t y = 0; y < 2; ++y) {
@@ -146,12 +154,18 @@ TEST(LoadRasterBackground, TargaWithTopOriginIsShownUpright) {
   EXPECT_EQ(pixelIndex(*t.bitmap, 0, 1), 22);
 }
 
-TEST(LoadRasterBackground, RefusesFourBitTiff) {
-  testing::TempDir dir;
-  Load t = load(tiff(dir, 4), kTiff);
-  EXPECT_EQ(t.result, 0);
-  EXPECT_EQ(t.messages, (std::vector<int>{260}));
-  EXPECT_FALSE(t.bitmap);
+TEST(LoadRasterBackground, RefusesFourBitTiffStripedOrTiled) {
+  for (bool tiled : {false, true}) {
+    SCOPED_TRACE(tiled ? "tiled" : "striped");
+    testing::TempDir dir;
+    Load t = load(tiff(dir, 4, tiled), kTiff);
+    EXPECT_EQ(t.result, 0);
+    EXPECT_EQ(t.messages, (std::vector<int>{260}));
+    EXPECT_FALSE(t.bitmap);
+    Load eight = load(tiff(dir, 8, tiled), kTiff);
+    EXPECT_EQ(eight.result, 1);
+    EXPECT_TRUE(eight.messages.empty());
+  }
 }
 
 TEST(LoadRasterBackground, ExpandsRunLengthBitmaps) {

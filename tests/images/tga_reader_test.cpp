@@ -72,6 +72,8 @@ TEST(TgaReader, TrueColourDepths) {
       {"depth_32_keeps_alpha_byte", 32, {1, 2, 3, 9, 4, 5, 6, 9}, 32, {4, 5, 6, 0}},
       {"depth_16", 16, {0, 0, 0x00, 0x7C}, 16, {0, 0, 255, 0}},
       {"depth_15_as_16", 15, {0, 0, 0xE0, 0x03}, 16, {0, 255, 0, 0}},
+      // Red 16, green 1, blue 30: each widened by repeating its top bits, (v << 3) | (v >> 2).
+      {"five_bit_components_repeat_their_top_bits", 16, {0, 0, 0x3E, 0x40}, 16, {247, 8, 132, 0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -101,6 +103,32 @@ TEST(TgaReader, ColourMappedAndGreyImages) {
   auto grey = read(spec(3, 8, 2, 1, {0, 200}), error);
   ASSERT_TRUE(grey);
   EXPECT_EQ(pixelColor(*grey, 1, 0), (RgbQuad{200, 200, 200, 0}));
+}
+
+TEST(TgaReader, SixteenBitGreyWithAlphaKeepsItsGrey) {
+  // Grey then alpha in each pixel; type 11 as a run of two and one literal pixel.
+  struct Row {
+    const char* name;
+    int type;
+    std::vector<std::uint8_t> data;
+  };
+  const Row rows[] = {
+      {"plain", 3, {10, 255, 10, 0, 90, 128}},
+      {"run_length", 11, {0x81, 10, 255, 0x00, 90, 128}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    int error = -1;
+    auto dib = read(spec(row.type, 16, 3, 1, row.data), error);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(error, kTgaOk);
+    EXPECT_EQ(dib->bitCount, 8);
+    EXPECT_TRUE(dib->isConsistent());
+    EXPECT_EQ(pixelIndex(*dib, 0, 0), 10);
+    EXPECT_EQ(pixelIndex(*dib, 1, 0), 10);
+    EXPECT_EQ(pixelIndex(*dib, 2, 0), 90);
+    EXPECT_EQ(pixelColor(*dib, 2, 0), (RgbQuad{90, 90, 90, 0}));
+  }
 }
 
 TEST(TgaReader, RunLengthPacketsRunAcrossRows) {

@@ -46,6 +46,21 @@ TEST(BackgroundRenderers, PipeIsRefusedBeforeAnyRendererReadsIt) {
   }
 }
 
+TEST(BackgroundRenderers, WordPerfectSixIsShownAsPlainText) {
+  // Signature, document pointer 16, product 1, file type 10, major version 2: version 6.
+  std::string file("\xFFWPC\x10\0\0\0\x01\x0A\x02\0\0\0\0\0", 16);
+  file += "Plain words\n";
+  testing::TempDir dir;
+  RecordingCanvas canvas;
+  testing::ScriptedHost host;
+  RenderRequest request{canvas, host, dir.write("A.DOC", file), initialContentExtents(514), 514};
+  EXPECT_EQ(renderBackground(request), RenderOutcome::Drawn);
+  EXPECT_EQ(request.code, 513);
+  EXPECT_EQ(host.messages, std::vector<int>{27});
+  // The text renderer ends a file at a byte 0xFF, which every WordPerfect file starts with.
+  EXPECT_EQ(request.extents, (Extents{0, 0, 0, 0}));
+}
+
 TEST(BackgroundRenderers, InitialContentFollowsTheCode) {
   EXPECT_EQ(initialContentExtents(258), (Extents{10000, 10000, 0, 0}));
   EXPECT_EQ(initialContentExtents(259), (Extents{0, 0, 8079, 5520}));

@@ -62,13 +62,33 @@ const std::string kCanvasFont = "selectFont 0 0 weight 400 pf 0x00";  // a fresh
 TEST(WordPerfectRenderer, FilesThatAreNotWordPerfectFallBackWithMessage27AndDrawNothing) {
   std::string pointerBeyondTheEnd = "\xFFWPC";
   putU32le(pointerBeyondTheEnd, 1000);
-  for (const std::string& file :
-       {std::string("\xFFWPD\x10\0\0\0text", 12), std::string("\xFFWP"), pointerBeyondTheEnd}) {
+  // Version 6 and later: product 1, file type 10, major version 2 (or above) at byte 10.
+  std::string version6 = wordPerfect("text");
+  version6[8] = 1;
+  version6[9] = 10;
+  version6[10] = 2;
+  std::string version8 = version6;
+  version8[10] = 3;
+  for (const std::string& file : {std::string("\xFFWPD\x10\0\0\0text", 12), std::string("\xFFWP"),
+                                  pointerBeyondTheEnd, version6, version8}) {
     Page page = draw(file);
     EXPECT_EQ(page.result, 0);
     EXPECT_EQ(page.messages, std::vector<int>{27});
     EXPECT_EQ(page.recorded, 0u);
   }
+}
+
+TEST(WordPerfectRenderer, VersionFiveDocumentsStillDraw) {
+  std::string version5 = wordPerfect("text\n");
+  version5[8] = 1;
+  version5[9] = 10;
+  version5[10] = 0;
+  version5[11] = 1;
+  Page page = draw(version5);
+  EXPECT_EQ(page.result, 1);
+  EXPECT_TRUE(page.messages.empty());
+  EXPECT_NE(std::find(page.calls.begin(), page.calls.end(), "text 0 45 \"text\""),
+            page.calls.end());
 }
 
 TEST(WordPerfectRenderer, DamagedVariableLengthFunctionFallsBackSilently) {

@@ -53,12 +53,15 @@ struct CharacterRun {
 };
 
 // Builds a Write file: header, text, one character property page, paragraph property pages of
-// ten entries, and a one-font table ("Arial", swiss).
+// ten entries, the section property and section table pages when `section` is set, and a
+// one-font table ("Arial", swiss).
 struct WriteFixture {
   std::vector<Paragraph> paragraphs;
   std::vector<CharacterRun> runs;  // empty: one run of default properties
   bool fontTable = true;
   std::uint16_t tool = 0xAB00;
+  std::vector<std::uint8_t> section;  // the section property page's first bytes, count first
+  bool pnMacZero = false;
 
   std::string build() const {
     std::string text;
@@ -86,6 +89,23 @@ struct WriteFixture {
       file += propertyPage(pageFirst, entries);
     }
     const std::size_t pnFntb = file.size() / 128;
+    std::size_t pnSep = pnFntb;
+    std::size_t pnSetb = pnFntb;
+    if (!section.empty()) {
+      std::string sep(section.begin(), section.end());
+      sep.resize(128, '\0');
+      file += sep;
+      pnSetb = file.size() / 128;
+      std::string setb;
+      putU16le(setb, 2);  // two section descriptors, as Write writes them
+      putU16le(setb, 2);
+      putU32le(setb, fcMac - 128);
+      putU16le(setb, 0);
+      putU32le(setb, static_cast<std::uint32_t>(pnSep * 128));
+      setb.resize(128, '\0');
+      file += setb;
+    }
+    const std::size_t pnFfntb = file.size() / 128;
     if (fontTable) {
       std::string table;
       putU16le(table, 1);
@@ -107,12 +127,12 @@ struct WriteFixture {
     putU32le(header, fcMac);
     putU16le(header, static_cast<std::uint16_t>(pnPara));
     putU16le(header, static_cast<std::uint16_t>(pnFntb));
-    putU16le(header, static_cast<std::uint16_t>(pnFntb));  // pnSep
-    putU16le(header, static_cast<std::uint16_t>(pnFntb));  // pnSetb: no section properties
-    header.append(2, '\0');
-    putU16le(header, static_cast<std::uint16_t>(fontTable ? pnFntb : pnMac));
+    putU16le(header, static_cast<std::uint16_t>(pnSep));
+    putU16le(header, static_cast<std::uint16_t>(pnSetb));   // equal to pnSep: no section properties
+    putU16le(header, static_cast<std::uint16_t>(pnFfntb));  // pnPgtb: no page table
+    putU16le(header, static_cast<std::uint16_t>(fontTable ? pnFfntb : pnMac));
     header.resize(96, '\0');
-    putU16le(header, static_cast<std::uint16_t>(pnMac));
+    putU16le(header, static_cast<std::uint16_t>(pnMacZero ? 0 : pnMac));
     file.replace(0, header.size(), header);
     return file;
   }
@@ -205,6 +225,12 @@ TEST(WriteDocument, RefusesShortFilesAndForeignHeaders) {
   f.tool = 0xAB01;
   EXPECT_FALSE(load(f).document);
   EXPECT_EQ(load(f).error, 109);
+  // A page count of 0 marks a document of the word processor Write descends from, whose header
+  // has other fields where Write keeps its page numbers.
+  f.tool = 0xAB00;
+  f.pnMacZero = true;
+  EXPECT_FALSE(load(f).document);
+  EXPECT_EQ(load(f).error, 109);
 
   testing::TempDir dir;
   EXPECT_FALSE(loadWriteDocument(screen, dir.file("none.wri"), extents, error));
@@ -225,6 +251,52 @@ TEST(WriteDocument, CentredAndRightAlignedLinesMoveByTheFreeWidth) {
   EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(299, 17, 128, 2, true), text(579, 33, 132, 2),
                                                text(19, 49, 136, 2), text(19, 65, 140, 1),
                                                text(67 + 260, 65, 142, 1)}));
+}
+
+// A section property page: count, two reserved bytes, then the words from byte 3.
+std::vector<std::uint8_t> sectionPage(std::uint8_t count, std::vector<std::int16_t> words) {
+  std::vector<std::uint8_t> page{count, 0, 0};
+  for (std::int16_t w : words) {
+    page.push_back(static_cast<std::uint8_t>(w & 0xFF));
+    page.push_back(static_cast<std::uint8_t>((w >> 8) & 0xFF));
+  }
+  return page;
+}
+
+TEST(WriteDocument, SectionMarginsSetTheWidthThatLinesAreCentredIn) {
+  // Letter paper with 1-inch margins on the left and 4.5 on the right: text 3 inches wide.
+  WriteFixture f;
+  f.paragraphs = {{"ab\r\n", pap({}, {{kJustification, 1}})}};
+  f.section = sectionPage(16, {15840, 12240, -1, 1440, 12960, 1440, 4320});
+  Loaded l = load(f);
+  ASSERT_TRUE(l.document);
+  // Right edge 19 + 4320 / 15 = 307; "ab" (16) moves by (307 - 35) / 2.
+  EXPECT_EQ(l.items(), (std::vector<WriteItem>{text(19 + 136, 17, 128, 2, true)}));
+  EXPECT_EQ(l.extents, (Extents{0, 0, 307, 30}));
+  EXPECT_EQ(l.document->file->section().leftMargin, 1440);
+  EXPECT_EQ(l.document->file->section().pageWidth, 12240);
+}
+
+TEST(WriteDocument, SectionWordsBeyondTheCountKeepTheirDefaults) {
+  struct Row {
+    const char* name;
+    std::uint8_t count;
+    std::int16_t textWidth;
+  };
+  // The text width is the word at bytes 15 and 16.
+  const Row rows[] = {{"count_reaches_the_text_width", 16, 4320},
+                      {"count_stops_before_it", 14, 8640},
+                      {"count_of_zero", 0, 8640}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    WriteFixture f;
+    f.paragraphs = {{"ab\r\n"}};
+    f.section = sectionPage(row.count, {15840, 12240, -1, 1440, 12960, 1440, 4320});
+    Loaded l = load(f);
+    ASSERT_TRUE(l.document);
+    EXPECT_EQ(l.document->file->section().textWidth, row.textWidth);
+    EXPECT_EQ(l.extents.right, row.textWidth / 15 + 19);
+  }
 }
 
 TEST(WriteDocument, WordEndingExactlyAtTheEdgeStaysOnItsLine) {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "ui/draw/dib_image.h"
+#include "ui/draw/font_text.h"
 #include "ui/draw/qt_bitmap.h"
 #include "ui/draw/qt_font.h"
 #include "ui/draw/qt_memory_canvas.h"
@@ -415,7 +415,7 @@ void QtCanvas::drawText(Point p, std::string_view text, const TextOutOptions& op
   QPointF at = toDevice.map(QPointF(p.x, p.y));
   const QFont& font = deviceFont();
   QFontMetricsF fm(font);
-  QString s = QString::fromStdString(cp1252ToUtf8(text));
+  QString s = fontText(text, state().font);
   double unitX = std::abs(mapping().scaleX() * device_.m11());
 
   std::vector<double> advances;
@@ -468,7 +468,7 @@ Size QtCanvas::textExtent(std::string_view text) const {
   QFontMetricsF fm(deviceFont());
   double unitX = std::abs(mapping().scaleX() * device_.m11());
   double unitY = std::abs(mapping().scaleY() * device_.m22());
-  double w = fm.horizontalAdvance(QString::fromStdString(cp1252ToUtf8(text)));
+  double w = fm.horizontalAdvance(fontText(text, state().font));
   return {toUnits(w, unitX), toUnits(fm.ascent() + fm.descent(), unitY)};
 }
 

@@ -5,21 +5,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/cp1252.h"
+#include "ui/draw/font_face_match.h"
 
 namespace kenmo {
 namespace {
 
 constexpr int kMaxPixelSize = 2000;  // larger glyphs cost memory and show nothing useful
+constexpr int kNormalWeight = 400;   // what a weight of 0 ("don't care") is drawn at
 
 QFont baseFont(const Font& font) {
   QFont q;
-  if (!font.faceName.empty()) {
-    q.setFamily(QString::fromStdString(cp1252ToUtf8(font.faceName)));
-  }
+  // A face the machine lacks becomes fontconfig's closest installed face of the same kind; Qt's
+  // own fallback would follow the style hint alone, and a "don't care" family hints sans.
+  const QString installed = installedFamilyFor(font);
+  if (!installed.isEmpty()) q.setFamily(installed);
   int pitch = font.pitchAndFamily & 0x03;
   int family = font.pitchAndFamily & 0xF0;
-  if (pitch == kFixedPitch || family == kFamilyModern) {
+  if (!installed.isEmpty() && *genericFamilyOf(font) == '\0') {
+    q.setStyleHint(QFont::AnyStyle);
+  } else if (pitch == kFixedPitch || family == kFamilyModern) {
     q.setStyleHint(QFont::Monospace);
     if (font.faceName.empty()) q.setFamilies({"DejaVu Sans Mono", "Liberation Mono", "monospace"});
   } else if (family == kFamilyRoman) {
@@ -29,7 +33,8 @@ QFont baseFont(const Font& font) {
     q.setStyleHint(family == kFamilyScript ? QFont::Cursive : QFont::SansSerif);
     if (font.faceName.empty()) q.setFamilies({"DejaVu Sans", "Liberation Sans", "sans-serif"});
   }
-  q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
+  const int weight = font.weight == 0 ? kNormalWeight : font.weight;
+  q.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
   q.setItalic(font.italic);
   q.setUnderline(font.underline);
   q.setStrikeOut(font.strikeOut);

@@ -1,5 +1,7 @@
-// Logical fonts to Qt fonts: installed families chosen by face name, or by pitch and family
+// Logical fonts to Qt fonts: installed families chosen by face name (a face that is not installed
+// through fontconfig to the closest installed face of the same kind), or by pitch and family
 // (fixed -> monospace, roman -> serif, swiss and the rest -> sans), sized in device pixels.
+// A weight of 0 ("don't care") is normal weight.
 #pragma once
 
 #include <QFont>

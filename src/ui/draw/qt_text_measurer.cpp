@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <cmath>
 
-#include "platform/cp1252.h"
+#include "ui/draw/font_text.h"
 #include "ui/draw/qt_font.h"
 
 namespace kenmo {
@@ -31,7 +31,7 @@ FontMetrics QtTextMeasurer::metrics(const Font& font) const {
 
 Size QtTextMeasurer::extent(const Font& font, std::string_view text) const {
   QFontMetricsF m(qtFontFor(font, 1.0, 1.0));
-  QString s = QString::fromStdString(cp1252ToUtf8(text));
+  QString s = fontText(text, font);
   return {units(m.horizontalAdvance(s)), units(m.ascent()) + units(m.descent())};
 }
 
