@@ -401,6 +401,7 @@ void CardBrowser::destroyCard(Card& card) {
   } else {
     editMode_ = 0;
     singleEdit_ = nullptr;
+    spotUndo_.clear();
     freeFrame(ds_, scratchFrame_);
     if (scratchObj_ > 0) deleteObj(ds_, scratchObj_);
     scratchObj_ = 0;

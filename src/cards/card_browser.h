@@ -113,6 +113,9 @@ class CardBrowser : public SearchSlotOwner {
   bool objectModified() const { return objectModified_; }
   bool foregroundModified() const { return foregroundModified_; }
   int selectedSpot() const { return selectedSpot_; }
+  // Ctrl+Z on the single-edit card: the last spot gesture taken back (of up to 50).
+  bool undoSpotGesture();
+  std::size_t spotUndoSteps() const { return spotUndo_.size(); }
 
   // SearchSlotOwner
   bool slotIsFree(int slot) override;
@@ -170,6 +173,9 @@ class CardBrowser : public SearchSlotOwner {
   bool storeDraggedSpot(Card& card);
   void deleteSelectedSpot();
   void showEditRubber(Card& card);
+  // The scratch frame's spots as they are, kept before a gesture changes them.
+  void rememberSpots();
+  void forgetLastSpots();
   // Scroll-bar positions and view origins as they follow from content and client size.
   void fitScrollBars(Card& card, bool alwaysShown);
   struct ScrollAxis {
@@ -222,6 +228,12 @@ class CardBrowser : public SearchSlotOwner {
   bool moveFlag_ = false;
   bool resizeFlag_ = false;
   Point moveStart_;
+  struct SpotsSnapshot {
+    std::vector<HotSpot> spots;
+    std::vector<std::pair<std::string, std::string>> texts;
+    bool modified = false;
+  };
+  std::vector<SpotsSnapshot> spotUndo_;
   std::vector<std::string> programsAllowed_;  // program paths the user agreed to run
 };
 

@@ -69,6 +69,7 @@ void CardBrowser::setScratchTitle(Card& card) {
 }
 
 void CardBrowser::reloadSingleEdit(Card& card, CardCacheDrop drop) {
+  spotUndo_.clear();  // another frame: the gestures of the last one are gone
   setEntryFrame(card);
   refreshCard(card, CardRefreshScope::AreaAndStatus, drop);
 }

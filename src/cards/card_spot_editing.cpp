@@ -6,12 +6,14 @@
 #include "cards/card_browser.h"
 #include "cards/card_spots.h"
 #include "render/plot_fit.h"
+#include "cards/foreground_frames.h"
 #include "store/records.h"
 
 namespace kenmo {
 namespace {
 
 constexpr int kEditInset = 4;
+constexpr std::size_t kSpotUndoSteps = 50;
 constexpr int kLineSlack = 4;
 constexpr std::int16_t kLineStyle = static_cast<std::int16_t>(SpotStyle::Line);
 
@@ -26,6 +28,35 @@ int hitCount(const Card& card) {
 }
 
 }  // namespace
+
+void CardBrowser::rememberSpots() {
+  SpotsSnapshot snapshot{scratchFrame_.spots, {}, foregroundModified_};
+  for (const HotSpot& spot : scratchFrame_.spots)
+    snapshot.texts.emplace_back(heapString(ds_, spot.text), heapString(ds_, spot.actionText));
+  spotUndo_.push_back(std::move(snapshot));
+  if (spotUndo_.size() > kSpotUndoSteps) spotUndo_.erase(spotUndo_.begin());
+}
+
+void CardBrowser::forgetLastSpots() {
+  if (!spotUndo_.empty()) spotUndo_.pop_back();
+}
+
+bool CardBrowser::undoSpotGesture() {
+  if (!singleEdit_ || spotUndo_.empty()) return false;
+  SpotsSnapshot snapshot = std::move(spotUndo_.back());
+  spotUndo_.pop_back();
+  freeSpotList(ds_, scratchFrame_);
+  for (std::size_t i = 0; i < snapshot.spots.size(); ++i) {
+    HotSpot spot = snapshot.spots[i];
+    spot.text = storeString(ds_, snapshot.texts[i].first);
+    spot.actionText = storeString(ds_, snapshot.texts[i].second);
+    scratchFrame_.spots.push_back(spot);
+  }
+  foregroundModified_ = snapshot.modified;
+  selectedSpot_ = -1;
+  refreshCard(*singleEdit_, CardRefreshScope::Area, CardCacheDrop::Keep);
+  return true;
+}
 
 int CardBrowser::selectedLineDirection() const {
   if (selectedSpot_ < 0 || selectedSpot_ >= static_cast<int>(scratchFrame_.spots.size())) return 0;
@@ -116,6 +147,7 @@ void CardBrowser::editMouseDown(Card& card, Point p, bool shift) {
     auto bits = desk_.singleEditDialogs().spotTextProperties(spot.textStyle1, spot.textStyle2,
                                                             textDefaults());
     if (bits) {
+      rememberSpots();
       spot.textStyle1 = bits->first;
       spot.textStyle2 = bits->second;
       foregroundModified_ = true;
@@ -139,6 +171,7 @@ void CardBrowser::editMouseDown(Card& card, Point p, bool shift) {
     dragAnchor_ = snapped(p);
     showEditRubber(card);
   } else if (editMode_ == -1) {
+    rememberSpots();
     deleteSelectedSpot();
     foregroundModified_ = true;
     editMode_ = 0;
@@ -230,6 +263,7 @@ void CardBrowser::editMouseUp(Card& card) {
   }
   card.window->showRubberBand(std::nullopt);
   card.window->showRubberLine(std::nullopt);
+  rememberSpots();
   bool modified = false;
   bool clickOnly = moveFlag_ && std::abs(dragPoint_.x - moveStart_.x) < 2 &&
                    std::abs(dragPoint_.y - moveStart_.y) < 2;
@@ -250,6 +284,7 @@ void CardBrowser::editMouseUp(Card& card) {
       }
     }
   }
+  if (!modified) forgetLastSpots();
   if (modified) {
     foregroundModified_ = true;
     if (typeOf(card) == static_cast<BackgroundCode>(BackgroundType::WindowsWrite)) {

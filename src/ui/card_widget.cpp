@@ -337,6 +337,10 @@ void CardWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   browser_.otherKey();
+  if (event->matches(QKeySequence::Undo) && !card_->isBrowse()) {
+    browser_.undoSpotGesture();
+    return;
+  }
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
     browser_.focusNextSpot(*card_, event->key() == Qt::Key_Backtab);
     return;

@@ -227,3 +227,29 @@ TEST(EditTextCheckTest, QuotesAndExtendedCharactersAreRefused) {
 
 }  // namespace
 }  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(SingleEditTest, UndoTakesBackSpotGesturesOneAtATime) {
+  Card& card = edit(a);
+  drag(card, {30, 50}, {80, 90});  // move
+  f.paint(card);
+  f.browser.command(card, kCardDeleteTool);
+  const HitRect r = card.hitRects[0];
+  f.browser.mouseDown(card, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});  // delete
+  ASSERT_TRUE(f.browser.scratchFrame().spots.empty());
+  EXPECT_EQ(f.browser.spotUndoSteps(), 2u);
+
+  EXPECT_TRUE(f.browser.undoSpotGesture());
+  ASSERT_EQ(f.browser.scratchFrame().spots.size(), 1u);
+  EXPECT_EQ(f.browser.scratchFrame().spots[0].x2, 60) << "back where the move left it";
+  EXPECT_EQ(heapString(f.ds, f.browser.scratchFrame().spots[0].text), "Left text");
+  EXPECT_TRUE(f.browser.undoSpotGesture());
+  EXPECT_EQ(f.browser.scratchFrame().spots[0].x1, 10) << "back where it was loaded";
+  EXPECT_FALSE(f.browser.foregroundModified());
+  EXPECT_FALSE(f.browser.undoSpotGesture());
+}
+
+}  // namespace
+}  // namespace kenmo::testing
