@@ -113,6 +113,11 @@ class CardBrowser : public SearchSlotOwner {
   bool objectModified() const { return objectModified_; }
   bool foregroundModified() const { return foregroundModified_; }
   int selectedSpot() const { return selectedSpot_; }
+  // Delete Object: the objects (Obj indices, the first 500) deleted from the last to the
+  // first, with their cards closed; the starter is cleared when it goes. Delete Foreground: the
+  // frames removed, and every object (the scratch object too) that used one loses it.
+  void deleteObjects(const std::vector<std::int32_t>& objs);
+  void deleteForegrounds(const std::vector<std::int16_t>& numbers);
   // Ctrl+Z on the single-edit card: the last spot gesture taken back (of up to 50).
   bool undoSpotGesture();
   std::size_t spotUndoSteps() const { return spotUndo_.size(); }

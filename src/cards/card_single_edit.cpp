@@ -206,6 +206,29 @@ bool CardBrowser::saveForegroundDialog() {
   return true;
 }
 
+void CardBrowser::deleteObjects(const std::vector<std::int32_t>& objs) {
+  constexpr std::size_t kMostDeleted = 500;
+  std::size_t n = std::min(objs.size(), kMostDeleted);
+  for (std::size_t i = n; i-- > 0;) {
+    std::int32_t obj = objs[i];
+    if (obj <= 0 || !ds_.objs.inUse(obj) || ds_.objs[obj].id == 0) continue;
+    if (obj == ds_.starterObject) ds_.starterObject = 0;
+    deleteObjectById(ds_, ds_.objs[obj].id);
+  }
+  ds_.modified = 1;
+  refreshSearchWindow(desk_.queryContext(), true);
+}
+
+void CardBrowser::deleteForegrounds(const std::vector<std::int16_t>& numbers) {
+  Obj none;
+  ForegroundEntry unused;
+  Obj& scratch = scratchObj_ > 0 ? ds_.objs[scratchObj_] : none;
+  for (std::int16_t number : numbers)
+    if (number > 0) storeForeground(ds_, unused, scratch, number, StoreMode::Remove);
+  ds_.modified = 1;
+  refreshAllCards(2, true);
+}
+
 void CardBrowser::updateToolButtons(Card& card) {
   bool spot = editMode_ > 0 && editMode_ != 5;
   setButton(card, kCardSpotTool, std::nullopt, !spot, spot);

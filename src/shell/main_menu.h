@@ -45,6 +45,8 @@ enum MainCommand : int {
   kCmdSearch = 200,
   kCmdSingleEdit = 300,
   kCmdEditSelected = 301,
+  kCmdDeleteObjects = 305,
+  kCmdDeleteForegrounds = 309,
   kCmdBlackboard = 400,
   kCmdCase = 401,
   kCmdShowBackgrounds = 402,

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "cards/card_browser.h"
+#include "cards/foreground_frames.h"
+#include "editing/confirm_multiple_edit.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
@@ -20,7 +22,9 @@
 #include "platform/cp1252.h"
 #include "platform/path_resolver.h"
 #include "query/blackboard.h"
+#include "query/list_entry.h"
 #include "query/query_context.h"
+#include "query/search_list.h"
 #include "shell/dataset_paths.h"
 #include "shell/message_table.h"
 #include "shell/exit_settings.h"
@@ -29,6 +33,7 @@
 #include "shell/settings.h"
 #include "ui/about_dialog.h"
 #include "ui/blackboard_dialog.h"
+#include "ui/delete_list_dialog.h"
 #include "ui/card_desktop.h"
 #include "ui/draw/qt_text_measurer.h"
 #include "ui/file_dialog.h"
@@ -82,6 +87,8 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdTextDefaults, &MainWindow::cmdTextDefaults},
       {kCmdSingleEdit, &MainWindow::cmdSingleEdit},
       {kCmdEditSelected, &MainWindow::cmdEditSelected},
+      {kCmdDeleteObjects, &MainWindow::cmdDeleteObjects},
+      {kCmdDeleteForegrounds, &MainWindow::cmdDeleteForegrounds},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -458,6 +465,26 @@ void MainWindow::cmdTextDefaults() {
 void MainWindow::cmdSingleEdit() { cards_->openSingleEdit(); }
 
 void MainWindow::cmdEditSelected() { cards_->editSelectedObject(); }
+
+void MainWindow::cmdDeleteObjects() {
+  QueryContext& ctx = search_->context();
+  DeleteListDialog dialog("Delete Object", searchListForDialog(ctx), kEntryTextWidth, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!confirmMultipleEdit(host_, options_, "All selected objects will be deleted.")) return;
+  std::vector<std::int32_t> objs;
+  for (const std::string& entry : dialog.chosen()) objs.push_back(entryIndex(entry));
+  cards_->deleteObjects(objs);
+}
+
+void MainWindow::cmdDeleteForegrounds() {
+  DeleteListDialog dialog("Delete Foreground", foregroundEntries(dataset_), 0, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  if (!confirmMultipleEdit(host_, options_, "Foregrounds will be completely removed.")) return;
+  std::vector<std::int16_t> numbers;
+  for (const std::string& entry : dialog.chosen())
+    numbers.push_back(static_cast<std::int16_t>(std::atoi(entry.c_str())));
+  cards_->deleteForegrounds(numbers);
+}
 
 void MainWindow::cmdSearch() {
   search_->showNormal();

@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow {
   void cmdTextDefaults();
   void cmdSingleEdit();
   void cmdEditSelected();
+  void cmdDeleteObjects();
+  void cmdDeleteForegrounds();
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();

@@ -253,3 +253,35 @@ TEST_F(SingleEditTest, UndoTakesBackSpotGesturesOneAtATime) {
 
 }  // namespace
 }  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(SingleEditTest, DeletingObjectsClosesTheirCardsAndClearsTheStarter) {
+  f.ds.starterObject = b;
+  f.selectObject(b);
+  f.desk.list.newCard = true;
+  f.browser.showSelectedObject();
+  f.browser.deleteObjects({a, b});
+  EXPECT_EQ(byId(1), 0);
+  EXPECT_EQ(byId(2), 0);
+  EXPECT_NE(byId(4), 0);
+  EXPECT_EQ(f.ds.starterObject, 0);
+  EXPECT_TRUE(f.browser.openCards().empty());
+  EXPECT_EQ(f.host.messages, (std::vector<int>{34}));
+  EXPECT_EQ(f.desk.list.count(), 1);
+}
+
+TEST_F(SingleEditTest, DeletingAFrameTakesItFromEveryObjectAndTheScratchObject) {
+  edit(a);
+  f.ds.objs[d].foreground = 2;
+  f.browser.deleteForegrounds({2});
+  EXPECT_EQ(findForeground(f.ds, 2), nullptr);
+  EXPECT_EQ(f.ds.objs[a].foreground, 0);
+  EXPECT_EQ(f.ds.objs[d].foreground, 0);
+  EXPECT_EQ(scratch().foreground, 0);
+  EXPECT_EQ(f.ds.maxForegroundNumber, 7);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
