@@ -2,6 +2,8 @@
 // prompts, and drawing, moving and deleting spots.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "card_fixture.h"
 #include "cards/edit_text_check.h"
 #include "cards/foreground_frames.h"
@@ -281,6 +283,131 @@ TEST_F(SingleEditTest, DeletingAFrameTakesItFromEveryObjectAndTheScratchObject) 
   EXPECT_EQ(f.ds.objs[d].foreground, 0);
   EXPECT_EQ(scratch().foreground, 0);
   EXPECT_EQ(f.ds.maxForegroundNumber, 7);
+}
+
+}  // namespace
+}  // namespace kenmo::testing
+
+#include "files/binary_dataset_writer.h"
+#include "files/open_dataset_file.h"
+#include "files/text_index_writer.h"
+#include "query/dataset_selections.h"
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(SingleEditTest, ABlankCardSavesANewObjectAQueryFinds) {
+  Card* card = f.browser.openSingleEdit();
+  ASSERT_NE(card, nullptr);
+  std::int32_t kind = f.pair(0, "Kind", "Gadget");
+  dialogs().attributes = {std::vector<std::int32_t>{kind}};
+  f.browser.command(*card, kCmdAttributes);
+  dialogs().savedObjects = {SavedText{"Gadget one", true}};
+  f.browser.command(*card, kCmdObjectSave);
+  EXPECT_TRUE(dialogs().startedWith.at(0).newEntry) << "a blank object starts as a new entry";
+  std::int32_t made = byId(3);
+  ASSERT_NE(made, 0);
+  EXPECT_EQ(card->title, "Single Edit : Gadget one");
+  ObjectList found = runQuery(f.ctx, "Kind = Gadget");
+  ASSERT_NE(found, 0);
+  EXPECT_EQ(f.ds.lists[found].item, made);
+}
+
+TEST_F(SingleEditTest, ABackgroundRecognisedByContentIsNotAskedAbout) {
+  f.dir.write("plan.xyz", bmpBytes(4, 4, RgbQuad{0, 0, 255, 0}));
+  f.dir.write("mystery.xyz", "\x01\x02 nothing known");
+  Card& card = edit(b);
+  dialogs().files = {"plan.xyz", "mystery.xyz"};
+  dialogs().types = {0};
+  f.browser.command(card, kCmdBackgroundLoad);
+  EXPECT_EQ(scratch().backgroundType, 769);
+  EXPECT_EQ(heapString(f.ds, scratch().background), "plan.xyz");
+  EXPECT_EQ(dialogs().types.size(), 1u) << "recognised: no question";
+  f.browser.command(card, kCmdBackgroundLoad);
+  EXPECT_TRUE(dialogs().types.empty()) << "asked about the unknown file";
+  EXPECT_EQ(heapString(f.ds, scratch().background), "plan.xyz") << "type 0 changes nothing";
+}
+
+TEST_F(SingleEditTest, SpotsSetInTheDialogsSurviveABinaryAndATextIndexSave) {
+  Card& card = edit(b);
+  f.browser.command(card, kCardSpotTool);
+  dialogs().spots = {SpotForm{4, 3, "Same kind", "Kind = !Kind", 30 | (3 << 8), 2}};
+  drag(card, {100, 100}, {180, 140});
+  dialogs().savedFrames = {SavedText{"Gadget frame", true}};
+  f.browser.command(card, kCmdForegroundSave);
+  dialogs().savedObjects = {SavedText{"Beta", false}};
+  f.browser.command(card, kCmdObjectSave);
+  ASSERT_TRUE(f.browser.closeSingleEditCard());
+
+  for (bool text : {false, true}) {
+    std::string path = f.dir.file(text ? "saved_index.duv" : "saved.duv");
+    ASSERT_NE(text ? writeAsciiDataset(f.ds, path) : writeBinaryDataset(f.ds, f.options, path), 0);
+    Dataset back;
+    Options options;
+    ScriptedHost host;
+    back.attach(&host, nullptr, nullptr);
+    ASSERT_EQ(openDatasetFile(back, options, path), kFileLoaded) << path;
+    std::int32_t obj = treeFindKey(back, kObjectsTree, {}, 2);
+    ASSERT_NE(obj, 0);
+    const ForegroundEntry* frame = findForeground(back, back.objs[obj].foreground);
+    ASSERT_NE(frame, nullptr) << path;
+    EXPECT_EQ(heapString(back, frame->fileName), "Gadget frame");
+    ASSERT_EQ(frame->spots.size(), 1u);
+    const HotSpot& s = frame->spots[0];
+    EXPECT_EQ(s.appearance, 4);
+    EXPECT_EQ(s.action, 3);
+    EXPECT_EQ(heapString(back, s.text), "Same kind");
+    EXPECT_EQ(heapString(back, s.actionText), "Kind = !Kind");
+    EXPECT_EQ(s.textStyle1, 30 | (3 << 8));
+    EXPECT_EQ(s.textStyle2, 2);
+    EXPECT_EQ(s.x1, 180 - 5);
+    EXPECT_EQ(s.y2, 100 - 28);
+  }
+}
+
+}  // namespace
+}  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(SingleEditTest, DrawnSpotsSnapToTheGridAtEverySnapSize) {
+  Card& card = edit(b);
+  for (int snap : {1, 5, 10, 15, 20, 25}) {
+    f.browser.command(card, 330 + snap);
+    f.browser.command(card, kCardSpotTool);
+    dialogs().spots = {SpotForm{1, 0, "", "", 0, 0}};
+    drag(card, {5 + 101, 28 + 102}, {5 + 163, 28 + 141});
+    const HotSpot& s = f.browser.scratchFrame().spots.back();
+    // Drawing units are pixels here; each coordinate is rounded to the nearest step.
+    auto snapped = [&](int v) { return static_cast<float>(snap * static_cast<int>(std::lround(static_cast<double>(v) / snap))); };
+    EXPECT_EQ(s.x2, snapped(101)) << snap;
+    EXPECT_EQ(s.y2, snapped(102)) << snap;
+    EXPECT_EQ(s.x1, snapped(163)) << snap;
+    EXPECT_EQ(s.y1, snapped(141)) << snap;
+  }
+  EXPECT_EQ(f.browser.scratchFrame().spots.size(), 6u);
+}
+
+TEST_F(SingleEditTest, ASpotIsResizedFromTheCornerItIsTakenBy) {
+  Card& card = edit(a);  // the box (10, 10)-(50, 40): hit rectangle 15..55 x 38..68
+  // The corner opposite the one taken stays as (x1, y1); the released point becomes (x2, y2).
+  const HitRect r = card.hitRects[0];
+  ASSERT_EQ(r.left, 15);
+  ASSERT_EQ(r.bottom, 68);
+  drag(card, {r.right - 1, r.bottom - 1}, {r.right + 20, r.bottom + 10});
+  const HotSpot& grown = f.browser.scratchFrame().spots[0];
+  EXPECT_EQ(grown.x1, 10);
+  EXPECT_EQ(grown.y1, 10);
+  EXPECT_EQ(grown.x2, 55 + 20 - 5);
+  EXPECT_EQ(grown.y2, 68 + 10 - 28);
+  f.paint(card);
+  const HitRect g = card.hitRects[0];
+  drag(card, {g.left + 1, g.top + 1}, {g.left - 8, g.top - 6});
+  const HotSpot& moved = f.browser.scratchFrame().spots[0];
+  EXPECT_EQ(moved.x1, g.right - 5) << "the opposite corner stays";
+  EXPECT_EQ(moved.x2, g.left - 8 - 5);
+  EXPECT_EQ(moved.y2, g.top - 6 - 28);
 }
 
 }  // namespace
