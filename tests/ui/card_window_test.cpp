@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollBar>
 
 #include "cards/card_browser.h"
@@ -209,6 +210,29 @@ TEST_F(CardWindowTest, TextDefaultsChangeTheOptionsAndRepaintTheCards) {
   });
   window->dispatch(406);
   EXPECT_EQ(window->options().defaultFont, 24 | (2 << 8) | (1 << 11));
+}
+
+TEST_F(CardWindowTest, F2OpensTheSingleEditCardWithItsMenuOnTheSelectedObject) {
+  QListWidget* list = window->searchWindow()->entryList();
+  list->setCurrentRow(0);
+  window->dispatch(301);
+  Card* card = window->cards().singleEditCard();
+  ASSERT_NE(card, nullptr);
+  auto* widget = dynamic_cast<CardWidget*>(card->window);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->menuBar(), nullptr);
+  QStringList menus;
+  for (QAction* a : widget->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Object", "&Foreground", "&Background", "&Attributes..", "&Snap"}));
+  EXPECT_TRUE(widget->windowTitle().startsWith("Single Edit : ")) << widget->windowTitle().toStdString();
+  EXPECT_FALSE(window->action(300)->isEnabled());
+  EXPECT_EQ(widget->clientRect().top(), 0);
+  EXPECT_NE(widget->button(kCardSpotTool), nullptr);
+
+  window->cards().command(*card, kCardClose);
+  settle();
+  EXPECT_EQ(window->cards().singleEditCard(), nullptr);
+  EXPECT_TRUE(window->action(300)->isEnabled());
 }
 
 }  // namespace
