@@ -41,7 +41,9 @@ constexpr std::int16_t kPrompt = 11;
 constexpr std::int16_t kChoosingPrompt = 6;  // not a query code while the name is chosen
 constexpr std::int16_t kDefaultQueryCode = 5;
 
-bool isQueryCode(int code) { return (code >= 2 && code <= 5) || code > kPrompt; }
+bool isQueryCode(int code) {
+  return (code >= 2 && code <= 5) || code > kPrompt;
+}
 
 // The action radio that shows `code`: none for the codes 6..10, which have no button.
 int actionButtonOf(int code) {
@@ -206,11 +208,20 @@ void EditSpotDialog::confirm() {
   if (int style = styles_->checkedId(); style > kStyleBase)
     form_.appearance = static_cast<std::int16_t>(style - kStyleBase);
   switch (actions_->checkedId()) {
-    case kActionNone: form_.action = 0; break;
-    case kActionDirect: form_.action = kDirectLink; break;
-    case kActionQuery: form_.action = code_; break;
-    case kActionPrompt: form_.action = kPrompt; break;
-    default: break;  // a code without a button stays
+    case kActionNone:
+      form_.action = 0;
+      break;
+    case kActionDirect:
+      form_.action = kDirectLink;
+      break;
+    case kActionQuery:
+      form_.action = code_;
+      break;
+    case kActionPrompt:
+      form_.action = kPrompt;
+      break;
+    default:
+      break;  // a code without a button stays
   }
   accept();
 }

@@ -42,7 +42,7 @@ class EditSpotDialog : public QDialog {
   std::int32_t pickName();
 
   QueryContext& ctx_;
-  const TextDefaults& defaults_;
+  TextDefaults defaults_;
   SpotForm form_;
   std::int16_t code_ = 0;  // the action as the radio buttons have made it so far
   QButtonGroup* styles_ = nullptr;

@@ -18,12 +18,13 @@ namespace kenmo::ui {
 class GeneralListDialog : public QDialog {
  public:
   struct Shape {
-    bool sorted = true;                      // object entries sort by text; frames keep list order
+    bool sorted = true;                       // object entries sort by text; frames keep list order
     std::size_t textWidth = kEntryTextWidth;  // how much of each entry is shown
   };
 
   GeneralListDialog(const QString& caption, const QString& okText,
-                    const std::vector<std::string>& entries, Shape shape, QWidget* parent = nullptr);
+                    const std::vector<std::string>& entries, Shape shape,
+                    QWidget* parent = nullptr);
 
   // The whole entry chosen by OK or a double click; nothing after Cancel.
   const std::optional<std::string>& chosen() const { return chosen_; }

@@ -17,8 +17,8 @@ constexpr int kTextLimit = 900;
 
 }  // namespace
 
-SaveTextDialog::SaveTextDialog(const QString& caption, const QString& label,
-                               const SavedText& start, QWidget* parent)
+SaveTextDialog::SaveTextDialog(const QString& caption, const QString& label, const SavedText& start,
+                               QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(caption);
   auto* layout = new QVBoxLayout(this);
@@ -51,8 +51,8 @@ SavedText SaveTextDialog::saved() const {
   return SavedText{toCp1252(text_->text()), newEntry_->isChecked()};
 }
 
-std::optional<SavedText> askSavedText(QWidget* parent, const QString& caption,
-                                      const QString& label, const SavedText& start) {
+std::optional<SavedText> askSavedText(QWidget* parent, const QString& caption, const QString& label,
+                                      const SavedText& start) {
   SaveTextDialog dialog(caption, label, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.saved();

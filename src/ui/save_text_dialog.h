@@ -26,7 +26,7 @@ class SaveTextDialog : public QDialog {
 };
 
 // Runs the dialog modally: what Save left, or nothing for Cancel.
-std::optional<SavedText> askSavedText(QWidget* parent, const QString& caption,
-                                      const QString& label, const SavedText& start);
+std::optional<SavedText> askSavedText(QWidget* parent, const QString& caption, const QString& label,
+                                      const SavedText& start);
 
 }  // namespace kenmo::ui
