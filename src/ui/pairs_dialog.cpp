@@ -1,4 +1,4 @@
-#include "ui/attributes_dialog.h"
+#include "ui/pairs_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,10 +65,10 @@ QLabel* label(const char* text, QWidget* buddy) {
 
 }  // namespace
 
-AttributesDialog::AttributesDialog(QueryContext& ctx, const std::vector<std::int32_t>& pairs,
-                                   QWidget* parent)
+PairsDialog::PairsDialog(QueryContext& ctx, const QString& caption,
+                         const std::vector<std::int32_t>& pairs, QWidget* parent)
     : QDialog(parent), ctx_(ctx) {
-  setWindowTitle("Edit Attributes");
+  setWindowTitle(caption);
   names_ = editBox(707);
   values_ = editBox(708);
   listAll_ = new QCheckBox("&List all values");
@@ -115,13 +115,13 @@ AttributesDialog::AttributesDialog(QueryContext& ctx, const std::vector<std::int
   connect(pairs_, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
   connect(add_, &QPushButton::clicked, this, [this] { addToPairs(); });
   connect(remove_, &QPushButton::clicked, this, [this] { removePairs(); });
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   updateButtons();
   names_->setFocus();
 }
 
-std::vector<std::int32_t> AttributesDialog::pairs() const {
+std::vector<std::int32_t> PairsDialog::pairs() const {
   std::vector<std::int32_t> pairs;
   for (int row = 0; row < pairs_->count(); ++row) {
     std::int32_t pair = pairOfEntry(entryOf(pairs_->item(row)));
@@ -130,12 +130,16 @@ std::vector<std::int32_t> AttributesDialog::pairs() const {
   return pairs;
 }
 
-void AttributesDialog::updateButtons() {
+void PairsDialog::confirm() {
+  accept();
+}
+
+void PairsDialog::updateButtons() {
   add_->setEnabled(!names_->currentText().isEmpty() && !values_->currentText().isEmpty());
   remove_->setEnabled(!pairs_->selectedItems().isEmpty());
 }
 
-void AttributesDialog::fillValues(const std::vector<std::string>& values) {
+void PairsDialog::fillValues(const std::vector<std::string>& values) {
   values_->clear();
   for (const std::string& v : values) values_->addItem(fromCp1252(v));
   values_->setCurrentIndex(-1);
@@ -143,7 +147,7 @@ void AttributesDialog::fillValues(const std::vector<std::string>& values) {
   updateButtons();
 }
 
-void AttributesDialog::nameChosen() {
+void PairsDialog::nameChosen() {
   updateButtons();
   if (listAll_->isChecked()) return;
   std::string name = toCp1252(names_->currentText());
@@ -152,15 +156,15 @@ void AttributesDialog::nameChosen() {
   fillValues(listValuesOf(ctx_, att, ValueListMode::Combo));
 }
 
-void AttributesDialog::listAllToggled() {
+void PairsDialog::listAllToggled() {
   if (listAll_->isChecked())
     fillValues(listAllValues(ctx_, true).items);
   else
     nameChosen();
 }
 
-// The pair is found or made as on the blackboard; a pair already listed adds nothing.
-void AttributesDialog::addToPairs() {
+// Both texts must pass the character check; a pair already listed adds nothing.
+void PairsDialog::addToPairs() {
   updateButtons();
   names_->setFocus();
   std::string name = toCp1252(names_->currentText());
@@ -182,12 +186,12 @@ void AttributesDialog::addToPairs() {
   updateButtons();
 }
 
-void AttributesDialog::removePairs() {
+void PairsDialog::removePairs() {
   for (QListWidgetItem* item : pairs_->selectedItems()) delete item;
   updateButtons();
 }
 
-void AttributesDialog::keyPressEvent(QKeyEvent* event) {
+void PairsDialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
     return QDialog::keyPressEvent(event);
   updateButtons();
