@@ -1,205 +1,26 @@
 #include "ui/blackboard_dialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <charconv>
-#include <vector>
-
-#include "cards/edit_text_check.h"
 #include "query/blackboard.h"
-#include "query/list_filling.h"
-#include "store/tree_index.h"
-#include "ui/dialog_controls.h"
-#include "ui/entry_list.h"
+#include "store/list_walk.h"
 
 namespace kenmo::ui {
 namespace {
 
-constexpr int kEditLimit = 900;
-constexpr std::size_t kPairEntryWidth = 110;  // where the pair index starts in an entry
-
-// The pair index in the hexadecimal tail of a pairs-list entry; 0 when there is none.
-std::int32_t pairOfEntry(const std::string& entry) {
-  if (entry.size() <= kPairEntryWidth) return 0;
-  std::uint32_t index = 0;
-  std::from_chars(entry.data() + kPairEntryWidth, entry.data() + entry.size(), index, 16);
-  return static_cast<std::int32_t>(index);
-}
-
-// Adds `text` to the sorted names box at its place (ignoring case).
-void insertSorted(QComboBox* box, const QString& text) {
-  int row = 0;
-  while (row < box->count() && box->itemText(row).compare(text, Qt::CaseInsensitive) < 0) ++row;
-  box->insertItem(row, text);
-}
-
-QComboBox* editBox() {
-  auto* box = new QComboBox;
-  box->setEditable(true);
-  box->setInsertPolicy(QComboBox::NoInsert);
-  box->lineEdit()->setMaxLength(kEditLimit);
-  return box;
+std::vector<std::int32_t> blackboardPairs(const Dataset& ds) {
+  std::vector<std::int32_t> pairs;
+  forEachItem(ds, ds.blackboard, [&](std::int32_t pair) { pairs.push_back(pair); });
+  return pairs;
 }
 
 }  // namespace
 
 BlackboardDialog::BlackboardDialog(QueryContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx) {
-  setWindowTitle("Blackboard");
-  auto* grid = new QGridLayout(this);
-  auto label = [](const char* text, QWidget* buddy) {
-    auto* l = new QLabel(text);
-    l->setBuddy(buddy);
-    return l;
-  };
-  names_ = editBox();
-  setControlId(names_, 707);
-  values_ = editBox();
-  setControlId(values_, 708);
-  listAll_ = new QCheckBox("&List all values");
-  setControlId(listAll_, 705);
-  add_ = new QPushButton("&Add to Pairs");
-  setControlId(add_, 709);
-  remove_ = new QPushButton("&Remove");
-  setControlId(remove_, 710);
-  pairs_ = new QListWidget;
-  pairs_->setSortingEnabled(true);
-  pairs_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setControlId(pairs_, 702);
-  auto* ok = new QPushButton("&OK");
-  setControlId(ok, 607);
-  auto* cancel = new QPushButton("Cancel");
-  setControlId(cancel, 2);
-  // Enter moves the focus between the boxes instead of pressing a button.
-  for (QPushButton* b : {add_, remove_, ok, cancel}) b->setAutoDefault(false);
-
-  grid->addWidget(label("&Names:", names_), 0, 0);
-  grid->addWidget(names_, 1, 0);
-  grid->addWidget(label("&Values:", values_), 0, 1);
-  grid->addWidget(values_, 1, 1);
-  grid->addWidget(listAll_, 2, 1);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(add_);
-  middle->addWidget(remove_);
-  grid->addLayout(middle, 3, 0, 1, 2);
-  grid->addWidget(label("&Pairs:", pairs_), 4, 0);
-  grid->addWidget(pairs_, 5, 0, 1, 2);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(ok);
-  bottom->addWidget(cancel);
-  grid->addLayout(bottom, 6, 0, 1, 2);
-
-  std::vector<std::string> names = listNames(ctx_, NameListMode::Combo);
-  for (const std::string& n : names) insertSorted(names_, fromCp1252(n));
-  names_->setCurrentIndex(-1);
-  for (const std::string& e : blackboardEntries(ctx_.dataset)) addEntry(pairs_, e, kPairEntryWidth);
-
-  connect(names_, &QComboBox::activated, this, [this] { nameChosen(); });
-  connect(values_, &QComboBox::activated, this, [this] {
-    updateButtons();
-    add_->setEnabled(true);
-  });
-  connect(names_, &QComboBox::editTextChanged, this, [this] { updateButtons(); });
-  connect(values_, &QComboBox::editTextChanged, this, [this] { updateButtons(); });
-  connect(listAll_, &QCheckBox::toggled, this, [this] { listAllToggled(); });
-  connect(pairs_, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
-  connect(add_, &QPushButton::clicked, this, [this] { addToPairs(); });
-  connect(remove_, &QPushButton::clicked, this, [this] { removePairs(); });
-  connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  updateButtons();
-  names_->setFocus();
-}
-
-void BlackboardDialog::updateButtons() {
-  add_->setEnabled(!names_->currentText().isEmpty() && !values_->currentText().isEmpty());
-  remove_->setEnabled(!pairs_->selectedItems().isEmpty());
-}
-
-void BlackboardDialog::fillValues(const std::vector<std::string>& values) {
-  values_->clear();
-  for (const std::string& v : values) values_->addItem(fromCp1252(v));
-  values_->setCurrentIndex(-1);
-  values_->clearEditText();
-  updateButtons();
-  add_->setEnabled(false);
-}
-
-void BlackboardDialog::nameChosen() {
-  updateButtons();
-  if (listAll_->isChecked()) return;
-  std::string name = toCp1252(names_->currentText());
-  std::int32_t att = name.empty() ? 0 : treeFindKey(ctx_.dataset, kNamesTree, name, 0);
-  if (att == 0) return;
-  fillValues(listValuesOf(ctx_, att, ValueListMode::Combo));
-}
-
-void BlackboardDialog::listAllToggled() {
-  if (listAll_->isChecked()) {
-    ValueList all = listAllValues(ctx_, true);
-    fillValues(all.items);
-  } else {
-    nameChosen();
-  }
-}
-
-void BlackboardDialog::addToPairs() {
-  updateButtons();
-  names_->setFocus();
-  std::string name = toCp1252(names_->currentText());
-  if (!checkEditText(name, ctx_.host())) return;
-  std::string value = toCp1252(values_->currentText());
-  if (!checkEditText(value, ctx_.host())) return;
-  std::vector<std::string> listed;
-  for (int row = 0; row < pairs_->count(); ++row) listed.push_back(entryOf(pairs_->item(row)));
-  BlackboardAddition added = addBlackboardPair(ctx_, name, value, listed);
-  if (added.pair == 0 || added.listed) return;
-  if (added.newName) insertSorted(names_, fromCp1252(name));
-  if (added.newPair && values_->findText(fromCp1252(value), Qt::MatchExactly) < 0)
-    values_->addItem(fromCp1252(value));
-  QListWidgetItem* item = addEntry(pairs_, added.entry, kPairEntryWidth);
-  pairs_->clearSelection();
-  pairs_->setCurrentItem(item);
-  values_->setCurrentIndex(-1);
-  values_->clearEditText();
-  add_->setEnabled(false);
-}
-
-void BlackboardDialog::removePairs() {
-  for (QListWidgetItem* item : pairs_->selectedItems()) delete item;
-  remove_->setEnabled(false);
-}
+    : PairsDialog(ctx, "Blackboard", blackboardPairs(ctx.dataset), parent) {}
 
 void BlackboardDialog::confirm() {
-  std::vector<std::int32_t> pairs;
-  for (int row = 0; row < pairs_->count(); ++row) {
-    std::int32_t pair = pairOfEntry(entryOf(pairs_->item(row)));
-    if (pair > 0 && pair <= ctx_.dataset.pairs.header.count) pairs.push_back(pair);
-  }
-  setBlackboard(ctx_.dataset, pairs);
+  setBlackboard(ctx_.dataset, pairs());
   if (blackboardChanged) blackboardChanged();
   accept();
-}
-
-void BlackboardDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-    return QDialog::keyPressEvent(event);
-  updateButtons();
-  QWidget* focus = focusWidget();
-  auto within = [focus](QWidget* w) { return focus == w || w->isAncestorOf(focus); };
-  if (within(names_))
-    values_->setFocus();
-  else if (within(values_))
-    add_->setFocus();
-  else if (within(pairs_))
-    remove_->setFocus();
 }
 
 }  // namespace kenmo::ui

@@ -12,13 +12,22 @@
 #include "ui/details_dialog.h"
 #include "ui/entry_list.h"
 #include "ui/help_window.h"
+#include "ui/qt_single_edit_dialogs.h"
 #include "ui/search_window.h"
 
 namespace kenmo::ui {
 
 CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help,
-                         const Dataset& dataset)
-    : main_(mainWindow), search_(search), help_(help), dataset_(dataset) {}
+                         const Dataset& dataset, std::string& directory, TypeSwitches switches)
+    : main_(mainWindow),
+      search_(search),
+      help_(help),
+      dataset_(dataset),
+      dialogs_(std::make_unique<QtSingleEditDialogs>(mainWindow, directory, switches)) {}
+
+CardDesktop::~CardDesktop() = default;
+
+SingleEditDialogs& CardDesktop::singleEditDialogs() { return *dialogs_; }
 
 CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
   if (!browser_) return nullptr;

@@ -4,9 +4,11 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cards/card_desk.h"
+#include "render/background_type.h"
 #include "store/dataset.h"
 
 class QWidget;
@@ -22,7 +24,10 @@ class SearchWindow;
 
 class CardDesktop : public CardDesk, public CardSearchList {
  public:
-  CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help, const Dataset& dataset);
+  // `directory` is the program's file-dialog folder; `switches` the file types offered.
+  CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& help, const Dataset& dataset,
+              std::string& directory, TypeSwitches switches);
+  ~CardDesktop() override;
   void setBrowser(CardBrowser* browser) { browser_ = browser; }
 
   // CardDesk
@@ -35,6 +40,7 @@ class CardDesktop : public CardDesk, public CardSearchList {
   void showHelp(int command) override;
   void enableMainWindows(bool enable) override;
   void showDetails(Card& card) override;
+  SingleEditDialogs& singleEditDialogs() override;
   void singleEditOpened(bool open) override {
     if (singleEditChanged) singleEditChanged(open);
   }
@@ -56,6 +62,7 @@ class CardDesktop : public CardDesk, public CardSearchList {
   SearchWindow& search_;
   HelpWindow& help_;
   const Dataset& dataset_;
+  std::unique_ptr<SingleEditDialogs> dialogs_;
   CardBrowser* browser_ = nullptr;
 };
 

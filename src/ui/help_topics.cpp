@@ -41,6 +41,26 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
     {300, "Single edit", "edit object single card",
      "<p>Opens the single-edit card, where one object, its foreground and its background are "
      "edited.</p>"},
+    {302, "Loading an object", "load object single edit",
+     "<p><b>Object &gt; Load</b> on the single-edit card chooses an object of the search list "
+     "to edit; its foreground frame comes with it. Unsaved changes are offered for saving "
+     "first.</p>"},
+    {304, "Saving an object", "save object description new entry",
+     "<p><b>Object &gt; Save</b> stores the edited object with the description you type. With "
+     "<b>New entry</b> ticked it becomes a new object with the lowest free ID; otherwise it "
+     "replaces the object of its ID. Double quotes and accented characters cannot be used.</p>"},
+    {306, "Loading a foreground", "load foreground frame overlay",
+     "<p><b>Foreground &gt; Load</b> chooses one of the dataset's foreground frames for the "
+     "edited object; its spots can then be changed.</p>"},
+    {308, "Saving a foreground", "save foreground frame name new entry",
+     "<p><b>Foreground &gt; Save</b> stores the frame under the name you type. With <b>New "
+     "entry</b> ticked it becomes a new frame for this object; otherwise it replaces the stored "
+     "frame, for every object that uses it.</p>"},
+    {313, "Editing attributes", "attributes pairs names values edit",
+     "<p><b>Attributes</b> lists the edited object's name = value pairs. Choose or type a name "
+     "and a value and press <b>Add to Pairs</b> (new names, values and pairs are made in the "
+     "dataset); select pairs and press <b>Remove</b> to take them off. <b>OK</b> gives the "
+     "object the listed pairs.</p>"},
     {400, "The blackboard", "blackboard values",
      "<p>The blackboard holds name = value pairs that queries and card texts can use.</p>"},
     {401, "Case sensitive search", "case search option",

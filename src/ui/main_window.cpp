@@ -118,7 +118,8 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
   };
 
   measurer_ = std::make_unique<QtTextMeasurer>();
-  desk_ = std::make_unique<CardDesktop>(this, *search_, *help_, dataset_);
+  desk_ = std::make_unique<CardDesktop>(this, *search_, *help_, dataset_, datasetDirectory_,
+                                        readTypeSwitches(ini_));
   cards_ = std::make_unique<CardBrowser>(dataset_, *desk_, ini_, options_, *measurer_);
   desk_->setBrowser(cards_.get());
   desk_->singleEditChanged = [this](bool open) {
