@@ -40,7 +40,8 @@ class BinaryDatasetReader {
   template <typename T>
   int readTable(T& table);
   int readForegrounds();
-  void finish();
+  bool trailerMatches();
+  void finish(bool damaged);
   std::int16_t i16() {
     std::span<const std::uint8_t> b = in_.take(2);
     return in_.ok() ? loadI16(b, 0) : 0;
@@ -73,7 +74,8 @@ int BinaryDatasetReader::read() {
     int result = readTag(tag[0]);
     if (result != kFileLoaded) return result;
   }
-  finish();
+  const bool damaged = ended_ && !trailerMatches();
+  finish(damaged);
   return ended_ ? kFileLoaded : kFileOutOfMemory;
 }
 
@@ -195,8 +197,29 @@ int BinaryDatasetReader::readForegrounds() {
   return kFileLoaded;
 }
 
-void BinaryDatasetReader::finish() {
-  if (checkDataset(ds_, stamp_) == 0) ds_.host().reportMessage(46);
+// What follows the end tag. Nothing: a file written before the trailer existed. Exactly the
+// trailer's size, or a trailer at the very end: the checksum must match every byte before it (a
+// trailer with a damaged marker counts as a mismatch). Anything else is ignored, as it always
+// was.
+bool BinaryDatasetReader::trailerMatches() {
+  const std::uint64_t rest = in_.remaining();
+  if (rest < static_cast<std::uint64_t>(kTrailerBytes)) return true;
+  while (in_.remaining() > static_cast<std::uint64_t>(kTrailerBytes)) {
+    in_.take(static_cast<std::size_t>(
+        std::min<std::uint64_t>(ChunkedInput::kWindow, in_.remaining() - kTrailerBytes)));
+  }
+  const std::uint32_t crc = in_.takenCrc();
+  std::span<const std::uint8_t> trailer = in_.take(kTrailerBytes);
+  if (!in_.ok()) return rest != static_cast<std::uint64_t>(kTrailerBytes);
+  const bool marked = std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), trailer.begin(),
+                                 [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
+  if (!marked) return rest != static_cast<std::uint64_t>(kTrailerBytes);
+  return loadU32(trailer, 4) == crc;
+}
+
+void BinaryDatasetReader::finish(bool damaged) {
+  // A checksum mismatch is damage like a failed check: one warning, the data stays loaded.
+  if (checkDataset(ds_, stamp_) == 0 || damaged) ds_.host().reportMessage(46);
   // Search depths recorded in the pairs belong to the session that saved them.
   for (std::int32_t i = 1; i <= ds_.pairs.header.count; ++i) {
     Pair& pair = ds_.pairs[i];

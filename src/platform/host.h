@@ -26,6 +26,12 @@ class Host {
   // Shows message `number` from the message table (text and title by the class rule).
   virtual void reportMessage(int number) = 0;
 
+  // Shows message `number` with `detail` (a file name and the system's reason) after its text.
+  // Hosts that keep only the number may leave the default.
+  virtual void reportMessageDetail(int number, std::string_view /*detail*/) {
+    reportMessage(number);
+  }
+
   // Shows an error box whose text is not in the message table (texts formatted with a number,
   // such as an image module's own error). Hosts that show nothing may leave it empty.
   virtual void reportText(std::string_view /*title*/, std::string_view /*text*/) {}

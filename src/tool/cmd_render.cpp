@@ -33,7 +33,9 @@ const ToolCommand kRender{
     "  chooses the format. A raster image without --size is written at its own size, pixel\n"
     "  for pixel. --max-bits and --dither replace the MaxBits and Dither settings of\n"
     "  KENMO.INI for images. --ops prints 'extents L T R B' and then the recorded calls, one\n"
-    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn.",
+    "  per line (text measured with fixed metrics). OUT is replaced only by a complete\n"
+    "  picture (a symbolic link has its target replaced) and may not be FILE itself.\n"
+    "  Exit 1 when the file is not drawn or OUT cannot be written (message 6).",
     runRender};
 const ToolCommandRegistration kRegistration{kRender};
 
@@ -177,6 +179,18 @@ void printOps(const Background& b) {
   std::fwrite(dump.data(), 1, dump.size(), stdout);
 }
 
+// The exit code for a written picture, reporting why one was not.
+int picturesWritten(bool written, const RenderOptions& o, const WriteFailure& failure,
+                    Host& host) {
+  if (written) return kExitOk;
+  if (failure.step != WriteFailure::Step::None) {
+    reportWriteFailure(host, failure);
+  } else {
+    std::fprintf(stderr, "kenmo-tool render: %s: the picture could not be made\n", o.out.c_str());
+  }
+  return kExitFailure;
+}
+
 int runRender(std::span<char* const> args) {
   std::optional<RenderOptions> options = parseOptions(args);
   if (!options) return printUsage(kRender, true);
@@ -197,6 +211,8 @@ int runRender(std::span<char* const> args) {
   QGuiApplication app(argc, argv);
 
   StderrHost host;
+  // The picture would take the place of the very file it is drawn from.
+  if (!o.ops && refuseWritingOntoSource(host, o.out, o.file, "the file drawn")) return kExitFailure;
   BackgroundCode code = chooseCode(o);
   Background background;
   Drawn drawn = Drawn::NotYet;
@@ -223,15 +239,15 @@ int runRender(std::span<char* const> args) {
   }
   if (drawn == Drawn::Failed) return kExitFailure;
 
+  WriteFailure failure;
   // A bitmap without a size asked for is written as decoded, so it can be compared with other
   // decoders pixel for pixel.
   const Extents& e = background.extents;
   if (cls == kClassRaster && !o.sizeGiven && e.right > e.left && e.bottom > e.top) {
-    bool written = writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
-                                [&](Canvas& canvas) { background.recording.replay(canvas); });
-    if (written) return kExitOk;
-    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
-    return kExitFailure;
+    return picturesWritten(
+        writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
+                     [&](Canvas& canvas) { background.recording.replay(canvas); }, failure),
+        o, failure, host);
   }
 
   PlotFit fit;
@@ -239,15 +255,14 @@ int runRender(std::span<char* const> args) {
     std::fprintf(stderr, "kenmo-tool render: %s: the drawing has no extent\n", o.file.c_str());
     return kExitFailure;
   }
-  bool written = writePicture(o.out, *format, o.width, o.height, [&](Canvas& canvas) {
-    applyPlotFit(canvas, background.extents, fit, code);
-    background.recording.replay(canvas);
-  });
-  if (!written) {
-    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
-    return kExitFailure;
-  }
-  return kExitOk;
+  bool written = writePicture(
+      o.out, *format, o.width, o.height,
+      [&](Canvas& canvas) {
+        applyPlotFit(canvas, background.extents, fit, code);
+        background.recording.replay(canvas);
+      },
+      failure);
+  return picturesWritten(written, o, failure, host);
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ void UiHost::reportMessage(int number) {
   showBox(QMessageBox::Warning, messageTitle(number), messageText(number), QMessageBox::Ok);
 }
 
+void UiHost::reportMessageDetail(int number, std::string_view detail) {
+  showBox(QMessageBox::Warning, messageTitle(number),
+          messageText(number) + "\n\n" + std::string(detail), QMessageBox::Ok);
+}
+
 void UiHost::reportText(std::string_view title, std::string_view text) {
   showBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }

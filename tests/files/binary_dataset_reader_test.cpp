@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dataset_fixture.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_writer.h"
 #include "scripted_host.h"
 #include "temp_dir.h"
@@ -174,16 +175,26 @@ TEST(BinaryDatasetReader, HugeCapacityWithFewRecordsIsNotAllocatedWhole) {
 
 TEST(BinaryDatasetReader, EveryTruncationEndsInMalformedOrOutOfMemory) {
   std::vector<std::uint8_t> file = smallFile();
+  const std::size_t endTag = file.size() - binary_dataset::kTrailerBytes - 1;
   // Cut inside the magic, the table block or the foreground block: malformed. Cut before a tag
   // byte or inside a single-value tag (9 at the start, 1-23 at the end): no end tag.
-  const std::size_t scalarTags = file.size() - (33 + 10 * 5 + 8 * 3 + 5 + 1);
+  const std::size_t scalarTags = endTag - (33 + 10 * 5 + 8 * 3 + 5);
   const std::size_t foregroundTag = scalarTags - (1 + 2 + 8 + 2 + 36 + 22);  // one frame, one spot
-  for (std::size_t cut = 0; cut < file.size(); ++cut) {
+  for (std::size_t cut = 0; cut <= endTag; ++cut) {
     Dataset ds;
     Options options;
     int result = readBinaryDatasetBytes(ds, options, std::span(file).first(cut));
     bool malformed = cut < 10 || (cut >= kAttsHeader && cut < scalarTags && cut != foregroundTag);
     EXPECT_EQ(result, malformed ? -2 : 0) << "cut at " << cut;
+  }
+  // Cut inside the trailer: the data is whole, only its checksum is gone, as in an older file.
+  for (std::size_t cut = endTag + 1; cut < file.size(); ++cut) {
+    ScriptedHost host;
+    Dataset ds;
+    ds.attach(&host, nullptr, nullptr);
+    Options options;
+    EXPECT_EQ(readBinaryDatasetBytes(ds, options, std::span(file).first(cut)), 1) << cut;
+    EXPECT_TRUE(host.messages.empty()) << cut;
   }
 }
 

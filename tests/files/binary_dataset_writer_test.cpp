@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "dataset_fixture.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_reader.h"
+#include "platform/crc32c.h"
 #include "scripted_host.h"
 #include "store/list_walk.h"
 #include "store/attributes.h"
@@ -89,8 +91,17 @@ TEST(BinaryDatasetWriter, EmitsTheTagsInTheirFixedOrder) {
   ASSERT_EQ(file.substr(0, 10), std::string("BOSKAT900\0", 10));
   EXPECT_EQ(file.substr(10, 5), std::string("\x09\x20\x00\x6a\x00", 5));
   EXPECT_EQ(file[15], 13);
-  // From the end: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1 (+32).
-  std::size_t at = file.size() - 1;
+  // The trailer: "KCRC" and the CRC-32C of everything before it.
+  const std::size_t trailer = file.size() - binary_dataset::kTrailerBytes;
+  EXPECT_EQ(file.substr(trailer, 4), "KCRC");
+  const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+  const std::uint32_t crc = crc32c(0, std::span(bytes).first(trailer));
+  EXPECT_EQ(file.substr(trailer + 4), std::string({static_cast<char>(crc), static_cast<char>(crc >> 8),
+                                                   static_cast<char>(crc >> 16),
+                                                   static_cast<char>(crc >> 24)}));
+  // From the end tag: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1
+  // (+32).
+  std::size_t at = trailer - 1;
   EXPECT_EQ(file[at], 0);
   std::vector<int> tags;
   at -= 5;
@@ -122,7 +133,7 @@ TEST(BinaryDatasetWriter, ConsecutiveSavesKeepThePreviousFileAsBackup) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AfterTheBackupWasMade) {
+TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AndLeavesTheOldFileWhereItIs) {
   TempDir dir;
   const std::string path = dir.write("set.duv", "previous");
   ScriptedHost host;
@@ -130,8 +141,8 @@ TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AfterTheBackupWasMade) {
   ds.attach(&host, nullptr, nullptr);
   EXPECT_EQ(writeBinaryDataset(ds, Options{}, path), 2);
   EXPECT_EQ(host.messages, std::vector<int>{84});
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(TempDir::read(dir.file("set.bak")), "previous");
+  EXPECT_EQ(TempDir::read(path), "previous");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("set.bak")));
 }
 
 TEST(BinaryDatasetWriter, CancelledPendingEditStopsBeforeAnythingIsTouched) {

@@ -19,6 +19,10 @@ class ScriptedHost : public Host {
   };
 
   void reportMessage(int number) override { messages.push_back(number); }
+  void reportMessageDetail(int number, std::string_view detail) override {
+    messages.push_back(number);
+    details.emplace_back(detail);
+  }
   void reportText(std::string_view title, std::string_view text) override {
     texts.push_back(std::string(title) + ": " + std::string(text));
   }
@@ -30,6 +34,7 @@ class ScriptedHost : public Host {
   void answer(std::initializer_list<Answer> next) { answers.insert(answers.end(), next); }
 
   std::vector<int> messages;
+  std::vector<std::string> details;  // reportMessageDetail details, in order
   std::vector<std::string> texts;  // reportText calls as "title: text"
   std::vector<Asked> questions;
   std::deque<Answer> answers;
