@@ -1,6 +1,7 @@
 #include "files/binary_dataset_reader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -27,8 +28,10 @@ struct FileCloser {
 
 class BinaryDatasetReader {
  public:
-  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in)
-      : ds_(ds), options_(options), in_(in) {}
+  // `tail`: the file's last bytes (up to a trailer's size), where a trailer would be.
+  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in,
+                      std::span<const std::uint8_t> tail)
+      : ds_(ds), options_(options), in_(in), tail_(tail) {}
 
   int read();
 
@@ -54,6 +57,7 @@ class BinaryDatasetReader {
   Dataset& ds_;
   Options& options_;
   ChunkedInput& in_;
+  std::span<const std::uint8_t> tail_;
   VersionStamp stamp_;
   bool ended_ = false;  // the end tag was read
 };
@@ -197,24 +201,26 @@ int BinaryDatasetReader::readForegrounds() {
   return kFileLoaded;
 }
 
-// What follows the end tag. Nothing: a file written before the trailer existed. Exactly the
-// trailer's size, or a trailer at the very end: the checksum must match every byte before it (a
-// trailer with a damaged marker counts as a mismatch). Anything else is ignored, as it always
-// was.
+// What follows the end tag. A file that ends with a trailer (its marker in the last 8 bytes)
+// must have its end tag before the trailer and the checksum of every byte before the trailer;
+// an end tag found inside the trailer means a damaged tag made the reader run on. Without a
+// marker at the end: exactly a trailer's size of bytes after the end tag is a trailer with a
+// damaged marker; no bytes is a file written before trailers existed; anything else is
+// ignored, as it always was.
 bool BinaryDatasetReader::trailerMatches() {
+  constexpr auto kBytes = static_cast<std::uint64_t>(kTrailerBytes);
+  const bool marked =
+      tail_.size() == kBytes &&
+      std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), tail_.begin(),
+                 [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
   const std::uint64_t rest = in_.remaining();
-  if (rest < static_cast<std::uint64_t>(kTrailerBytes)) return true;
-  while (in_.remaining() > static_cast<std::uint64_t>(kTrailerBytes)) {
+  if (!marked) return rest != kBytes;
+  if (rest < kBytes) return false;
+  while (in_.ok() && in_.remaining() > kBytes) {
     in_.take(static_cast<std::size_t>(
-        std::min<std::uint64_t>(ChunkedInput::kWindow, in_.remaining() - kTrailerBytes)));
+        std::min<std::uint64_t>(ChunkedInput::kWindow, in_.remaining() - kBytes)));
   }
-  const std::uint32_t crc = in_.takenCrc();
-  std::span<const std::uint8_t> trailer = in_.take(kTrailerBytes);
-  if (!in_.ok()) return rest != static_cast<std::uint64_t>(kTrailerBytes);
-  const bool marked = std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), trailer.begin(),
-                                 [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
-  if (!marked) return rest != static_cast<std::uint64_t>(kTrailerBytes);
-  return loadU32(trailer, 4) == crc;
+  return in_.ok() && loadU32(tail_, 4) == in_.takenCrc();
 }
 
 void BinaryDatasetReader::finish(bool damaged) {
@@ -231,7 +237,8 @@ void BinaryDatasetReader::finish(bool damaged) {
 
 int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file) {
   ChunkedInput in(file);
-  return BinaryDatasetReader(ds, options, in).read();
+  return BinaryDatasetReader(ds, options, in, file.last(std::min<std::size_t>(file.size(), kTrailerBytes)))
+      .read();
 }
 
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path) {
@@ -239,8 +246,17 @@ int readBinaryDataset(Dataset& ds, Options& options, std::string_view path) {
   std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
   struct stat info {};
   if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotRecognised;
+  // The last bytes are read aside (pread leaves the stream where it is), so the trailer is
+  // known before the tags are.
+  std::array<std::uint8_t, kTrailerBytes> tail{};
+  std::size_t tailSize = 0;
+  if (info.st_size >= kTrailerBytes &&
+      ::pread(fileno(f.get()), tail.data(), tail.size(), info.st_size - kTrailerBytes) ==
+          static_cast<ssize_t>(tail.size())) {
+    tailSize = tail.size();
+  }
   ChunkedInput in(f.get(), static_cast<std::uint64_t>(info.st_size));
-  return BinaryDatasetReader(ds, options, in).read();
+  return BinaryDatasetReader(ds, options, in, std::span(tail).first(tailSize)).read();
 }
 
 }  // namespace kenmo

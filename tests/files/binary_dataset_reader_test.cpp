@@ -8,6 +8,7 @@
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_writer.h"
 #include "scripted_host.h"
+#include "store/records.h"
 #include "temp_dir.h"
 
 namespace kenmo::testing {
@@ -153,6 +154,111 @@ TEST(BinaryDatasetReader, FailedConsistencyCheckWarnsAndKeepsTheData) {
   EXPECT_EQ(readBinaryDatasetBytes(ds, options, encodeBinaryDataset(written, options)), 1);
   EXPECT_EQ(host.messages, std::vector<int>{46});
   EXPECT_EQ(ds.treeCount[kObjectsTree], 1);
+}
+
+// The messages a load of `file` showed, and its result.
+struct Load {
+  int result = 0;
+  std::vector<int> messages;
+};
+
+Load load(std::span<const std::uint8_t> file) {
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  Load l;
+  l.result = readBinaryDatasetBytes(ds, options, file);
+  l.messages = host.messages;
+  return l;
+}
+
+std::vector<std::uint8_t> withoutTrailer(std::vector<std::uint8_t> file) {
+  file.resize(file.size() - binary_dataset::kTrailerBytes);
+  return file;
+}
+
+TEST(BinaryDatasetReader, ChecksumMismatchWarnsWith46AndKeepsTheData) {
+  std::vector<std::uint8_t> file = smallFile();
+  const std::string text(file.begin(), file.end());
+  file[text.find("Pump")] = 'D';  // a description changed: nothing but the checksum can tell
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, file), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{46});
+  EXPECT_EQ(heapString(ds, ds.objs[1].description), "Dump");
+}
+
+TEST(BinaryDatasetReader, WhatFollowsTheEndTagDecidesWhetherAChecksumIsExpected) {
+  const std::vector<std::uint8_t> file = smallFile();
+  const std::vector<std::uint8_t> older = withoutTrailer(file);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> messages;
+  };
+  auto changed = [&](std::size_t fromEnd, std::uint8_t x) {
+    std::vector<std::uint8_t> b = file;
+    b[b.size() - fromEnd] ^= x;
+    return b;
+  };
+  auto plus = [&](std::string_view extra) {
+    std::vector<std::uint8_t> b = older;
+    b.insert(b.end(), extra.begin(), extra.end());
+    return b;
+  };
+  const std::vector<Case> cases{
+      {"with_trailer", file, {}},
+      {"without_trailer_as_written_before", older, {}},
+      {"damaged_marker", changed(8, 0x01), {46}},
+      {"damaged_checksum", changed(1, 0x80), {46}},
+      {"other_bytes_after_the_end_tag_ignored", plus("junk"), {}},
+      {"longer_junk_after_the_end_tag_ignored", plus("junk after the end tag"), {}},
+      {"eight_bytes_without_the_marker", plus("12345678"), {46}},
+  };
+  for (const Case& c : cases) {
+    Load l = load(c.bytes);
+    EXPECT_EQ(l.result, 1) << c.name;
+    EXPECT_EQ(l.messages, c.messages) << c.name;
+  }
+}
+
+TEST(BinaryDatasetReader, AnEndTagChangedIntoAnotherTagThatRunsIntoTheTrailerIsDamage) {
+  std::vector<std::uint8_t> file = smallFile();
+  const std::size_t endTag = file.size() - binary_dataset::kTrailerBytes - 1;
+  // Tag 15 takes "KC" as the option Case; 'R' and 'C' are unknown tags; a zero among the
+  // checksum bytes would then read as the end.
+  file[endTag] = 15;
+  file[file.size() - 2] = 0;
+  Load l = load(file);
+  EXPECT_TRUE(l.result != 1 || l.messages == std::vector<int>{46});
+}
+
+TEST(BinaryDatasetReader, EverySingleByteChangeOfASavedDemoDatasetIsReported) {
+  TempDir dir;
+  Dataset demo;
+  Options options;
+  ASSERT_EQ(readBinaryDataset(demo, options, KENMO_DEMO_DATASET), 1);
+  ASSERT_EQ(writeBinaryDataset(demo, options, dir.file("demo.duv")), 1);
+  const std::string saved = TempDir::read(dir.file("demo.duv"));
+  std::vector<std::uint8_t> file(saved.begin(), saved.end());
+  ASSERT_TRUE(load(file).messages.empty());
+  std::size_t silent = 0;
+  for (std::size_t at = 0; at < file.size(); ++at) {
+    // The lowest bit (a count or index one off) and every bit in turn.
+    const std::uint8_t x = at % 2 == 0 ? 0x01 : 0xFF;
+    file[at] ^= x;
+    Load l = load(file);
+    // Not loaded: the dispatcher shows message 8 or 11 (a magic changed within its first seven
+    // characters is turned away earlier, with message 25).
+    const bool reported = l.result != 1 || l.messages == std::vector<int>{46};
+    if (!reported) ++silent;
+    EXPECT_TRUE(reported) << "offset " << at << " xor " << int{x};
+    file[at] ^= x;
+  }
+  EXPECT_EQ(silent, 0u);
 }
 
 TEST(BinaryDatasetReader, TableThatCannotBeAllocatedReadsAsOutOfMemory) {
