@@ -8,6 +8,7 @@
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/records.h"
+#include "store/structure_check.h"
 #include "store/text_cleaning.h"
 #include "store/tree_check.h"
 #include "store/tree_index.h"
@@ -350,8 +351,10 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
       // The report is diagnostics only; without memory for it the check's result still stands.
     }
   }
-  if (stamp.version >= 100 && stamp.version <= 200) return ok ? 1 : 0;
-  repairs(ds, ok);
+  if (stamp.version < 100 || stamp.version > 200) repairs(ds, ok);
+  // The counts alone pass most damage; the links are followed both ways too (after the
+  // repairs, which mend counts that older programs left wrong).
+  if (!checkStructure(ds)) ok = false;
   return ok ? 1 : 0;
 }
 

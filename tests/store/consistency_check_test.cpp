@@ -66,8 +66,10 @@ TEST_F(ConsistencyCheckTest, SoundDatasetPassesWithOnlyTheHeader) {
 TEST_F(ConsistencyCheckTest, FalsifiedObjectCountFails) {
   ds.treeCount[3] = 5;
   EXPECT_EQ(checkDataset(ds, kWritten), 0);
-  // The tree count sums the objects count too.
-  EXPECT_EQ(traceBody(), "Mismatch in object count.\r\nMismatch in tree count.\r\n");
+  // The tree count sums the objects count too; the walk of the objects tree finds 3 keys.
+  EXPECT_EQ(traceBody(),
+            "Mismatch in object count.\r\nMismatch in tree count.\r\n"
+            "Damaged structure: tree holds another number of keys (3, 0)\r\n");
 }
 
 TEST_F(ConsistencyCheckTest, CountsCheckedWithoutTracingToo) {
@@ -111,7 +113,9 @@ TEST_F(ConsistencyCheckTest, PairlessAttFoundAmongValuesIsTakenAsAValue) {
   const std::int32_t stray = newAtt(ds, "red", 0);
   checkDataset(ds, kWritten);
   EXPECT_EQ(traceBody(), "Mismatch in attribute count.\r\nAttribute [" + std::to_string(stray) +
-                             "] (type 2) : red has no pairs\r\n");
+                             "] (type 2) : red has no pairs\r\n"
+                             "Damaged structure: attribute in no tree (" +
+                             std::to_string(stray) + ", 0)\r\n");
 }
 
 TEST_F(ConsistencyCheckTest, UnstampedFileGetsItsNamesCountAndBalancesRepaired) {

@@ -1,0 +1,110 @@
+// How much damage to a binary dataset file is noticed: every single-bit flip and every byte
+// inverted in the demo dataset, loaded as File > Open loads it (first-line recognition, then the
+// binary reader with its consistency check).
+//
+// Counters: `caught` is the share of changed files that are turned away (messages 25, 8, 11) or
+// load with message 46; `harmless` the share that load silently and re-encode to the very bytes
+// of the unchanged file (bytes the format ignores: header handles, unused fields); `silent` the
+// rest, damage that goes unnoticed. BM_DemoWithoutTrailer measures the file as older programs
+// wrote it; BM_DemoWithTrailer as this program writes it. Run by hand: the demo file is named by
+// KENMO_DEMO_DATASET at build time or by the environment variable of the same name.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "files/binary_dataset_format.h"
+#include "files/binary_dataset_reader.h"
+#include "files/binary_dataset_writer.h"
+#include "files/dataset_file_recognition.h"
+#include "files/whole_file.h"
+
+namespace kenmo::bench {
+namespace {
+
+class CountingHost : public Host {
+ public:
+  void reportMessage(int number) override { warned = warned || number == 46; }
+  Answer ask(BoxKind, std::string_view, std::string_view) override { return Answer::No; }
+  bool warned = false;
+};
+
+std::string demoPath() {
+  if (const char* env = std::getenv("KENMO_DEMO_DATASET")) return env;
+  return KENMO_DEMO_DATASET;
+}
+
+struct Outcome {
+  bool caught = false;
+  std::vector<std::uint8_t> reencoded;  // when loaded silently
+};
+
+Outcome loadAsOpened(std::span<const std::uint8_t> file) {
+  Outcome out;
+  if (recogniseDatasetContent(file.first(std::min(file.size(), kRecognitionBytes))) !=
+      DatasetContent::Binary) {
+    out.caught = true;
+    return out;
+  }
+  CountingHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  const int result = readBinaryDatasetBytes(ds, options, file);
+  out.caught = result != 1 || host.warned;
+  if (!out.caught) out.reencoded = encodeBinaryDataset(ds, options);
+  return out;
+}
+
+// The demo's bytes as this program saves them, with or without the trailer.
+std::vector<std::uint8_t> demoBytes(bool trailer) {
+  std::vector<std::uint8_t> file;
+  Dataset ds;
+  Options options;
+  if (readBinaryDataset(ds, options, demoPath()) != 1) return file;
+  file = encodeBinaryDataset(ds, options);
+  if (!trailer) file.resize(file.size() - binary_dataset::kTrailerBytes);
+  return file;
+}
+
+void measure(benchmark::State& state, bool trailer) {
+  std::vector<std::uint8_t> file = demoBytes(trailer);
+  if (file.empty()) {
+    state.SkipWithError("the demo dataset does not load");
+    return;
+  }
+  const std::vector<std::uint8_t> reference = loadAsOpened(file).reencoded;
+  double changes = 0;
+  double caught = 0;
+  double harmless = 0;
+  for (auto _ : state) {
+    changes = caught = harmless = 0;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+      for (int mask : {1, 2, 4, 8, 16, 32, 64, 128, 255}) {
+        file[at] = static_cast<std::uint8_t>(file[at] ^ mask);
+        Outcome o = loadAsOpened(file);
+        file[at] = static_cast<std::uint8_t>(file[at] ^ mask);
+        changes += 1;
+        if (o.caught) {
+          caught += 1;
+        } else if (o.reencoded == reference) {
+          harmless += 1;
+        }
+      }
+    }
+  }
+  state.counters["changes"] = changes;
+  state.counters["caught"] = caught / changes;
+  state.counters["harmless"] = harmless / changes;
+  state.counters["silent"] = (changes - caught - harmless) / changes;
+}
+
+void BM_DemoWithoutTrailer(benchmark::State& state) { measure(state, false); }
+void BM_DemoWithTrailer(benchmark::State& state) { measure(state, true); }
+
+BENCHMARK(BM_DemoWithoutTrailer)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_DemoWithTrailer)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace kenmo::bench

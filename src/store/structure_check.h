@@ -1,0 +1,18 @@
+// The structural half of the consistency check: every link of the dataset followed both ways.
+#pragma once
+
+#include "store/dataset.h"
+
+namespace kenmo {
+
+// True when the dataset's records hang together: every index within its table and every string
+// offset at the start of a string of the heap; every list chain free of loops, no cell on two
+// chains, and every cell in use; every pair on its name's and its value's list and on no other,
+// every object on the object list of each of its pairs and back; every tree walk free of loops
+// and shared nodes, with as many keys as its count, every name and value in one of the two
+// attribute trees and every object in the objects tree.
+// With tracing on, the first problems found are written to the trace log. Costs grow with the
+// dataset's size (marks and hash sets, no nested walks).
+bool checkStructure(Dataset& ds);
+
+}  // namespace kenmo
