@@ -1,7 +1,6 @@
 #include "store/structure_check.h"
 
 #include <new>
-#include <unordered_set>
 #include <vector>
 
 #include "store/mark_set.h"
@@ -14,9 +13,18 @@ namespace {
 // Traced problems are capped: one damaged table can break every link that uses it.
 constexpr int kTracedProblems = 20;
 
-std::uint64_t linkKey(std::int32_t obj, std::int32_t pair) {
-  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32 |
-         static_cast<std::uint32_t>(pair);
+// A well-mixed 64-bit fingerprint of the link between an object and a pair. The links seen from
+// the pairs and from the objects are compared as sums of fingerprints: equal sums of equally
+// many links mean the same links on both sides, short of a 2^-64 coincidence, without a set of
+// millions of links.
+std::uint64_t linkPrint(std::int32_t obj, std::int32_t pair) {
+  std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32 |
+                    static_cast<std::uint32_t>(pair);
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9u;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
 }
 
 class StructureCheck {
@@ -112,13 +120,15 @@ class StructureCheck {
       if (byValue_[p] != 1) fail("pair not once on its value's list", p, byValue_[p]);
       walk(pair.objects, "pair's object list", p, [&](std::int32_t o) {
         if (!liveObj(o)) return fail("pair lists a free or unknown object", p, o);
-        if (!pairSide_.insert(linkKey(o, p)).second) fail("pair lists an object twice", p, o);
+        ++pairLinks_;
+        pairPrints_ += linkPrint(o, p);
       });
     }
   }
 
   void checkObjs() {
-    std::size_t objectSide = 0;
+    std::uint64_t links = 0;
+    std::uint64_t prints = 0;
     for (std::int32_t o = 1; o <= ds_.objs.header.count; ++o) {
       const Obj& obj = ds_.objs[o];
       if (obj.id == 0) {
@@ -133,14 +143,13 @@ class StructureCheck {
       }
       walk(obj.pairs, "object's pair list", o, [&](std::int32_t p) {
         if (!namedPair(p)) return fail("object lists a free or unknown pair", o, p);
-        ++objectSide;
-        if (!pairSide_.count(linkKey(o, p))) fail("object not on its pair's object list", o, p);
+        ++links;
+        prints += linkPrint(o, p);
       });
     }
-    // Every object-side link found on the pair side; equal numbers make it one to one.
-    if (objectSide != pairSide_.size()) {
-      fail("pair lists an object that does not list the pair", static_cast<long>(objectSide),
-           static_cast<long>(pairSide_.size()));
+    if (links != pairLinks_ || prints != pairPrints_) {
+      fail("objects and pairs do not list each other", static_cast<long>(links),
+           static_cast<long>(pairLinks_));
     }
   }
 
@@ -218,7 +227,8 @@ class StructureCheck {
   MarkSet nodes_;
   std::vector<std::int32_t> byName_;
   std::vector<std::int32_t> byValue_;
-  std::unordered_set<std::uint64_t> pairSide_;
+  std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists
+  std::uint64_t pairPrints_ = 0;  // the sum of their fingerprints
   int problems_ = 0;
   bool ok_ = true;
 };

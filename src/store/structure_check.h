@@ -12,7 +12,7 @@ namespace kenmo {
 // and shared nodes, with as many keys as its count, every name and value in one of the two
 // attribute trees and every object in the objects tree.
 // With tracing on, the first problems found are written to the trace log. Costs grow with the
-// dataset's size (marks and hash sets, no nested walks).
+// dataset's size (marks, counts and sums of fingerprints; no nested walks).
 bool checkStructure(Dataset& ds);
 
 }  // namespace kenmo

@@ -173,10 +173,21 @@ TEST(SafeFileWriter, SameFileFollowsLinks) {
 TEST(Crc32c, MatchesTheCheckValueInOnePieceOrMany) {
   const std::string_view text = "123456789";
   std::vector<std::uint8_t> bytes(text.begin(), text.end());
-  EXPECT_EQ(crc32c(0, bytes), 0xE3069283u);
-  std::uint32_t pieces = crc32c(0, std::span(bytes).first(4));
-  EXPECT_EQ(crc32c(pieces, std::span(bytes).subspan(4)), 0xE3069283u);
-  EXPECT_EQ(crc32c(0, {}), 0u);
+  for (auto crc : {crc32c, crc32cPortable}) {
+    EXPECT_EQ(crc(0, bytes), 0xE3069283u);
+    std::uint32_t pieces = crc(0, std::span(bytes).first(4));
+    EXPECT_EQ(crc(pieces, std::span(bytes).subspan(4)), 0xE3069283u);
+    EXPECT_EQ(crc(0, {}), 0u);
+  }
+  // Long runs at every alignment and length agree between the two.
+  std::vector<std::uint8_t> run(300);
+  for (std::size_t i = 0; i < run.size(); ++i) run[i] = static_cast<std::uint8_t>(i * 37 + 11);
+  for (std::size_t start = 0; start < 9; ++start) {
+    for (std::size_t n = 0; start + n <= run.size(); n += 13) {
+      auto piece = std::span(run).subspan(start, n);
+      EXPECT_EQ(crc32c(7, piece), crc32cPortable(7, piece)) << start << " " << n;
+    }
+  }
 }
 
 }  // namespace
