@@ -14,6 +14,7 @@
 #include "files/binary_dataset_records.h"
 #include "files/chunked_input.h"
 #include "files/dataset_file_result.h"
+#include "platform/crc32c.h"
 #include "platform/path_resolver.h"
 #include "store/consistency_check.h"
 
@@ -43,6 +44,8 @@ class BinaryDatasetReader {
   template <typename T>
   int readTable(T& table);
   int readForegrounds();
+  // The file's last bytes hold a trailer's marker.
+  bool marked() const;
   bool trailerMatches();
   void finish(bool damaged);
   std::int16_t i16() {
@@ -67,8 +70,15 @@ int BinaryDatasetReader::read() {
   if (!in_.ok()) return kFileMalformed;
   // A file whose heap would be merged into strings already loaded is an append.
   if (ds_.chars.header.count != 0) {
+    const std::uint32_t magicCrc = in_.takenCrc();
     std::span<const std::uint8_t> fields = in_.takeRest();
     if (!in_.ok()) return in_.outOfMemory() ? kFileOutOfMemory : kFileMalformed;
+    // A file that ends with a trailer is checked before it is merged; damage is a warning, as
+    // for a fresh load, and the merge goes ahead.
+    if (marked() && fields.size() >= tail_.size() &&
+        crc32c(magicCrc, fields.first(fields.size() - tail_.size())) != loadU32(tail_, 4)) {
+      ds_.host().reportMessage(46);
+    }
     return appendBinaryDataset(ds_, fields);
   }
   // A truncated payload leaves the reader failed, which ends the loop without the end tag.
@@ -207,14 +217,16 @@ int BinaryDatasetReader::readForegrounds() {
 // marker at the end: exactly a trailer's size of bytes after the end tag is a trailer with a
 // damaged marker; no bytes is a file written before trailers existed; anything else is
 // ignored, as it always was.
+bool BinaryDatasetReader::marked() const {
+  return tail_.size() == static_cast<std::size_t>(kTrailerBytes) &&
+         std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), tail_.begin(),
+                    [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
+}
+
 bool BinaryDatasetReader::trailerMatches() {
   constexpr auto kBytes = static_cast<std::uint64_t>(kTrailerBytes);
-  const bool marked =
-      tail_.size() == kBytes &&
-      std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), tail_.begin(),
-                 [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
   const std::uint64_t rest = in_.remaining();
-  if (!marked) return rest != kBytes;
+  if (!marked()) return rest != kBytes;
   if (rest < kBytes) return false;
   while (in_.ok() && in_.remaining() > kBytes) {
     in_.take(static_cast<std::size_t>(

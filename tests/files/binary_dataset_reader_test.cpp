@@ -340,6 +340,23 @@ TEST(BinaryDatasetReader, FileReadIntoALoadedDatasetIsMergedIntoIt) {
   EXPECT_EQ(ds.foregrounds.size(), 2u);
 }
 
+TEST(BinaryDatasetReader, AMergedFileWithAWrongChecksumWarnsAndIsMergedAll) {
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 1);
+  std::vector<std::uint8_t> damaged = smallFile();
+  const std::string text(damaged.begin(), damaged.end());
+  damaged[text.find("Pump")] = 'D';
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, damaged), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{46});
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 2);
+  host.messages.clear();
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 1);
+  EXPECT_TRUE(host.messages.empty());
+}
+
 TEST(BinaryDatasetReader, MissingFileIsNotRecognised) {
   TempDir dir;
   Dataset ds;
