@@ -5,7 +5,9 @@
 // Counters: `caught` is the share of changed files that are turned away (messages 25, 8, 11) or
 // load with message 46; `harmless` the share that load silently and re-encode to the very bytes
 // of the unchanged file (bytes the format ignores: header handles, unused fields); `silent` the
-// rest, damage that goes unnoticed. BM_DemoWithoutTrailer measures the file as older programs
+// rest, damage that goes unnoticed, and `silent_in_text` the part of it that lies in the string
+// heap (a changed letter of a name or description, which nothing but a checksum can tell from
+// the right one). BM_DemoWithoutTrailer measures the file as older programs
 // wrote it; BM_DemoWithTrailer as this program writes it. Run by hand: the demo file is named by
 // KENMO_DEMO_DATASET at build time or by the environment variable of the same name.
 #include <benchmark/benchmark.h>
@@ -57,19 +59,36 @@ Outcome loadAsOpened(std::span<const std::uint8_t> file) {
   return out;
 }
 
+struct DemoFile {
+  std::vector<std::uint8_t> bytes;
+  std::size_t heapStart = 0;  // the string heap's bytes in the file
+  std::size_t heapEnd = 0;
+};
+
+template <typename T>
+std::size_t tableBytes(const T& t) {
+  const std::size_t records = t.header.count > 0 ? static_cast<std::size_t>(t.header.count) + 1 : 0;
+  return binary_dataset::kTableHeaderBytes + records * T::kRecordSize;
+}
+
 // The demo's bytes as this program saves them, with or without the trailer.
-std::vector<std::uint8_t> demoBytes(bool trailer) {
-  std::vector<std::uint8_t> file;
+DemoFile demoFile(bool trailer) {
+  DemoFile file;
   Dataset ds;
   Options options;
   if (readBinaryDataset(ds, options, demoPath()) != 1) return file;
-  file = encodeBinaryDataset(ds, options);
-  if (!trailer) file.resize(file.size() - binary_dataset::kTrailerBytes);
+  file.bytes = encodeBinaryDataset(ds, options);
+  if (!trailer) file.bytes.resize(file.bytes.size() - binary_dataset::kTrailerBytes);
+  // Magic, tag 9 with its payload, tag 13, then the tables in their file order.
+  file.heapStart = 10 + 5 + 1 + tableBytes(ds.atts) + tableBytes(ds.pairs) + tableBytes(ds.objs) +
+                   tableBytes(ds.lists) + tableBytes(ds.trees) + binary_dataset::kTableHeaderBytes;
+  file.heapEnd = file.heapStart + tableBytes(ds.chars) - binary_dataset::kTableHeaderBytes;
   return file;
 }
 
 void measure(benchmark::State& state, bool trailer) {
-  std::vector<std::uint8_t> file = demoBytes(trailer);
+  DemoFile demo = demoFile(trailer);
+  std::vector<std::uint8_t>& file = demo.bytes;
   if (file.empty()) {
     state.SkipWithError("the demo dataset does not load");
     return;
@@ -78,8 +97,9 @@ void measure(benchmark::State& state, bool trailer) {
   double changes = 0;
   double caught = 0;
   double harmless = 0;
+  double inText = 0;
   for (auto _ : state) {
-    changes = caught = harmless = 0;
+    changes = caught = harmless = inText = 0;
     for (std::size_t at = 0; at < file.size(); ++at) {
       for (int mask : {1, 2, 4, 8, 16, 32, 64, 128, 255}) {
         file[at] = static_cast<std::uint8_t>(file[at] ^ mask);
@@ -90,6 +110,8 @@ void measure(benchmark::State& state, bool trailer) {
           caught += 1;
         } else if (o.reencoded == reference) {
           harmless += 1;
+        } else if (at >= demo.heapStart && at < demo.heapEnd) {
+          inText += 1;
         }
       }
     }
@@ -98,6 +120,9 @@ void measure(benchmark::State& state, bool trailer) {
   state.counters["caught"] = caught / changes;
   state.counters["harmless"] = harmless / changes;
   state.counters["silent"] = (changes - caught - harmless) / changes;
+  state.counters["silent_in_text"] = inText / changes;
+  state.counters["heap_share"] =
+      static_cast<double>(demo.heapEnd - demo.heapStart) / static_cast<double>(file.size());
 }
 
 void BM_DemoWithoutTrailer(benchmark::State& state) { measure(state, false); }

@@ -43,6 +43,9 @@ class StructureCheck {
     checkOtherLists();
     checkTrees();
     checkFrames();
+    if (cellsOnChains_ != ds_.listNodesInUse) {
+      fail("list cells in use differ from the cells on chains", ds_.listNodesInUse, cellsOnChains_);
+    }
     return ok_;
   }
 
@@ -74,6 +77,7 @@ class StructureCheck {
         return;
       }
       cells_.mark(cell);
+      ++cellsOnChains_;
       visit(ds_.lists[cell].item);
     }
   }
@@ -116,6 +120,7 @@ class StructureCheck {
       if (!liveAtt(pair.name) || !liveAtt(pair.value)) {
         fail("pair's name or value outside the attributes", p);
       }
+      if (pair.level < 0) fail("pair with a negative search depth", p, pair.level);
       if (byName_[p] != 1) fail("pair not once on its name's list", p, byName_[p]);
       if (byValue_[p] != 1) fail("pair not once on its value's list", p, byValue_[p]);
       walk(pair.objects, "pair's object list", p, [&](std::int32_t o) {
@@ -154,9 +159,12 @@ class StructureCheck {
   }
 
   void checkOtherLists() {
+    long found = 0;
     walk(ds_.searchList, "search list", 0, [&](std::int32_t o) {
+      ++found;
       if (!liveObj(o)) fail("search list holds a free or unknown object", o);
     });
+    if (found != ds_.searchCount) fail("search count differs from the search list", found);
     walk(ds_.blackboard, "blackboard", 0, [](std::int32_t) {});
     walk(ds_.primaryNames, "primary names list", 0, [](std::int32_t) {});
     walk(ds_.reservedObjects, "reserved object list", 0, [](std::int32_t) {});
@@ -179,6 +187,10 @@ class StructureCheck {
       }
       nodes_.mark(node);
       ++n;
+      // Whatever the stored balances' accuracy, an AVL node is never more than one level out.
+      if (ds_.trees[node].balance < -1 || ds_.trees[node].balance > 1) {
+        fail("tree node with an impossible balance", t, node);
+      }
       keys.push_back(ds_.trees[node].key);
       pending.push_back(ds_.trees[node].left);
       pending.push_back(ds_.trees[node].right);
@@ -229,6 +241,7 @@ class StructureCheck {
   std::vector<std::int32_t> byValue_;
   std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists
   std::uint64_t pairPrints_ = 0;  // the sum of their fingerprints
+  std::int64_t cellsOnChains_ = 0;
   int problems_ = 0;
   bool ok_ = true;
 };

@@ -186,6 +186,15 @@ TEST_F(ConsistencyCheckTest, TreeWrittenUnderAnotherOrderIsRebuiltBeforeTheCheck
   EXPECT_NE(treeFindKey(ds, kNamesTree, "size", 0), 0);
 }
 
+TEST_F(ConsistencyCheckTest, ObjectsTreeOutOfIdOrderIsDamageThoughRebuilt) {
+  const std::int32_t root = ds.treeRoot[3];
+  const std::int32_t child = ds.trees[root].left ? ds.trees[root].left : ds.trees[root].right;
+  std::swap(ds.trees[root].key, ds.trees[child].key);
+  EXPECT_EQ(checkDataset(ds, kWritten), 0);
+  EXPECT_NE(treeFindKey(ds, kObjectsTree, {}, 1), 0);
+  EXPECT_NE(treeFindKey(ds, kObjectsTree, {}, 2), 0);
+}
+
 // Found by the text-index work: from 8,192 objects on, the slot that ends exactly at the third
 // boundary was handed out, so the boundary count no longer matched and every load said 46.
 TEST(ConsistencyCheckSegments, DatasetsPastTheThirdBoundaryPassTheCheck) {

@@ -22,6 +22,7 @@ void buildChecked(Dataset& ds) {
   b.object(2, "two", {{"colour", "blue"}, {"size", "9"}});
   b.object(3, "three", {{"colour", "red"}});
   ForegroundEntry* frame = appendForeground(ds, 1, storeString(ds, "FRAME.FGD"));
+  ds.maxForegroundNumber = 1;
   HotSpot spot;
   spot.appearance = 1;
   spot.text = storeString(ds, "Go");
@@ -30,6 +31,7 @@ void buildChecked(Dataset& ds) {
   // The search list: objects 1 and 3.
   ds.searchList = newListNode(ds, objectWithId(ds, 1));
   ds.lists[ds.searchList].next = newListNode(ds, objectWithId(ds, 3));
+  ds.searchCount = 2;
 }
 
 std::int32_t pairOf(Dataset& ds, std::string_view name, std::string_view value) {
@@ -91,6 +93,10 @@ TEST(StructureCheck, FindsEveryKindOfBrokenLink) {
       {"tree_key_is_a_free_object",
        [](Dataset& ds) { ds.trees[ds.treeRoot[kObjectsTree]].key = ds.objs.header.count + 2; }},
       {"starter_is_no_object", [](Dataset& ds) { ds.starterObject = ds.objs.header.count + 1; }},
+      {"search_count_off", [](Dataset& ds) { ds.searchCount = 3; }},
+      {"list_cells_in_use_off", [](Dataset& ds) { ds.listNodesInUse += 1; }},
+      {"balance_out_of_range", [](Dataset& ds) { ds.trees[ds.treeRoot[kValuesTree]].balance = 2; }},
+      {"negative_search_depth", [](Dataset& ds) { ds.pairs[pairOf(ds, "size", "9")].level = -1; }},
       {"free_object_slot_with_a_list",
        [](Dataset& ds) {
          const std::int32_t o = objectWithId(ds, 3);
