@@ -3,12 +3,13 @@
 // binary reader with its consistency check).
 //
 // Counters: `caught` is the share of changed files that are turned away (messages 25, 8, 11) or
-// load with message 46; `harmless` the share that load silently and re-encode to the very bytes
-// of the unchanged file (bytes the format ignores: header handles, unused fields); `silent` the
-// rest, damage that goes unnoticed, and `silent_in_text` the part of it that lies in the string
-// heap (a changed letter of a name or description, which nothing but a checksum can tell from
-// the right one). BM_DemoWithoutTrailer measures the file as older programs
-// wrote it; BM_DemoWithTrailer as this program writes it. Run by hand: the demo file is named by
+// load with message 46; `harmless` the share that load silently and mean what the unchanged
+// file means (re-encoded alike once the fields that carry nothing are set aside: header handles,
+// growth steps and capacities, the reserved fields of pairs and tree nodes); `silent` the rest,
+// damage that goes unnoticed, and `silent_in_text` the part of it that lies in the string heap
+// (a changed letter of a name or description, which nothing but a checksum can tell from the
+// right one). BM_DemoWithoutTrailer measures the file as older programs wrote it;
+// BM_DemoWithTrailer as this program writes it. Run by hand: the demo file is named by
 // KENMO_DEMO_DATASET at build time or by the environment variable of the same name.
 #include <benchmark/benchmark.h>
 
@@ -37,6 +38,18 @@ std::string demoPath() {
   return KENMO_DEMO_DATASET;
 }
 
+// Clears what a file may hold in any state without a change of meaning.
+void setAsideMeaninglessFields(Dataset& ds) {
+  for (TableHeader* h : {&ds.atts.header, &ds.pairs.header, &ds.objs.header, &ds.lists.header,
+                         &ds.trees.header, &ds.chars.header}) {
+    h->handle = 0;
+    h->growStep = 0;
+    h->capacity = 0;
+  }
+  for (Pair& p : ds.pairs.slots) p.reserved = 0;
+  for (TreeNode& n : ds.trees.slots) n.reserved = 0;
+}
+
 struct Outcome {
   bool caught = false;
   std::vector<std::uint8_t> reencoded;  // when loaded silently
@@ -55,7 +68,10 @@ Outcome loadAsOpened(std::span<const std::uint8_t> file) {
   Options options;
   const int result = readBinaryDatasetBytes(ds, options, file);
   out.caught = result != 1 || host.warned;
-  if (!out.caught) out.reencoded = encodeBinaryDataset(ds, options);
+  if (!out.caught) {
+    setAsideMeaninglessFields(ds);
+    out.reencoded = encodeBinaryDataset(ds, options);
+  }
   return out;
 }
 
