@@ -141,8 +141,12 @@ void measure(benchmark::State& state, bool trailer) {
       static_cast<double>(demo.heapEnd - demo.heapStart) / static_cast<double>(file.size());
 }
 
-void BM_DemoWithoutTrailer(benchmark::State& state) { measure(state, false); }
-void BM_DemoWithTrailer(benchmark::State& state) { measure(state, true); }
+void BM_DemoWithoutTrailer(benchmark::State& state) {
+  measure(state, false);
+}
+void BM_DemoWithTrailer(benchmark::State& state) {
+  measure(state, true);
+}
 
 BENCHMARK(BM_DemoWithoutTrailer)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_DemoWithTrailer)->Iterations(1)->Unit(benchmark::kSecond);

@@ -211,18 +211,18 @@ int BinaryDatasetReader::readForegrounds() {
   return kFileLoaded;
 }
 
-// What follows the end tag. A file that ends with a trailer (its marker in the last 8 bytes)
-// must have its end tag before the trailer and the checksum of every byte before the trailer;
-// an end tag found inside the trailer means a damaged tag made the reader run on. Without a
-// marker at the end: exactly a trailer's size of bytes after the end tag is a trailer with a
-// damaged marker; no bytes is a file written before trailers existed; anything else is
-// ignored, as it always was.
 bool BinaryDatasetReader::marked() const {
   return tail_.size() == static_cast<std::size_t>(kTrailerBytes) &&
          std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), tail_.begin(),
                     [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
 }
 
+// What follows the end tag. A file that ends with a trailer (its marker in the last 8 bytes)
+// must have its end tag before the trailer and the checksum of every byte before the trailer;
+// an end tag found inside the trailer means a damaged tag made the reader run on. Without a
+// marker at the end: exactly a trailer's size of bytes after the end tag is a trailer with a
+// damaged marker; no bytes is a file written before trailers existed; anything else is
+// ignored, as it always was.
 bool BinaryDatasetReader::trailerMatches() {
   constexpr auto kBytes = static_cast<std::uint64_t>(kTrailerBytes);
   const std::uint64_t rest = in_.remaining();
@@ -249,8 +249,8 @@ void BinaryDatasetReader::finish(bool damaged) {
 
 int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file) {
   ChunkedInput in(file);
-  return BinaryDatasetReader(ds, options, in, file.last(std::min<std::size_t>(file.size(), kTrailerBytes)))
-      .read();
+  const std::size_t tail = std::min<std::size_t>(file.size(), kTrailerBytes);
+  return BinaryDatasetReader(ds, options, in, file.last(tail)).read();
 }
 
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path) {

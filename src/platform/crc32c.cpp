@@ -24,7 +24,8 @@ constexpr Tables makeTables() {
     t[0][i] = c;
   }
   for (std::size_t k = 1; k < 8; ++k) {
-    for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFFu];
+    for (std::uint32_t i = 0; i < 256; ++i)
+      t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFFu];
   }
   return t;
 }
@@ -35,9 +36,9 @@ constexpr Tables kTables = makeTables();
 std::uint32_t crcSoftware(std::uint32_t c, std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
-    const std::uint32_t lo = c ^ (std::uint32_t{bytes[i]} | std::uint32_t{bytes[i + 1]} << 8 |
-                                  std::uint32_t{bytes[i + 2]} << 16 |
-                                  std::uint32_t{bytes[i + 3]} << 24);
+    const std::uint32_t lo =
+        c ^ (std::uint32_t{bytes[i]} | std::uint32_t{bytes[i + 1]} << 8 |
+             std::uint32_t{bytes[i + 2]} << 16 | std::uint32_t{bytes[i + 3]} << 24);
     c = kTables[7][lo & 0xFFu] ^ kTables[6][(lo >> 8) & 0xFFu] ^ kTables[5][(lo >> 16) & 0xFFu] ^
         kTables[4][lo >> 24] ^ kTables[3][bytes[i + 4]] ^ kTables[2][bytes[i + 5]] ^
         kTables[1][bytes[i + 6]] ^ kTables[0][bytes[i + 7]];
@@ -49,7 +50,7 @@ std::uint32_t crcSoftware(std::uint32_t c, std::span<const std::uint8_t> bytes) 
 #ifdef KENMO_CRC32C_SSE42
 // The processor's own CRC-32C instruction, about ten times the tables' speed.
 __attribute__((target("sse4.2"))) std::uint32_t crcHardware(std::uint32_t c,
-                                                             std::span<const std::uint8_t> bytes) {
+                                                            std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   std::uint64_t wide = c;
   for (; i + 8 <= bytes.size(); i += 8) {

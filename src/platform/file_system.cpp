@@ -11,7 +11,9 @@
 namespace kenmo {
 namespace {
 
-int errnoOr(int result) { return result == 0 ? 0 : (errno != 0 ? errno : EIO); }
+int errnoOr(int result) {
+  return result == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
 
 class PosixFileSystem : public FileSystem {
  public:

@@ -55,7 +55,9 @@ std::string WriteFailure::detail() const {
   }
 }
 
-SafeFileWriter::~SafeFileWriter() { abandon(); }
+SafeFileWriter::~SafeFileWriter() {
+  abandon();
+}
 
 bool SafeFileWriter::fail(WriteFailure::Step step, int error, const std::string& path) {
   failure_.step = step;
@@ -158,8 +160,8 @@ void SafeFileWriter::abandon() {
   temp_.clear();
 }
 
-bool writeFileSafely(std::string_view path, std::span<const std::byte> bytes,
-                     WriteFailure& failure, const BackupName& backupName, FileSystem& fs) {
+bool writeFileSafely(std::string_view path, std::span<const std::byte> bytes, WriteFailure& failure,
+                     const BackupName& backupName, FileSystem& fs) {
   SafeFileWriter writer(fs);
   const bool ok = writer.begin(path, backupName) && writer.write(bytes) && writer.commit();
   failure = writer.failure();
@@ -173,8 +175,8 @@ void reportWriteFailure(Host& host, const WriteFailure& failure) {
 bool refuseWritingOntoSource(Host& host, const std::string& destination, const std::string& source,
                              std::string_view what) {
   if (!isSameFile(destination, source)) return false;
-  host.reportMessageDetail(6, destination + ": this is " + std::string(what) + " (" + source +
-                                  "); choose another file");
+  host.reportMessageDetail(
+      6, destination + ": this is " + std::string(what) + " (" + source + "); choose another file");
   return true;
 }
 

@@ -19,18 +19,18 @@ namespace kenmo {
 struct WriteFailure {
   enum class Step {
     None,
-    DanglingLink,   // the destination is a symbolic link to nothing
-    NotAFile,       // the destination is a folder or a device
-    Create,         // the temporary file could not be made
-    Write,          // writing, syncing or closing the temporary file
-    Backup,         // the old file could not be kept under its backup name
-    Replace,        // the rename over the destination
-    SyncFolder,     // the folder sync after the rename (the new file is in place)
+    DanglingLink,  // the destination is a symbolic link to nothing
+    NotAFile,      // the destination is a folder or a device
+    Create,        // the temporary file could not be made
+    Write,         // writing, syncing or closing the temporary file
+    Backup,        // the old file could not be kept under its backup name
+    Replace,       // the rename over the destination
+    SyncFolder,    // the folder sync after the rename (the new file is in place)
   };
   Step step = Step::None;
-  int error = 0;      // errno value
-  std::string path;   // the file the step concerns (the backup's name for Backup)
-  std::string target; // the destination, after following a symbolic link
+  int error = 0;       // errno value
+  std::string path;    // the file the step concerns (the backup's name for Backup)
+  std::string target;  // the destination, after following a symbolic link
 
   // One line naming the file and the system's reason, e.g. "/d/a.duv: No space left on device".
   std::string detail() const;
@@ -81,9 +81,8 @@ class SafeFileWriter {
 };
 
 // Writes `bytes` to `path` in one SafeFileWriter; on failure fills `failure`.
-bool writeFileSafely(std::string_view path, std::span<const std::byte> bytes,
-                     WriteFailure& failure, const BackupName& backupName = {},
-                     FileSystem& fs = systemFileSystem());
+bool writeFileSafely(std::string_view path, std::span<const std::byte> bytes, WriteFailure& failure,
+                     const BackupName& backupName = {}, FileSystem& fs = systemFileSystem());
 
 // Reports a failed write as message 6 with the failure's detail.
 void reportWriteFailure(Host& host, const WriteFailure& failure);

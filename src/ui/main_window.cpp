@@ -373,8 +373,8 @@ void MainWindow::cmdSaveAs() {
     // The plain text copy; the modified flag and the recent files stay as they were. It keeps
     // no backup, so it may not take the place of the dataset's own file.
     const std::string file = resolveStoredPath(chosen);
-    if (!dataset_.path.empty() &&
-        refuseWritingOntoSource(host_, file, resolveStoredPath(dataset_.path), "the open dataset")) {
+    const std::string own = resolveStoredPath(dataset_.path);
+    if (!dataset_.path.empty() && refuseWritingOntoSource(host_, file, own, "the open dataset")) {
       host_.setWaitCursor(false);
       return;
     }

@@ -127,7 +127,8 @@ TEST(BinaryAppend, ShortOrUnendedFilesFail) {
     Dataset ds;
     addObject(ds, 1, "a");
     // No end tag (nor the trailer after it).
-    std::vector<std::uint8_t> unended(fields.begin(), fields.end() - 1 - binary_dataset::kTrailerBytes);
+    std::vector<std::uint8_t> unended(fields.begin(),
+                                      fields.end() - 1 - binary_dataset::kTrailerBytes);
     EXPECT_EQ(appendBinaryDataset(ds, unended), 0);
   }
   // Cut inside the table block: the records are short.

@@ -98,9 +98,9 @@ TEST(BinaryDatasetWriter, EmitsTheTagsInTheirFixedOrder) {
   EXPECT_EQ(file.substr(trailer, 4), "KCRC");
   const std::vector<std::uint8_t> bytes(file.begin(), file.end());
   const std::uint32_t crc = crc32c(0, std::span(bytes).first(trailer));
-  EXPECT_EQ(file.substr(trailer + 4), std::string({static_cast<char>(crc), static_cast<char>(crc >> 8),
-                                                   static_cast<char>(crc >> 16),
-                                                   static_cast<char>(crc >> 24)}));
+  const std::string stored{static_cast<char>(crc), static_cast<char>(crc >> 8),
+                           static_cast<char>(crc >> 16), static_cast<char>(crc >> 24)};
+  EXPECT_EQ(file.substr(trailer + 4), stored);
   // From the end tag: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1
   // (+32).
   std::size_t at = trailer - 1;

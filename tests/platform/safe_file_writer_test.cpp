@@ -17,7 +17,9 @@ using kenmo::testing::TempDir;
 using Step = WriteFailure::Step;
 using Names = std::vector<std::string>;
 
-std::string bakOf(const std::string& target) { return target + ".bak"; }
+std::string bakOf(const std::string& target) {
+  return target + ".bak";
+}
 
 bool write(FileSystem& fs, const std::string& path, std::string_view text, WriteFailure& failure,
            const BackupName& backup = bakOf) {
@@ -152,8 +154,9 @@ TEST(SafeFileWriter, ALinkToNothingOrAFolderIsNotWritten) {
   WriteFailure failure;
   EXPECT_FALSE(write(systemFileSystem(), dir.file("dangling.duv"), "new", failure));
   EXPECT_EQ(failure.step, Step::DanglingLink);
-  EXPECT_EQ(failure.detail(), dir.file("dangling.duv") +
-                                  ": the symbolic link points to nothing (No such file or directory)");
+  EXPECT_EQ(failure.detail(),
+            dir.file("dangling.duv") +
+                ": the symbolic link points to nothing (No such file or directory)");
   EXPECT_FALSE(write(systemFileSystem(), dir.file("folder.duv"), "new", failure));
   EXPECT_EQ(failure.step, Step::NotAFile);
   EXPECT_EQ(dir.names(), (Names{"dangling.duv", "folder.duv"}));

@@ -72,7 +72,9 @@ TEST(StructureCheck, FindsEveryKindOfBrokenLink) {
          ds.lists[head].next = head;
        }},
       {"two_lists_share_a_cell",
-       [](Dataset& ds) { ds.objs[objectWithId(ds, 3)].pairs = ds.objs[objectWithId(ds, 2)].pairs; }},
+       [](Dataset& ds) {
+         ds.objs[objectWithId(ds, 3)].pairs = ds.objs[objectWithId(ds, 2)].pairs;
+       }},
       {"cell_beyond_the_table", [](Dataset& ds) { ds.searchList = ds.lists.header.count + 1; }},
       {"search_list_holds_a_free_slot",
        [](Dataset& ds) { ds.lists[ds.searchList].item = ds.objs.header.count + 5; }},

@@ -115,8 +115,8 @@ TEST(ToolWriteThroughLink, TheLinksTargetIsReplacedAndBackedUpBesideIt) {
   EXPECT_EQ(dir.names("links"), Names{"out.duv"});
 
   std::filesystem::create_symlink("nowhere/out.duv", dir.file("links/dangling.duv"));
-  ToolResult dangling = runTool({"export", KENMO_DEMO_DATASET, "-o", dir.file("links/dangling.duv"),
-                                 "--all-names"});
+  ToolResult dangling =
+      runTool({"export", KENMO_DEMO_DATASET, "-o", dir.file("links/dangling.duv"), "--all-names"});
   EXPECT_EQ(dangling.exitCode, 1);
   EXPECT_NE(dangling.err.find("the symbolic link points to nothing"), std::string::npos)
       << dangling.err;
