@@ -14,6 +14,11 @@ int FaultInjectingFileSystem::createUnique(std::string& pathTemplate, int& fd) {
   return real_.createUnique(pathTemplate, fd);
 }
 
+int FaultInjectingFileSystem::openForWriting(const std::string& path, int& fd) {
+  if (int e = enter("openForWriting")) return e;
+  return real_.openForWriting(path, fd);
+}
+
 int FaultInjectingFileSystem::write(int fd, std::span<const std::byte> bytes) {
   if (int e = enter("write")) return e;
   if (bytes.size() <= budget_) {

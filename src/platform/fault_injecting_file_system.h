@@ -28,6 +28,7 @@ class FaultInjectingFileSystem : public FileSystem {
   int callCount() const { return calls_; }
 
   int createUnique(std::string& pathTemplate, int& fd) override;
+  int openForWriting(const std::string& path, int& fd) override;
   int write(int fd, std::span<const std::byte> bytes) override;
   int setMode(int fd, unsigned mode) override;
   int sync(int fd) override;

@@ -22,6 +22,11 @@ class PosixFileSystem : public FileSystem {
     return fd < 0 ? errnoOr(-1) : 0;
   }
 
+  int openForWriting(const std::string& path, int& fd) override {
+    fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    return fd < 0 ? errnoOr(-1) : 0;
+  }
+
   int write(int fd, std::span<const std::byte> bytes) override {
     while (!bytes.empty()) {
       const ssize_t n = ::write(fd, bytes.data(), bytes.size());

@@ -16,6 +16,8 @@ class FileSystem {
   // Creates a new file from `pathTemplate` (ending in "XXXXXX", replaced in place by a unique
   // name) and opens it for writing into `fd`.
   virtual int createUnique(std::string& pathTemplate, int& fd) = 0;
+  // Opens an existing file (a device or a pipe) for writing into `fd`.
+  virtual int openForWriting(const std::string& path, int& fd) = 0;
   // Writes all of `bytes` (short writes are continued).
   virtual int write(int fd, std::span<const std::byte> bytes) = 0;
   virtual int setMode(int fd, unsigned mode) = 0;

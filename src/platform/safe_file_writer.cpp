@@ -48,6 +48,8 @@ std::string WriteFailure::detail() const {
     case Step::Backup:
       return path + ": the backup cannot be made (" + reason + "); " + target +
              " is left as it was";
+    case Step::NotAFile:
+      return path + (error == EISDIR ? ": " + reason : ": not a regular file");
     case Step::SyncFolder:
       return path + ": " + reason + " (the new file is in place)";
     default:
@@ -71,6 +73,7 @@ bool SafeFileWriter::fail(WriteFailure::Step step, int error, const std::string&
 bool SafeFileWriter::begin(std::string_view path, BackupName backupName) {
   abandon();
   failure_ = {};
+  direct_ = false;
   backupName_ = std::move(backupName);
   target_ = std::string(path);
   struct stat info {};
@@ -85,7 +88,9 @@ bool SafeFileWriter::begin(std::string_view path, BackupName backupName) {
   targetExists_ = false;
   unsigned mode = newFileMode();
   if (::stat(target_.c_str(), &info) == 0) {
-    if (!S_ISREG(info.st_mode)) return fail(WriteFailure::Step::NotAFile, EISDIR, target_);
+    if (S_ISDIR(info.st_mode)) return fail(WriteFailure::Step::NotAFile, EISDIR, target_);
+    if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return beginDirect();
+    if (!S_ISREG(info.st_mode)) return fail(WriteFailure::Step::NotAFile, EINVAL, target_);
     targetExists_ = true;
     mode = static_cast<unsigned>(info.st_mode) & 07777u;
   }
@@ -102,6 +107,17 @@ bool SafeFileWriter::begin(std::string_view path, BackupName backupName) {
   return true;
 }
 
+// A device or a pipe (an output named /dev/stdout, say) holds no file to lose and cannot be
+// renamed over: it is written as it is.
+bool SafeFileWriter::beginDirect() {
+  direct_ = true;
+  if (int error = fs_.openForWriting(target_, fd_); error != 0) {
+    fd_ = -1;
+    return fail(WriteFailure::Step::Create, error, target_);
+  }
+  return true;
+}
+
 bool SafeFileWriter::write(std::span<const std::byte> bytes) {
   if (failed() || fd_ < 0) return false;
   if (int error = fs_.write(fd_, bytes); error != 0) {
@@ -112,6 +128,13 @@ bool SafeFileWriter::write(std::span<const std::byte> bytes) {
 
 bool SafeFileWriter::commit() {
   if (failed() || fd_ < 0) return false;
+  if (direct_) {
+    const int fd = fd_;
+    fd_ = -1;
+    if (int error = fs_.close(fd); error != 0)
+      return fail(WriteFailure::Step::Write, error, target_);
+    return true;
+  }
   if (int error = fs_.sync(fd_); error != 0) return fail(WriteFailure::Step::Write, error, target_);
   const int fd = fd_;
   fd_ = -1;

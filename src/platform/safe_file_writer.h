@@ -20,7 +20,7 @@ struct WriteFailure {
   enum class Step {
     None,
     DanglingLink,  // the destination is a symbolic link to nothing
-    NotAFile,      // the destination is a folder or a device
+    NotAFile,      // the destination is a folder, a socket or the like
     Create,        // the temporary file could not be made
     Write,         // writing, syncing or closing the temporary file
     Backup,        // the old file could not be kept under its backup name
@@ -48,8 +48,9 @@ class SafeFileWriter {
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
   // Starts writing `path`. A symbolic link is followed and its target replaced, the new file
-  // being made beside the target; with `backupName`, an existing target is kept under that name
-  // at commit (the write is refused when it cannot be). False on failure (see failure()).
+  // being made beside the target; a device or a pipe is written directly. With `backupName`, an
+  // existing target is kept under that name at commit (the write is refused when it cannot
+  // be). False on failure (see failure()).
   bool begin(std::string_view path, BackupName backupName = {});
   // Appends bytes; false once anything has failed.
   bool write(std::span<const std::byte> bytes);
@@ -67,6 +68,7 @@ class SafeFileWriter {
 
  private:
   bool fail(WriteFailure::Step step, int error, const std::string& path);
+  bool beginDirect();
   bool makeBackup();
   bool copyToBackup(const std::string& backup);
 
@@ -78,6 +80,7 @@ class SafeFileWriter {
   std::string temp_;
   int fd_ = -1;
   bool targetExists_ = false;
+  bool direct_ = false;  // a device or pipe, written in place
 };
 
 // Writes `bytes` to `path` in one SafeFileWriter; on failure fills `failure`.

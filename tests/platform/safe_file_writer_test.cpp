@@ -163,6 +163,12 @@ TEST(SafeFileWriter, ALinkToNothingOrAFolderIsNotWritten) {
   EXPECT_TRUE(dir.names("folder.duv").empty());
 }
 
+TEST(SafeFileWriter, ADeviceIsWrittenDirectly) {
+  WriteFailure failure;
+  EXPECT_TRUE(write(systemFileSystem(), "/dev/null", "new", failure));
+  EXPECT_FALSE(std::filesystem::exists("/dev/null.bak"));
+}
+
 TEST(SafeFileWriter, SameFileFollowsLinks) {
   TempDir dir;
   const std::string a = dir.write("a", "x");
