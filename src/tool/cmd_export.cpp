@@ -172,12 +172,10 @@ int runExportCommand(std::span<char* const> args) {
     return kExitFailure;
   }
   // An unfinished export is dropped with the sink, leaving any old file as it was.
-  if (exportObjects(ds, e->choices, file) != 1) return kExitFailure;
-  if (!file.close()) {
-    reportWriteFailure(host, file.failure());
-    return kExitFailure;
-  }
-  return kExitOk;
+  const bool exported = exportObjects(ds, e->choices, file) == 1;
+  if (exported && file.close()) return kExitOk;
+  if (file.failure().step != WriteFailure::Step::None) reportWriteFailure(host, file.failure());
+  return kExitFailure;
 }
 
 }  // namespace

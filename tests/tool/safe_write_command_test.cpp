@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "../store/dataset_builder.h"
+#include "files/binary_dataset_writer.h"
 #include "run_tool.h"
 #include "temp_dir.h"
 
@@ -76,6 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"render_svg", {"render", "PLOT", "-o", "OUT"}, "out.svg"},
         Writer{"render_pdf", {"render", "PLOT", "-o", "OUT"}, "out.pdf"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An export far longer than one piece of output fails while the objects are written, not only
+// when the file is closed.
+TEST(ToolWriteExport, AFullDiskPartWayThroughALongExportIsReported) {
+  TempDir dir;
+  Dataset ds;
+  DatasetBuilder b(ds);
+  for (std::int32_t id = 1; id <= 800; ++id) {
+    b.object(id, "Object " + std::to_string(id) + std::string(100, 'x'), {{"colour", "red"}});
+  }
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, dir.file("big.duv")), 1);
+  const std::string out = dir.write("out.cdf", "previous");
+  ToolResult r = runToolOnSmallDisk(
+      {"export", dir.file("big.duv"), "-o", out, "--all-names", "--description"}, 50000);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find(out + ": File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(TempDir::read(out), "previous");
+  EXPECT_EQ(dir.names(), (Names{"big.duv", "out.cdf"}));
+}
 
 TEST(ToolWriteOntoSource, ExportTextFormAndPictureMayNotReplaceTheirOwnSource) {
   TempDir dir;
