@@ -30,7 +30,8 @@ function(kenmo_test sub)
   add_executable(${sub}_tests ${srcs})
   target_link_libraries(${sub}_tests PRIVATE ${ARG_DEPS} kenmo_test_support GTest::gmock GTest::gtest_main)
   target_compile_definitions(${sub}_tests PRIVATE
-    KENMO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    KENMO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    KENMO_DEMO_DATASET="${PROJECT_SOURCE_DIR}/samples/demo/demo.duv")
   gtest_discover_tests(${sub}_tests DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
 endfunction()

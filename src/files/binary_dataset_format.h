@@ -30,6 +30,12 @@
 //   23   i16, i16                   DefaultWidth, DefaultHeight: written, skipped on reading
 //   0    none                       end of file
 //
+// Trailer: after the end tag, where every reader of the format stops, this program writes 8
+// more bytes: "KCRC" and the u32 CRC-32C of every byte before the trailer. Older files end at
+// the end tag; a reader that finds exactly 8 bytes after it, or a well-formed trailer at the
+// very end of the file, checks them (a mismatch means damage); other bytes after the end tag
+// are ignored as they always were.
+//
 // Table header (16): +0 i16 kind, +2 u16 handle (meaningless on disk), +4 i32 count,
 //   +8 i32 growStep, +12 i32 capacity.
 // Att (8):       +0 i32 text, +4 i32 pairs.
@@ -85,6 +91,9 @@ enum Tag : std::uint8_t {
   kTagShowSecondaries = 22,
   kTagCardSize = 23,
 };
+
+inline constexpr std::string_view kTrailerMarker{"KCRC", 4};
+inline constexpr int kTrailerBytes = 8;
 
 inline constexpr int kTableHeaderBytes = 16;
 inline constexpr int kForegroundEntryBytes = 8;

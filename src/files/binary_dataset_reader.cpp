@@ -1,6 +1,7 @@
 #include "files/binary_dataset_reader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +14,7 @@
 #include "files/binary_dataset_records.h"
 #include "files/chunked_input.h"
 #include "files/dataset_file_result.h"
+#include "platform/crc32c.h"
 #include "platform/path_resolver.h"
 #include "platform/regular_file.h"
 #include "store/consistency_check.h"
@@ -24,8 +26,10 @@ using namespace binary_dataset;
 
 class BinaryDatasetReader {
  public:
-  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in, DatasetLoad mode)
-      : ds_(ds), options_(options), in_(in), mode_(mode) {}
+  // `tail`: the file's last bytes (up to a trailer's size), where a trailer would be.
+  BinaryDatasetReader(Dataset& ds, Options& options, ChunkedInput& in, DatasetLoad mode,
+                      std::span<const std::uint8_t> tail)
+      : ds_(ds), options_(options), in_(in), mode_(mode), tail_(tail) {}
 
   int read();
 
@@ -37,7 +41,10 @@ class BinaryDatasetReader {
   template <typename T>
   int readTable(T& table);
   int readForegrounds();
-  void finish();
+  // The file's last bytes hold a trailer's marker.
+  bool marked() const;
+  bool trailerMatches();
+  void finish(bool damaged);
   std::int16_t i16() {
     std::span<const std::uint8_t> b = in_.take(2);
     return in_.ok() ? loadI16(b, 0) : 0;
@@ -51,6 +58,7 @@ class BinaryDatasetReader {
   Options& options_;
   ChunkedInput& in_;
   DatasetLoad mode_;
+  std::span<const std::uint8_t> tail_;
   VersionStamp stamp_;
   bool ended_ = false;  // the end tag was read
 };
@@ -59,8 +67,15 @@ int BinaryDatasetReader::read() {
   in_.take(kMagic.size());
   if (!in_.ok()) return kFileMalformed;
   if (mode_ == DatasetLoad::Append) {
+    const std::uint32_t magicCrc = in_.takenCrc();
     std::span<const std::uint8_t> fields = in_.takeRest();
     if (!in_.ok()) return in_.outOfMemory() ? kFileOutOfMemory : kFileMalformed;
+    // A file that ends with a trailer is checked before it is merged; damage is a warning, as
+    // for a fresh load, and the merge goes ahead.
+    if (marked() && fields.size() >= tail_.size() &&
+        crc32c(magicCrc, fields.first(fields.size() - tail_.size())) != loadU32(tail_, 4)) {
+      ds_.host().reportMessage(46);
+    }
     return appendBinaryDataset(ds_, fields);
   }
   // A truncated payload leaves the reader failed, which ends the loop without the end tag.
@@ -70,7 +85,8 @@ int BinaryDatasetReader::read() {
     int result = readTag(tag[0]);
     if (result != kFileLoaded) return result;
   }
-  finish();
+  const bool damaged = ended_ && !trailerMatches();
+  finish(damaged);
   return ended_ ? kFileLoaded : kFileOutOfMemory;
 }
 
@@ -192,8 +208,33 @@ int BinaryDatasetReader::readForegrounds() {
   return kFileLoaded;
 }
 
-void BinaryDatasetReader::finish() {
-  if (checkDataset(ds_, stamp_) == 0) ds_.host().reportMessage(46);
+bool BinaryDatasetReader::marked() const {
+  return tail_.size() == static_cast<std::size_t>(kTrailerBytes) &&
+         std::equal(kTrailerMarker.begin(), kTrailerMarker.end(), tail_.begin(),
+                    [](char m, std::uint8_t b) { return static_cast<std::uint8_t>(m) == b; });
+}
+
+// What follows the end tag. A file that ends with a trailer (its marker in the last 8 bytes)
+// must have its end tag before the trailer and the checksum of every byte before the trailer;
+// an end tag found inside the trailer means a damaged tag made the reader run on. Without a
+// marker at the end: exactly a trailer's size of bytes after the end tag is a trailer with a
+// damaged marker; no bytes is a file written before trailers existed; anything else is
+// ignored, as it always was.
+bool BinaryDatasetReader::trailerMatches() {
+  constexpr auto kBytes = static_cast<std::uint64_t>(kTrailerBytes);
+  const std::uint64_t rest = in_.remaining();
+  if (!marked()) return rest != kBytes;
+  if (rest < kBytes) return false;
+  while (in_.ok() && in_.remaining() > kBytes) {
+    in_.take(static_cast<std::size_t>(
+        std::min<std::uint64_t>(ChunkedInput::kWindow, in_.remaining() - kBytes)));
+  }
+  return in_.ok() && loadU32(tail_, 4) == in_.takenCrc();
+}
+
+void BinaryDatasetReader::finish(bool damaged) {
+  // A checksum mismatch is damage like a failed check: one warning, the data stays loaded.
+  if (checkDataset(ds_, stamp_) == 0 || damaged) ds_.host().reportMessage(46);
   // Search depths recorded in the pairs belong to the session that saved them.
   for (std::int32_t i = 1; i <= ds_.pairs.header.count; ++i) {
     Pair& pair = ds_.pairs[i];
@@ -206,7 +247,8 @@ void BinaryDatasetReader::finish() {
 int readBinaryDatasetBytes(Dataset& ds, Options& options, std::span<const std::uint8_t> file,
                            DatasetLoad mode) {
   ChunkedInput in(file);
-  return BinaryDatasetReader(ds, options, in, mode).read();
+  const std::size_t tail = std::min<std::size_t>(file.size(), kTrailerBytes);
+  return BinaryDatasetReader(ds, options, in, mode, file.last(tail)).read();
 }
 
 int readBinaryDataset(Dataset& ds, Options& options, std::string_view path, DatasetLoad mode) {
@@ -214,8 +256,17 @@ int readBinaryDataset(Dataset& ds, Options& options, std::string_view path, Data
   OpenFile f = openRegularFile(file);
   struct stat info {};
   if (!f || fstat(fileno(f.get()), &info) != 0 || !S_ISREG(info.st_mode)) return kFileNotRecognised;
+  // The last bytes are read aside (pread leaves the stream where it is), so the trailer is
+  // known before the tags are.
+  std::array<std::uint8_t, kTrailerBytes> tail{};
+  std::size_t tailSize = 0;
+  if (info.st_size >= kTrailerBytes &&
+      ::pread(fileno(f.get()), tail.data(), tail.size(), info.st_size - kTrailerBytes) ==
+          static_cast<ssize_t>(tail.size())) {
+    tailSize = tail.size();
+  }
   ChunkedInput in(f.get(), static_cast<std::uint64_t>(info.st_size));
-  return BinaryDatasetReader(ds, options, in, mode).read();
+  return BinaryDatasetReader(ds, options, in, mode, std::span(tail).first(tailSize)).read();
 }
 
 }  // namespace kenmo

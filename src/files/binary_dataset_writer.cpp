@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
 
 #include "files/binary_dataset_fields.h"
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_records.h"
 #include "files/dataset_backup.h"
 #include "files/save_preparation.h"
+#include "platform/crc32c.h"
 #include "platform/path_resolver.h"
+#include "platform/safe_file_writer.h"
 #include "query/search_list.h"
 #include "store/compaction.h"
 
@@ -20,11 +20,12 @@ namespace {
 using namespace binary_dataset;
 
 // The file's bytes as they are produced: collected whole, or written to a file in pieces so
-// that a large dataset is never held twice in memory.
+// that a large dataset is never held twice in memory. Every byte goes into the running checksum
+// that the trailer carries.
 class FileImage {
  public:
   FileImage() = default;
-  explicit FileImage(std::FILE* file) : file_(file) { bytes_.reserve(2 * kPieceBytes); }
+  explicit FileImage(SafeFileWriter& file) : file_(&file) { bytes_.reserve(2 * kPieceBytes); }
 
   void u8(std::uint8_t v) { bytes_.push_back(v); }
   void i16(std::int16_t v) { storeI16(grow(2), 0, v); }
@@ -52,8 +53,13 @@ class FileImage {
   void flushIfFull() {
     if (file_ && bytes_.size() >= kPieceBytes) flush();
   }
-  // Writes what is left; false when any write failed.
+  // Appends the trailer over everything before it and writes what is left; false when any
+  // write failed.
+  bool failed() const { return failed_; }
   bool finish() {
+    absorb();
+    text(kTrailerMarker);
+    storeU32(grow(4), 0, crc_);
     if (file_) flush();
     return !failed_;
   }
@@ -67,13 +73,22 @@ class FileImage {
     bytes_.resize(at + n);
     return OutBytes(bytes_).subspan(at, n);
   }
+  // Adds the bytes not yet counted to the checksum.
+  void absorb() {
+    crc_ = crc32c(crc_, InBytes(bytes_).subspan(absorbed_));
+    absorbed_ = bytes_.size();
+  }
   void flush() {
-    if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) failed_ = true;
+    absorb();
+    if (!failed_ && !file_->write(bytes_)) failed_ = true;
     bytes_.clear();
+    absorbed_ = 0;
   }
 
-  std::FILE* file_ = nullptr;
+  SafeFileWriter* file_ = nullptr;
   std::vector<std::uint8_t> bytes_;
+  std::size_t absorbed_ = 0;  // bytes_[0, absorbed_) are in crc_
+  std::uint32_t crc_ = 0;
   bool failed_ = false;
 };
 
@@ -125,20 +140,7 @@ void encodeInto(const Dataset& ds, const Options& options, FileImage& out) {
   out.i16(options.defaultWidth);
   out.i16(options.defaultHeight);
   out.u8(kTagEnd);
-}
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-bool writeFile(const std::string& path, const Dataset& ds, const Options& options) {
-  std::FILE* raw = std::fopen(path.c_str(), "wb");
-  if (!raw) return false;
-  std::unique_ptr<std::FILE, FileCloser> f(raw);
-  FileImage out(raw);
-  encodeInto(ds, options, out);
-  bool written = out.finish();
-  return std::fclose(f.release()) == 0 && written;
+  out.finish();
 }
 
 }  // namespace
@@ -150,10 +152,9 @@ std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& 
 }
 
 int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view path,
-                       const SettlePendingEdit& settlePendingEdit) {
+                       const SettlePendingEdit& settlePendingEdit, FileSystem& fs) {
   if (settlePendingEdit && !settlePendingEdit()) return 0;
   const std::string file = resolveStoredPath(path);
-  moveToBackup(file);
   // The file keeps the whole dataset as its search list; the window is told to show it.
   QueryContext search(ds);
   resetSearchList(search, true);
@@ -164,7 +165,19 @@ int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view pat
     ds.host().reportMessage(84);
     return 2;
   }
-  return writeFile(file, ds, options) ? 1 : 0;
+  // The old file is kept under its backup name only once the new one is complete, so a
+  // failure anywhere leaves it where it was.
+  SafeFileWriter writer(fs);
+  if (writer.begin(file, backupPathFor)) {
+    FileImage out(writer);
+    encodeInto(ds, options, out);
+    if (!out.failed()) writer.commit();
+  }
+  if (writer.failed()) {
+    reportWriteFailure(ds.host(), writer.failure());
+    return 0;
+  }
+  return 1;
 }
 
 }  // namespace kenmo

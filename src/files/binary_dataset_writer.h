@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "shell/options.h"
 #include "store/dataset.h"
 
@@ -16,15 +17,17 @@ namespace kenmo {
 using SettlePendingEdit = std::function<bool()>;
 
 // The file's bytes for the dataset as it stands (no reset, no compaction), with the display
-// options of `options`.
+// options of `options`, the checksum trailer included.
 std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& options);
 
-// Saves the dataset to `path`: settles a pending single edit, moves an existing file to its
-// ".bak" name, resets the search list, stores background names relative to the default path in
-// upper case, compacts, and writes. Returns 1 when written, 2 when there was nothing to save
-// (message 84; the backup has already been made), 0 when the edit was not settled or the file
-// could not be created or written (the backup stays in place).
+// Saves the dataset to `path`: settles a pending single edit, resets the search list, stores
+// background names relative to the default path in upper case, compacts, and writes through a
+// SafeFileWriter on `fs`, keeping an existing file under its ".bak" name. Returns 1 when
+// written, 2 when there was nothing to save (message 84; the old file stays as it was), 0 when
+// the edit was not settled or the file could not be written (message 6 with the file and the
+// reason; the old file stays as it was, and no backup replaces an earlier one).
 int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view path,
-                       const SettlePendingEdit& settlePendingEdit = {});
+                       const SettlePendingEdit& settlePendingEdit = {},
+                       FileSystem& fs = systemFileSystem());
 
 }  // namespace kenmo

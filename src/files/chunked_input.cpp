@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/crc32c.h"
+
 namespace kenmo {
 
 ChunkedInput::ChunkedInput(std::span<const std::uint8_t> bytes)
@@ -21,6 +23,7 @@ std::span<const std::uint8_t> ChunkedInput::take(std::size_t n) {
   if (!file_) {
     auto piece = memory_.subspan(static_cast<std::size_t>(taken_), n);
     taken_ += n;
+    crc_ = crc32c(crc_, piece);
     return piece;
   }
   if (windowEnd_ - windowStart_ < n) {
@@ -38,6 +41,7 @@ std::span<const std::uint8_t> ChunkedInput::take(std::size_t n) {
   auto piece = std::span<const std::uint8_t>(window_).subspan(windowStart_, n);
   windowStart_ += n;
   taken_ += n;
+  crc_ = crc32c(crc_, piece);
   return piece;
 }
 

@@ -29,6 +29,9 @@ class ChunkedInput {
   // on, when fewer remain or the file cannot be read.
   std::span<const std::uint8_t> take(std::size_t n);
 
+  // The CRC-32C of every byte handed out by take() so far.
+  std::uint32_t takenCrc() const { return crc_; }
+
   // Every byte not yet taken, in one piece valid until the next call; empty and failed when the
   // file cannot be read to its end or memory runs out.
   std::span<const std::uint8_t> takeRest();
@@ -44,6 +47,7 @@ class ChunkedInput {
   std::size_t windowEnd_ = 0;
   std::uint64_t size_ = 0;
   std::uint64_t taken_ = 0;
+  std::uint32_t crc_ = 0;
   bool failed_ = false;
   bool outOfMemory_ = false;
 };

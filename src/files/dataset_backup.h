@@ -6,13 +6,10 @@
 
 namespace kenmo {
 
-// The backup name of `path`: the file's own name cut at its first ".duv" (in any case) followed
-// by ".bak", in the same directory; a name without ".duv" gets ".bak" appended. Only the file
-// name is searched, so a directory such as "old.duv.d/" never moves the backup elsewhere.
+// The backup name of `path`: a file name ending in ".duv" (in any case) has that ending
+// replaced by ".bak"; any other name gets ".bak" appended to the whole name. So "notes.duv.v2"
+// is kept as "notes.duv.v2.bak" and never takes the place of an unrelated "notes.bak". Only the
+// file name is looked at, so a directory such as "old.duv.d/" never moves the backup elsewhere.
 std::string backupPathFor(std::string_view path);
-
-// When `path` names an existing file, replaces any file at its backup name with it. False when
-// the file exists but could not be moved.
-bool moveToBackup(const std::string& path);
 
 }  // namespace kenmo

@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include "files/field_syntax.h"
 #include "files/save_preparation.h"
 #include "files/text_index_format.h"
+#include "platform/safe_file_writer.h"
 #include "store/list_walk.h"
 #include "store/tree_index.h"
 
@@ -127,10 +126,6 @@ void writeFrames(const Dataset& ds, std::string& out) {
   }
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 std::string formatAsciiDataset(Dataset& ds) {
@@ -152,12 +147,12 @@ std::string formatAsciiDataset(Dataset& ds) {
   return out;
 }
 
-int writeAsciiDataset(Dataset& ds, std::string_view path) {
+int writeAsciiDataset(Dataset& ds, std::string_view path, FileSystem& fs) {
   const std::string text = formatAsciiDataset(ds);
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(std::string(path).c_str(), "wb"));
-  if (!f) return 0;
-  const bool written = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-  return std::fclose(f.release()) == 0 && written ? 1 : 0;
+  SafeFileWriter writer(fs);
+  if (writer.begin(path) && writer.write(std::string_view(text)) && writer.commit()) return 1;
+  reportWriteFailure(ds.host(), writer.failure());
+  return 0;
 }
 
 }  // namespace kenmo

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "store/dataset.h"
 
 namespace kenmo {
@@ -13,8 +14,9 @@ namespace kenmo {
 // modified flag stays).
 std::string formatAsciiDataset(Dataset& ds);
 
-// Writes formatAsciiDataset to `path` (a file-system path). 1 when written, 0 when the file
-// cannot be created or written.
-int writeAsciiDataset(Dataset& ds, std::string_view path);
+// Writes formatAsciiDataset to `path` (a file-system path) through a SafeFileWriter on `fs`
+// (no backup). 1 when written; 0 when it could not be, after message 6 with the file and the
+// reason, the old file staying as it was.
+int writeAsciiDataset(Dataset& ds, std::string_view path, FileSystem& fs = systemFileSystem());
 
 }  // namespace kenmo

@@ -28,7 +28,14 @@ class Host {
 
   // Shows message `number` about the file `path`, so that the user learns which file it was.
   // Hosts that cannot show the name show the message alone.
-  virtual void reportFileMessage(int number, std::string_view /*path*/) { reportMessage(number); }
+  virtual void reportFileMessage(int number, std::string_view path) {
+    reportMessageDetail(number, "(" + std::string(path) + ")");
+  }
+  // Shows message `number` with `detail` (a file name and the system's reason) after its text.
+  // Hosts that keep only the number may leave the default.
+  virtual void reportMessageDetail(int number, std::string_view /*detail*/) {
+    reportMessage(number);
+  }
 
   // Shows an error box whose text is not in the message table (texts formatted with a number,
   // such as an image module's own error). Hosts that show nothing may leave it empty.

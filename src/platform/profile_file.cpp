@@ -1,9 +1,5 @@
 #include "platform/profile_file.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +8,7 @@
 #include <optional>
 
 #include "platform/ascii_case.h"
+#include "platform/safe_file_writer.h"
 
 namespace kenmo {
 namespace {
@@ -127,22 +124,11 @@ bool ProfileFile::writeLines(const std::vector<std::string>& lines) const {
   fs::path target(path_);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  std::string temp = path_ + ".XXXXXX";
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  // mkstemp makes the file private; keep the mode the file had, or the usual one for a new file.
-  struct stat existing {};
-  mode_t mode = 0644;
-  if (::stat(path_.c_str(), &existing) == 0) mode = existing.st_mode & 07777;
-  ::fchmod(fd, mode);
   std::string text;
   for (const auto& l : lines) text += l + "\n";
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temp.c_str(), path_.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  // The same replacement as every other file the program writes: complete or not at all.
+  WriteFailure failure;
+  return writeFileSafely(path_, std::as_bytes(std::span(text.data(), text.size())), failure);
 }
 
 int ProfileFile::readInt(std::string_view section, std::string_view key, int fallback) const {

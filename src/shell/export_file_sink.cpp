@@ -3,43 +3,41 @@
 namespace kenmo {
 namespace {
 
+constexpr std::size_t kPieceBytes = 1 << 16;
+
 // `line` with every line feed, and one more at its end, written as CR LF.
-std::string exportFileText(std::string_view line) {
-  std::string text;
-  text.reserve(line.size() + 2);
+void appendExportFileText(std::string& text, std::string_view line) {
   for (char c : line) {
     if (c == '\n') text += '\r';
     text += c;
   }
   text += "\r\n";
-  return text;
 }
 
 }  // namespace
 
-ExportFileSink::~ExportFileSink() {
-  close();
+bool ExportFileSink::open(const std::string& path) {
+  pending_.clear();
+  open_ = file_.begin(path);
+  return open_;
 }
 
-bool ExportFileSink::open(const std::string& path) {
-  close();
-  failed_ = false;
-  file_ = std::fopen(path.c_str(), "wb");
-  return file_ != nullptr;
+bool ExportFileSink::flush() {
+  const bool ok = file_.write(std::string_view(pending_));
+  pending_.clear();
+  return ok;
 }
 
 bool ExportFileSink::close() {
-  if (file_ == nullptr) return !failed_;
-  if (std::fclose(file_) != 0) failed_ = true;
-  file_ = nullptr;
-  return !failed_;
+  if (!open_) return false;
+  open_ = false;
+  return flush() && file_.commit();
 }
 
 bool ExportFileSink::writeLine(std::string_view line) {
-  if (file_ == nullptr) return false;
-  const std::string text = exportFileText(line);
-  if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) failed_ = true;
-  return !failed_;
+  if (!open_ || file_.failed()) return false;
+  appendExportFileText(pending_, line);
+  return pending_.size() < kPieceBytes || flush();
 }
 
 }  // namespace kenmo

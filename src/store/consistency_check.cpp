@@ -8,6 +8,7 @@
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/records.h"
+#include "store/structure_check.h"
 #include "store/text_cleaning.h"
 #include "store/tree_check.h"
 #include "store/tree_index.h"
@@ -338,7 +339,12 @@ void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot) {
 int checkDataset(Dataset& ds, VersionStamp stamp) {
   ds.treeNodesInUse =
       static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
-  for (int tree = 1; tree <= 3; ++tree) rebuildTreeIfDisordered(ds, tree);
+  // Names and values may come sorted under another string order and are rebuilt in ours; object
+  // IDs have one order only, so an objects tree out of it is damage, though rebuilt all the same.
+  bool objectsDisordered = false;
+  for (int tree = 1; tree <= 3; ++tree) {
+    if (rebuildTreeIfDisordered(ds, tree) && tree == kObjectsTree) objectsDisordered = true;
+  }
   traceHeader(ds, stamp);
   bool ok = checkCounts(ds);
   if (ds.tracing()) {
@@ -350,8 +356,10 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
       // The report is diagnostics only; without memory for it the check's result still stands.
     }
   }
-  if (stamp.version >= 100 && stamp.version <= 200) return ok ? 1 : 0;
-  repairs(ds, ok);
+  if (stamp.version < 100 || stamp.version > 200) repairs(ds, ok);
+  // The counts alone pass most damage; the links are followed both ways too (after the
+  // repairs, which mend counts that older programs left wrong).
+  if (!checkStructure(ds) || objectsDisordered) ok = false;
   return ok ? 1 : 0;
 }
 

@@ -18,8 +18,9 @@ struct VersionStamp {
 // report. Before anything else a tree whose keys are not in ascending order under our collation
 // (a file written under another string order) is rebuilt from its nodes. For files outside
 // versions 100..200 it also repairs the object ID counter, the names count, tree balances and
-// illegal characters (message 94 or 108). Returns 1 when consistent, 0 when damaged (the
-// caller shows message 46); the data stays loaded either way.
+// illegal characters (message 94 or 108). Last, for every file, the links are followed both
+// ways (checkStructure). Returns 1 when consistent, 0 when damaged (the caller shows message
+// 46); the data stays loaded either way.
 int checkDataset(Dataset& ds, VersionStamp stamp);
 
 // Cleans the illegal characters of an Att's text in place and re-files it in its tree (and, for

@@ -15,6 +15,7 @@
 #include "cards/card_spots.h"
 #include "cards/card_text.h"
 #include "platform/cp1252.h"
+#include "platform/safe_file_writer.h"
 #include "query/query_context.h"
 #include "render/background_type.h"
 #include "shell/settings.h"
@@ -320,11 +321,13 @@ int runCard(std::span<char* const> args) {
     printSpots(ds, browser, *card);
     return kExitOk;
   }
+  WriteFailure failure;
   bool written = writePicture(o.out, *format, client.cx, client.cy,
-                              [&](Canvas& canvas) { browser.paint(*card, canvas); });
+                              [&](Canvas& canvas) { browser.paint(*card, canvas); }, failure);
   if (backgroundFailed()) return kExitFailure;
   if (!written) {
-    std::fprintf(stderr, "kenmo-tool card: %s: cannot write\n", o.out.c_str());
+    if (failure.step != WriteFailure::Step::None) reportWriteFailure(host, failure);
+    else std::fprintf(stderr, "kenmo-tool card: %s: the picture could not be made\n", o.out.c_str());
     return kExitFailure;
   }
   return kExitOk;

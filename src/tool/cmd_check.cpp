@@ -19,6 +19,7 @@ const ToolCommand kCheck{
     "check DATASET [--trace FILE]\n\nLoads DATASET as File > Open does, with the Trace option on; "
     "the trace records\n(the consistency report among them) are appended to FILE, by default "
     "r-trace.txt\nin the current directory. Prints nothing else when the dataset is sound.\n"
+    "A binary file that ends with a checksum has it verified too.\n"
     "Exit status: 0 when the check passes, 1 when it reports damage (message 46)\nor the dataset "
     "does not load, 2 on bad usage.",
     runCheck};

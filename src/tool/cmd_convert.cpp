@@ -7,6 +7,7 @@
 #include "files/binary_dataset_writer.h"
 #include "files/rebase_relative_names.h"
 #include "files/text_index_writer.h"
+#include "platform/safe_file_writer.h"
 #include "shell/dataset_paths.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
@@ -21,8 +22,10 @@ const ToolCommand kConvert{
     "convert", "convert a dataset file to the binary or the text index form",
     "convert IN OUT [--text]\n\nReads IN (binary, older binary, text index or .cdf table) and\n"
     "writes OUT as a binary dataset file, or with --text as a text index file. Relative\n"
-    "background names are rebased when OUT lies in another directory. Exit 1 when IN does\n"
-    "not load or OUT cannot be written.",
+    "background names are rebased when OUT lies in another directory. The binary form keeps\n"
+    "an existing OUT as its .bak file; OUT is replaced only once complete, and a symbolic\n"
+    "link has its target replaced. With --text, OUT may not be IN itself. Exit 1 when IN\n"
+    "does not load or OUT cannot be written (message 6; an existing OUT is left as it was).",
     runConvert};
 const ToolCommandRegistration kRegistration{kConvert};
 
@@ -45,6 +48,10 @@ int runConvert(std::span<char* const> args) {
   Options options;
   if (!openToolDataset(ds, options, files[0])) return kExitFailure;
   const std::string out = std::filesystem::absolute(files[1]).string();
+  // The text form keeps no backup, so it may not take the place of the dataset it comes from.
+  if (text && refuseWritingOntoSource(host, out, std::string(files[0]), "the dataset converted")) {
+    return kExitFailure;
+  }
   const std::string oldDirectory = directoryOf(std::filesystem::absolute(files[0]).string());
   ds.defaultPath = directoryOf(out);
   if (ds.defaultPath != oldDirectory) rebaseRelativeNames(ds, oldDirectory);

@@ -1,8 +1,6 @@
 // kenmo-tool export DATASET -o FILE: writes an object list in one of the export layouts, as the
 // Export Options dialog does with its choices given as options.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/profile_file.h"
+#include "platform/safe_file_writer.h"
 #include "query/dataset_selections.h"
 #include "query/search_list.h"
 #include "shell/export_choices.h"
@@ -37,7 +36,9 @@ const ToolCommand kExport{
     "given (at most 500, as the dialog reads); --all-names: every attribute name.\n"
     "--description, --background: include those fields. --no-attribute-names: no header line,\n"
     "and P without labels. Exit 1 (message 91) when nothing is chosen to output, when a name or\n"
-    "the query fails, or FILE cannot be written.",
+    "the query fails, or FILE cannot be written (message 6; an existing FILE is then left as it\n"
+    "was). FILE is replaced only once complete; a symbolic link has its target replaced.\n"
+    "FILE may not be DATASET itself.",
     runExportCommand};
 const ToolCommandRegistration kRegistration{kExport};
 
@@ -162,17 +163,19 @@ int runExportCommand(std::span<char* const> args) {
     e->choices.wholeDataset = false;
   }
 
+  if (refuseWritingOntoSource(host, e->output, std::string(e->dataset), "the dataset exported")) {
+    return kExitFailure;
+  }
   ExportFileSink file;
   if (!file.open(e->output)) {
-    std::fprintf(stderr, "export: cannot create %s: %s\n", e->output.c_str(), std::strerror(errno));
+    reportWriteFailure(host, file.failure());
     return kExitFailure;
   }
-  const bool written = exportObjects(ds, e->choices, file) == 1;
-  if (!file.close() || !written) {
-    std::fprintf(stderr, "export: could not write %s\n", e->output.c_str());
-    return kExitFailure;
-  }
-  return kExitOk;
+  // An unfinished export is dropped with the sink, leaving any old file as it was.
+  const bool exported = exportObjects(ds, e->choices, file) == 1;
+  if (exported && file.close()) return kExitOk;
+  if (file.failure().step != WriteFailure::Step::None) reportWriteFailure(host, file.failure());
+  return kExitFailure;
 }
 
 }  // namespace

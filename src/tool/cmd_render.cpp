@@ -34,8 +34,10 @@ const ToolCommand kRender{
     "  chooses the format. A raster image without --size is written at its own size, pixel\n"
     "  for pixel. --max-bits and --dither replace the MaxBits and Dither settings of\n"
     "  KENMO.INI for images. --ops prints 'extents L T R B' and then the recorded calls, one\n"
-    "  per line (text measured with fixed metrics). Exit 1 when the file is not drawn (a FILE\n"
-    "  that is not a regular file is refused with message 2). Images of more pixels than the\n"
+    "  per line (text measured with fixed metrics). OUT is replaced only by a complete\n"
+    "  picture (a symbolic link has its target replaced) and may not be FILE itself.\n"
+    "  Exit 1 when the file is not drawn or OUT cannot be written (message 6). A FILE that\n"
+    "  is not a regular file is refused with message 2. Images of more pixels than the\n"
     "  MaxImagePixels setting of KENMO.INI (default 268435456 = 16384 x 16384) are refused,\n"
     "  and so is a picture to be written that is larger than that.",
     runRender};
@@ -185,6 +187,18 @@ void printOps(const Background& b) {
   std::fwrite(dump.data(), 1, dump.size(), stdout);
 }
 
+// The exit code for a written picture, reporting why one was not.
+int picturesWritten(bool written, const RenderOptions& o, const WriteFailure& failure,
+                    Host& host) {
+  if (written) return kExitOk;
+  if (failure.step != WriteFailure::Step::None) {
+    reportWriteFailure(host, failure);
+  } else {
+    std::fprintf(stderr, "kenmo-tool render: %s: the picture could not be made\n", o.out.c_str());
+  }
+  return kExitFailure;
+}
+
 int runRender(std::span<char* const> args) {
   std::optional<RenderOptions> options = parseOptions(args);
   if (!options) return printUsage(kRender, true);
@@ -201,6 +215,8 @@ int runRender(std::span<char* const> args) {
   if (refuseIrregularFile(host, o.file)) return kExitFailure;
   const ImageSettings settings = readImageSettings(ProfileFile(ProfileFile::defaultPath()));
   if (!o.ops && !pictureWithinLimit(o.out, o.width, o.height, settings)) return kExitFailure;
+  // The picture would take the place of the very file it is drawn from.
+  if (!o.ops && refuseWritingOntoSource(host, o.out, o.file, "the file drawn")) return kExitFailure;
 
   // Fonts need a GUI application.
   ToolGuiApplication app;
@@ -231,6 +247,7 @@ int runRender(std::span<char* const> args) {
   }
   if (drawn == Drawn::Failed) return kExitFailure;
 
+  WriteFailure failure;
   // A bitmap without a size asked for is written as decoded, so it can be compared with other
   // decoders pixel for pixel.
   const Extents& e = background.extents;
@@ -238,11 +255,10 @@ int runRender(std::span<char* const> args) {
     if (!pictureWithinLimit(o.out, e.right - e.left, e.bottom - e.top, settings)) {
       return kExitFailure;
     }
-    bool written = writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
-                                [&](Canvas& canvas) { background.recording.replay(canvas); });
-    if (written) return kExitOk;
-    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
-    return kExitFailure;
+    return picturesWritten(
+        writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,
+                     [&](Canvas& canvas) { background.recording.replay(canvas); }, failure),
+        o, failure, host);
   }
 
   PlotFit fit;
@@ -250,15 +266,14 @@ int runRender(std::span<char* const> args) {
     std::fprintf(stderr, "kenmo-tool render: %s: the drawing has no extent\n", o.file.c_str());
     return kExitFailure;
   }
-  bool written = writePicture(o.out, *format, o.width, o.height, [&](Canvas& canvas) {
-    applyPlotFit(canvas, background.extents, fit, code);
-    background.recording.replay(canvas);
-  });
-  if (!written) {
-    std::fprintf(stderr, "kenmo-tool render: %s: cannot write\n", o.out.c_str());
-    return kExitFailure;
-  }
-  return kExitOk;
+  bool written = writePicture(
+      o.out, *format, o.width, o.height,
+      [&](Canvas& canvas) {
+        applyPlotFit(canvas, background.extents, fit, code);
+        background.recording.replay(canvas);
+      },
+      failure);
+  return picturesWritten(written, o, failure, host);
 }
 
 }  // namespace

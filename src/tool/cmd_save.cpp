@@ -16,8 +16,11 @@ int runSave(std::span<char* const> args);
 const ToolCommand kSave{
     "save", "read a dataset and write it as a binary dataset file",
     "save IN OUT\n\nReads IN and writes OUT with the binary writer, as File > Save As does: an\n"
-    "existing OUT is kept as its .bak file, and relative background names are rebased when\n"
-    "OUT lies in another directory. A dataset without strings is not written (exit 1).",
+    "existing OUT is kept as its .bak file (OUT's name with a final .duv replaced by .bak,\n"
+    "else with .bak appended), and relative background names are rebased when OUT lies in\n"
+    "another directory. OUT is replaced only once complete; a symbolic link has its target\n"
+    "replaced. A dataset without strings is not written (exit 1, message 84); a file that\n"
+    "cannot be written or backed up gives message 6 and exit 1, the old OUT left as it was.",
     runSave};
 const ToolCommandRegistration kRegistration{kSave};
 

@@ -1,5 +1,7 @@
 #include "tool/render_picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -31,18 +33,9 @@ bool paintOn(QPainter& painter, std::int32_t width, std::int32_t height,
   return true;
 }
 
-}  // namespace
-
-std::optional<PictureFormat> pictureFormatFor(std::string_view path) {
-  if (endsWithIgnoringCase(path, ".png")) return PictureFormat::Png;
-  if (endsWithIgnoringCase(path, ".svg")) return PictureFormat::Svg;
-  if (endsWithIgnoringCase(path, ".pdf")) return PictureFormat::Pdf;
-  return std::nullopt;
-}
-
-bool writePicture(const std::string& path, PictureFormat format, std::int32_t width,
-                  std::int32_t height, const std::function<void(Canvas&)>& paint) {
-  QString file = QString::fromStdString(path);
+// The picture's file bytes, painted in memory; false when Qt could not make them.
+bool encodePicture(QBuffer& buffer, PictureFormat format, std::int32_t width,
+                   std::int32_t height, const std::function<void(Canvas&)>& paint) {
   switch (format) {
     case PictureFormat::Png: {
       QImage image(width, height, QImage::Format_RGB32);
@@ -51,11 +44,11 @@ bool writePicture(const std::string& path, PictureFormat format, std::int32_t wi
         QPainter painter(&image);
         if (!paintOn(painter, width, height, paint)) return false;
       }
-      return image.save(file, "PNG");
+      return image.save(&buffer, "PNG");
     }
     case PictureFormat::Svg: {
       QSvgGenerator svg;
-      svg.setFileName(file);
+      svg.setOutputDevice(&buffer);
       svg.setSize(QSize(width, height));
       svg.setViewBox(QRect(0, 0, width, height));
       QPainter painter;
@@ -64,7 +57,7 @@ bool writePicture(const std::string& path, PictureFormat format, std::int32_t wi
       return painter.end() && ok;
     }
     case PictureFormat::Pdf: {
-      QPdfWriter pdf(file);
+      QPdfWriter pdf(&buffer);
       pdf.setResolution(72);
       pdf.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
       pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -75,6 +68,29 @@ bool writePicture(const std::string& path, PictureFormat format, std::int32_t wi
     }
   }
   return false;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> pictureFormatFor(std::string_view path) {
+  if (endsWithIgnoringCase(path, ".png")) return PictureFormat::Png;
+  if (endsWithIgnoringCase(path, ".svg")) return PictureFormat::Svg;
+  if (endsWithIgnoringCase(path, ".pdf")) return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+bool writePicture(const std::string& path, PictureFormat format, std::int32_t width,
+                  std::int32_t height, const std::function<void(Canvas&)>& paint,
+                  WriteFailure& failure, FileSystem& fs) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  failure = {};
+  if (!encodePicture(buffer, format, width, height, paint)) return false;
+  buffer.close();
+  return writeFileSafely(
+      path, std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+      failure, {}, fs);
 }
 
 }  // namespace kenmo::tool

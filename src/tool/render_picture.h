@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/canvas.h"
+#include "platform/safe_file_writer.h"
 
 namespace kenmo::tool {
 
@@ -16,9 +17,12 @@ enum class PictureFormat { Png, Svg, Pdf };
 // The format an output name asks for by its ending (".png", ".svg", ".pdf", any case).
 std::optional<PictureFormat> pictureFormatFor(std::string_view path);
 
-// Paints a white width x height picture with `paint` and writes it; false when the file cannot
-// be written. A PDF page is width x height points. Needs a QGuiApplication.
+// Paints a white width x height picture with `paint` in memory and writes it through a
+// SafeFileWriter on `fs`, so that an existing file is replaced only by a complete picture.
+// False when the picture could not be made (failure.step None) or written (failure filled in).
+// A PDF page is width x height points. Needs a QGuiApplication.
 bool writePicture(const std::string& path, PictureFormat format, std::int32_t width,
-                  std::int32_t height, const std::function<void(Canvas&)>& paint);
+                  std::int32_t height, const std::function<void(Canvas&)>& paint,
+                  WriteFailure& failure, FileSystem& fs = systemFileSystem());
 
 }  // namespace kenmo::tool

@@ -14,10 +14,10 @@ void StderrHost::reportMessage(int number) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-void StderrHost::reportFileMessage(int number, std::string_view path) {
+void StderrHost::reportMessageDetail(int number, std::string_view detail) {
   ++reported_;
   std::string line = messageLine(number);
-  std::fprintf(stderr, "%s (%.*s)\n", line.c_str(), static_cast<int>(path.size()), path.data());
+  std::fprintf(stderr, "%s %.*s\n", line.c_str(), static_cast<int>(detail.size()), detail.data());
 }
 
 void StderrHost::reportText(std::string_view title, std::string_view text) {

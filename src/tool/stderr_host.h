@@ -11,8 +11,7 @@ class StderrHost : public Host {
   explicit StderrHost(Answer answer = Answer::No) : answer_(answer) {}
 
   void reportMessage(int number) override;
-  // The message line followed by the file in parentheses.
-  void reportFileMessage(int number, std::string_view path) override;
+  void reportMessageDetail(int number, std::string_view detail) override;
   void reportText(std::string_view title, std::string_view text) override;
   Answer ask(BoxKind kind, std::string_view title, std::string_view text) override;
 

@@ -21,6 +21,7 @@
 #include "files/text_index_writer.h"
 #include "platform/cp1252.h"
 #include "platform/path_resolver.h"
+#include "platform/safe_file_writer.h"
 #include "query/blackboard.h"
 #include "query/list_entry.h"
 #include "query/query_context.h"
@@ -426,9 +427,17 @@ void MainWindow::cmdSaveAs() {
   host_.setWaitCursor(true);
   adoptDatasetDirectory();
   if (options_.trace) {
-    // The plain text copy; the modified flag and the recent files stay as they were.
-    if (writeAsciiDataset(dataset_, resolveStoredPath(chosen)) == 0) {
-      host_.reportMessage(6);  // not named after a file that was never written
+    // The plain text copy; the modified flag and the recent files stay as they were. It keeps
+    // no backup, so it may not take the place of the dataset's own file.
+    const std::string file = resolveStoredPath(chosen);
+    const std::string own = resolveStoredPath(dataset_.path);
+    if (!dataset_.path.empty() && refuseWritingOntoSource(host_, file, own, "the open dataset")) {
+      host_.setWaitCursor(false);
+      return;
+    }
+    // A failure was reported with its reason; the window is not named after it.
+    if (writeAsciiDataset(dataset_, file) == 0) {
+      host_.setWaitCursor(false);
       return;
     }
   } else {

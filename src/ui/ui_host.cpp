@@ -22,11 +22,11 @@ QString fromBytes(std::string_view bytes) {
 
 // Shows a box with no owner and gives the keyboard focus back to whoever had it.
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view title,
-                                    std::string_view text, QMessageBox::StandardButtons buttons) {
+                                    const QString& text, QMessageBox::StandardButtons buttons) {
   QPointer<QWidget> focus = QApplication::focusWidget();
   // The wait cursor must not stay over the box.
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  QMessageBox box(icon, fromBytes(title), fromBytes(text), buttons);
+  QMessageBox box(icon, fromBytes(title), text, buttons);
   box.setWindowModality(Qt::ApplicationModal);
   auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
   if (focus) {
@@ -35,6 +35,11 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view tit
     focus->setFocus();
   }
   return answer;
+}
+
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view title,
+                                    std::string_view text, QMessageBox::StandardButtons buttons) {
+  return showBox(icon, title, fromBytes(text), buttons);
 }
 
 // Notes Escape presses for stopRequested(). Presses a dialog takes for itself do not count, and
@@ -62,11 +67,11 @@ void UiHost::reportMessage(int number) {
   showBox(QMessageBox::Warning, messageTitle(number), messageText(number), QMessageBox::Ok);
 }
 
-void UiHost::reportFileMessage(int number, std::string_view path) {
-  std::string text = messageText(number);
-  text += "\n\n";
-  text += path;
-  showBox(QMessageBox::Warning, messageTitle(number), text, QMessageBox::Ok);
+void UiHost::reportMessageDetail(int number, std::string_view detail) {
+  // The detail names files as the system spells them (UTF-8), not in dataset bytes.
+  showBox(QMessageBox::Warning, messageTitle(number),
+          fromBytes(messageText(number)) + "\n\n" + QString::fromUtf8(detail.data(), detail.size()),
+          QMessageBox::Ok);
 }
 
 void UiHost::reportText(std::string_view title, std::string_view text) {

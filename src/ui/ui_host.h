@@ -9,7 +9,7 @@ namespace kenmo::ui {
 class UiHost : public Host {
  public:
   void reportMessage(int number) override;
-  void reportFileMessage(int number, std::string_view path) override;
+  void reportMessageDetail(int number, std::string_view detail) override;
   void reportText(std::string_view title, std::string_view text) override;
   Answer ask(BoxKind kind, std::string_view title, std::string_view text) override;
   bool stopRequested() override;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dataset_builder.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_writer.h"
 #include "files/text_index_writer.h"
 #include "scripted_host.h"
@@ -125,7 +126,9 @@ TEST(BinaryAppend, ShortOrUnendedFilesFail) {
   {
     Dataset ds;
     addObject(ds, 1, "a");
-    std::vector<std::uint8_t> unended(fields.begin(), fields.end() - 1);  // no end tag
+    // No end tag (nor the trailer after it).
+    std::vector<std::uint8_t> unended(fields.begin(),
+                                      fields.end() - 1 - binary_dataset::kTrailerBytes);
     EXPECT_EQ(appendBinaryDataset(ds, unended), 0);
   }
   // Cut inside the table block: the records are short.

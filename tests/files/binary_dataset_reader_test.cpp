@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "dataset_fixture.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_writer.h"
 #include "scripted_host.h"
+#include "store/records.h"
 #include "temp_dir.h"
 
 namespace kenmo::testing {
@@ -154,6 +156,111 @@ TEST(BinaryDatasetReader, FailedConsistencyCheckWarnsAndKeepsTheData) {
   EXPECT_EQ(ds.treeCount[kObjectsTree], 1);
 }
 
+// The messages a load of `file` showed, and its result.
+struct Load {
+  int result = 0;
+  std::vector<int> messages;
+};
+
+Load load(std::span<const std::uint8_t> file) {
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  Load l;
+  l.result = readBinaryDatasetBytes(ds, options, file);
+  l.messages = host.messages;
+  return l;
+}
+
+std::vector<std::uint8_t> withoutTrailer(std::vector<std::uint8_t> file) {
+  file.resize(file.size() - binary_dataset::kTrailerBytes);
+  return file;
+}
+
+TEST(BinaryDatasetReader, ChecksumMismatchWarnsWith46AndKeepsTheData) {
+  std::vector<std::uint8_t> file = smallFile();
+  const std::string text(file.begin(), file.end());
+  file[text.find("Pump")] = 'D';  // a description changed: nothing but the checksum can tell
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, file), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{46});
+  EXPECT_EQ(heapString(ds, ds.objs[1].description), "Dump");
+}
+
+TEST(BinaryDatasetReader, WhatFollowsTheEndTagDecidesWhetherAChecksumIsExpected) {
+  const std::vector<std::uint8_t> file = smallFile();
+  const std::vector<std::uint8_t> older = withoutTrailer(file);
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> messages;
+  };
+  auto changed = [&](std::size_t fromEnd, std::uint8_t x) {
+    std::vector<std::uint8_t> b = file;
+    b[b.size() - fromEnd] ^= x;
+    return b;
+  };
+  auto plus = [&](std::string_view extra) {
+    std::vector<std::uint8_t> b = older;
+    b.insert(b.end(), extra.begin(), extra.end());
+    return b;
+  };
+  const std::vector<Case> cases{
+      {"with_trailer", file, {}},
+      {"without_trailer_as_written_before", older, {}},
+      {"damaged_marker", changed(8, 0x01), {46}},
+      {"damaged_checksum", changed(1, 0x80), {46}},
+      {"other_bytes_after_the_end_tag_ignored", plus("junk"), {}},
+      {"longer_junk_after_the_end_tag_ignored", plus("junk after the end tag"), {}},
+      {"eight_bytes_without_the_marker", plus("12345678"), {46}},
+  };
+  for (const Case& c : cases) {
+    Load l = load(c.bytes);
+    EXPECT_EQ(l.result, 1) << c.name;
+    EXPECT_EQ(l.messages, c.messages) << c.name;
+  }
+}
+
+TEST(BinaryDatasetReader, AnEndTagChangedIntoAnotherTagThatRunsIntoTheTrailerIsDamage) {
+  std::vector<std::uint8_t> file = smallFile();
+  const std::size_t endTag = file.size() - binary_dataset::kTrailerBytes - 1;
+  // Tag 15 takes "KC" as the option Case; 'R' and 'C' are unknown tags; a zero among the
+  // checksum bytes would then read as the end.
+  file[endTag] = 15;
+  file[file.size() - 2] = 0;
+  Load l = load(file);
+  EXPECT_TRUE(l.result != 1 || l.messages == std::vector<int>{46});
+}
+
+TEST(BinaryDatasetReader, EverySingleByteChangeOfASavedDemoDatasetIsReported) {
+  TempDir dir;
+  Dataset demo;
+  Options options;
+  ASSERT_EQ(readBinaryDataset(demo, options, KENMO_DEMO_DATASET), 1);
+  ASSERT_EQ(writeBinaryDataset(demo, options, dir.file("demo.duv")), 1);
+  const std::string saved = TempDir::read(dir.file("demo.duv"));
+  std::vector<std::uint8_t> file(saved.begin(), saved.end());
+  ASSERT_TRUE(load(file).messages.empty());
+  std::size_t silent = 0;
+  for (std::size_t at = 0; at < file.size(); ++at) {
+    // The lowest bit (a count or index one off) and every bit in turn.
+    const std::uint8_t x = at % 2 == 0 ? 0x01 : 0xFF;
+    file[at] ^= x;
+    Load l = load(file);
+    // Not loaded: the dispatcher shows message 8 or 11 (a magic changed within its first seven
+    // characters is turned away earlier, with message 25).
+    const bool reported = l.result != 1 || l.messages == std::vector<int>{46};
+    if (!reported) ++silent;
+    EXPECT_TRUE(reported) << "offset " << at << " xor " << int{x};
+    file[at] ^= x;
+  }
+  EXPECT_EQ(silent, 0u);
+}
+
 TEST(BinaryDatasetReader, TableThatCannotBeAllocatedReadsAsOutOfMemory) {
   Dataset ds;
   ds.allocationLimit = 1024;
@@ -174,16 +281,26 @@ TEST(BinaryDatasetReader, HugeCapacityWithFewRecordsIsNotAllocatedWhole) {
 
 TEST(BinaryDatasetReader, EveryTruncationEndsInMalformedOrOutOfMemory) {
   std::vector<std::uint8_t> file = smallFile();
+  const std::size_t endTag = file.size() - binary_dataset::kTrailerBytes - 1;
   // Cut inside the magic, the table block or the foreground block: malformed. Cut before a tag
   // byte or inside a single-value tag (9 at the start, 1-23 at the end): no end tag.
-  const std::size_t scalarTags = file.size() - (33 + 10 * 5 + 8 * 3 + 5 + 1);
+  const std::size_t scalarTags = endTag - (33 + 10 * 5 + 8 * 3 + 5);
   const std::size_t foregroundTag = scalarTags - (1 + 2 + 8 + 2 + 36 + 22);  // one frame, one spot
-  for (std::size_t cut = 0; cut < file.size(); ++cut) {
+  for (std::size_t cut = 0; cut <= endTag; ++cut) {
     Dataset ds;
     Options options;
     int result = readBinaryDatasetBytes(ds, options, std::span(file).first(cut));
     bool malformed = cut < 10 || (cut >= kAttsHeader && cut < scalarTags && cut != foregroundTag);
     EXPECT_EQ(result, malformed ? -2 : 0) << "cut at " << cut;
+  }
+  // Cut inside the trailer: the data is whole, only its checksum is gone, as in an older file.
+  for (std::size_t cut = endTag + 1; cut < file.size(); ++cut) {
+    ScriptedHost host;
+    Dataset ds;
+    ds.attach(&host, nullptr, nullptr);
+    Options options;
+    EXPECT_EQ(readBinaryDatasetBytes(ds, options, std::span(file).first(cut)), 1) << cut;
+    EXPECT_TRUE(host.messages.empty()) << cut;
   }
 }
 
@@ -221,6 +338,23 @@ TEST(BinaryDatasetReader, FileAppendedToALoadedDatasetIsMergedIntoIt) {
   EXPECT_EQ(ds.treeCount[4], 1);             // the pair colour = red absorbed its copy
   EXPECT_EQ(ds.maxObjectId, 14);
   EXPECT_EQ(ds.foregrounds.size(), 2u);
+}
+
+TEST(BinaryDatasetReader, AMergedFileWithAWrongChecksumWarnsAndIsMergedAll) {
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  Options options;
+  ASSERT_EQ(readBinaryDatasetBytes(ds, options, smallFile()), 1);
+  std::vector<std::uint8_t> damaged = smallFile();
+  const std::string text(damaged.begin(), damaged.end());
+  damaged[text.find("Pump")] = 'D';
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, damaged, DatasetLoad::Append), 1);
+  EXPECT_EQ(host.messages, std::vector<int>{46});
+  EXPECT_EQ(ds.treeCount[kObjectsTree], 2);
+  host.messages.clear();
+  EXPECT_EQ(readBinaryDatasetBytes(ds, options, smallFile(), DatasetLoad::Append), 1);
+  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST(BinaryDatasetReader, MissingFileIsNotRecognised) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "dataset_fixture.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_reader.h"
+#include "platform/crc32c.h"
+#include "platform/fault_injecting_file_system.h"
 #include "scripted_host.h"
 #include "store/list_walk.h"
 #include "store/attributes.h"
@@ -89,8 +93,17 @@ TEST(BinaryDatasetWriter, EmitsTheTagsInTheirFixedOrder) {
   ASSERT_EQ(file.substr(0, 10), std::string("BOSKAT900\0", 10));
   EXPECT_EQ(file.substr(10, 5), std::string("\x09\x20\x00\x6a\x00", 5));
   EXPECT_EQ(file[15], 13);
-  // From the end: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1 (+32).
-  std::size_t at = file.size() - 1;
+  // The trailer: "KCRC" and the CRC-32C of everything before it.
+  const std::size_t trailer = file.size() - binary_dataset::kTrailerBytes;
+  EXPECT_EQ(file.substr(trailer, 4), "KCRC");
+  const std::vector<std::uint8_t> bytes(file.begin(), file.end());
+  const std::uint32_t crc = crc32c(0, std::span(bytes).first(trailer));
+  const std::string stored{static_cast<char>(crc), static_cast<char>(crc >> 8),
+                           static_cast<char>(crc >> 16), static_cast<char>(crc >> 24)};
+  EXPECT_EQ(file.substr(trailer + 4), stored);
+  // From the end tag: 23 (+4), 21 22 20 19 18 17 16 15 (+2 each), 12 11 10 8..2 (+4 each), 1
+  // (+32).
+  std::size_t at = trailer - 1;
   EXPECT_EQ(file[at], 0);
   std::vector<int> tags;
   at -= 5;
@@ -122,7 +135,7 @@ TEST(BinaryDatasetWriter, ConsecutiveSavesKeepThePreviousFileAsBackup) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AfterTheBackupWasMade) {
+TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AndLeavesTheOldFileWhereItIs) {
   TempDir dir;
   const std::string path = dir.write("set.duv", "previous");
   ScriptedHost host;
@@ -130,8 +143,8 @@ TEST(BinaryDatasetWriter, NothingToSaveShowsMessage84AfterTheBackupWasMade) {
   ds.attach(&host, nullptr, nullptr);
   EXPECT_EQ(writeBinaryDataset(ds, Options{}, path), 2);
   EXPECT_EQ(host.messages, std::vector<int>{84});
-  EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_EQ(TempDir::read(dir.file("set.bak")), "previous");
+  EXPECT_EQ(TempDir::read(path), "previous");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("set.bak")));
 }
 
 TEST(BinaryDatasetWriter, CancelledPendingEditStopsBeforeAnythingIsTouched) {
@@ -145,11 +158,111 @@ TEST(BinaryDatasetWriter, CancelledPendingEditStopsBeforeAnythingIsTouched) {
   EXPECT_EQ(ds.searchList, 5);
 }
 
-TEST(BinaryDatasetWriter, FileThatCannotBeCreatedFails) {
+TEST(BinaryDatasetWriter, FileThatCannotBeCreatedFailsWithMessage6AndTheReason) {
   TempDir dir;
+  ScriptedHost host;
   Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
   buildSmallDataset(ds);
   EXPECT_EQ(writeBinaryDataset(ds, Options{}, dir.file("missing/set.duv")), 0);
+  EXPECT_EQ(host.messages, std::vector<int>{6});
+  EXPECT_EQ(host.details, std::vector<std::string>{dir.file("missing/set.duv") +
+                                                   ": No such file or directory"});
+}
+
+// A saved file and its backup from the save before, as a failed save must leave them.
+struct SavedTwice {
+  TempDir dir;
+  std::string path = dir.file("set.duv");
+  std::string saved;
+  std::string backup;
+  SavedTwice() {
+    Dataset ds;
+    buildSmallDataset(ds);
+    Options first;
+    first.defaultFont = 1;
+    EXPECT_EQ(writeBinaryDataset(ds, first, path), 1);
+    EXPECT_EQ(writeBinaryDataset(ds, Options{}, path), 1);
+    saved = TempDir::read(path);
+    backup = TempDir::read(dir.file("set.bak"));
+  }
+  // `backupRenewed`: the failure came after the backup step, which kept the saved file as the
+  // backup in place of the earlier one.
+  void expectUntouched(const std::string& why, bool backupRenewed = false) const {
+    EXPECT_EQ(TempDir::read(path), saved) << why;
+    EXPECT_EQ(TempDir::read(dir.file("set.bak")), backupRenewed ? saved : backup) << why;
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"set.bak", "set.duv"})) << why;
+  }
+};
+
+TEST(BinaryDatasetWriter, ASaveThatFailsAtAnyStepLeavesFileAndBackupAsTheyWere) {
+  Options changed;
+  changed.defaultLayout = 3;
+  std::vector<std::string> steps;
+  {
+    SavedTwice s;
+    Dataset ds;
+    buildSmallDataset(ds);
+    FaultInjectingFileSystem counting;
+    ASSERT_EQ(writeBinaryDataset(ds, changed, s.path, {}, counting), 1);
+    steps = counting.calls();
+  }
+  ASSERT_EQ(steps.size(), 9u);
+  ASSERT_EQ(steps[6], "rename");  // the backup into place
+  // Up to the rename that puts the new file in place (the folder sync comes after it).
+  for (std::size_t n = 0; n + 1 < steps.size(); ++n) {
+    SavedTwice s;
+    ScriptedHost host;
+    Dataset ds;
+    ds.attach(&host, nullptr, nullptr);
+    buildSmallDataset(ds);
+    FaultInjectingFileSystem fs;
+    fs.failCall(static_cast<int>(n), ENOSPC);
+    EXPECT_EQ(writeBinaryDataset(ds, changed, s.path, {}, fs), 0) << steps[n];
+    EXPECT_EQ(host.messages, std::vector<int>{6}) << steps[n];
+    s.expectUntouched(steps[n], n == 7);
+  }
+}
+
+TEST(BinaryDatasetWriter, AFullDiskLeavesTheOldFileAndSaysWhy) {
+  SavedTwice s;
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  buildEditedDataset(ds);  // well over one 64 KiB piece
+  FaultInjectingFileSystem fs;
+  fs.limitBytes(70000);
+  EXPECT_EQ(writeBinaryDataset(ds, Options{}, s.path, {}, fs), 0);
+  EXPECT_EQ(host.details, std::vector<std::string>{s.path + ": No space left on device"});
+  s.expectUntouched("full disk");
+}
+
+TEST(BinaryDatasetWriter, ABackupThatCannotBeMadeRefusesTheSave) {
+  TempDir dir;
+  const std::string path = dir.write("o.duv", "previous");
+  dir.write("o.bak/notes.txt", "a folder in the way");
+  ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  buildSmallDataset(ds);
+  EXPECT_EQ(writeBinaryDataset(ds, Options{}, path), 0);
+  EXPECT_EQ(host.messages, std::vector<int>{6});
+  ASSERT_EQ(host.details.size(), 1u);
+  EXPECT_EQ(host.details[0].rfind(dir.file("o.bak") + ": the backup cannot be made (", 0), 0u)
+      << host.details[0];
+  EXPECT_EQ(TempDir::read(path), "previous");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"o.bak", "o.duv"}));
+}
+
+TEST(BinaryDatasetWriter, ANameWithDuvInsideKeepsItsBackupApartFromOtherFiles) {
+  TempDir dir;
+  const std::string path = dir.write("notes.duv.v2", "previous");
+  dir.write("notes.bak", "unrelated");
+  Dataset ds;
+  buildSmallDataset(ds);
+  ASSERT_EQ(writeBinaryDataset(ds, Options{}, path), 1);
+  EXPECT_EQ(TempDir::read(dir.file("notes.bak")), "unrelated");
+  EXPECT_EQ(TempDir::read(dir.file("notes.duv.v2.bak")), "previous");
 }
 
 TEST(BinaryDatasetWriter, StoresBackgroundNamesRelativeInUpperCase) {

@@ -49,13 +49,17 @@ TEST(DatasetFileRecognition, FirstLineDecidesTheReader) {
   }
 }
 
-TEST(DatasetBackup, NameCutAtTheFirstDuvOfTheFileNameOnly) {
+TEST(DatasetBackup, FinalDuvOfTheFileNameBecomesBakAnyOtherNameGetsBakAppended) {
   EXPECT_EQ(backupPathFor("/d/set.duv"), "/d/set.bak");
-  EXPECT_EQ(backupPathFor("/d/SET.DUV"), "/d/SET.bak");
-  EXPECT_EQ(backupPathFor("/d/set.duv.old.duv"), "/d/set.bak");
+  EXPECT_EQ(backupPathFor("/d/SET.DuV"), "/d/SET.bak");
+  EXPECT_EQ(backupPathFor("/d/set.duv.old.duv"), "/d/set.duv.old.bak");
+  // Never the name of an unrelated "notes.bak".
+  EXPECT_EQ(backupPathFor("/d/notes.duv.v2"), "/d/notes.duv.v2.bak");
   EXPECT_EQ(backupPathFor("/d/set.dat"), "/d/set.dat.bak");
+  EXPECT_EQ(backupPathFor("/d/old.duv.d/set"), "/d/old.duv.d/set.bak");
   EXPECT_EQ(backupPathFor("/d/old.duv.d/set.duv"), "/d/old.duv.d/set.bak");
   EXPECT_EQ(backupPathFor("set.duv"), "set.bak");
+  EXPECT_EQ(backupPathFor(".duv"), ".duv.bak");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dataset_fixture.h"
+#include "files/binary_dataset_format.h"
 #include "files/binary_dataset_writer.h"
 #include "scripted_host.h"
 #include "temp_dir.h"
@@ -83,7 +84,7 @@ TEST(OpenDatasetFile, ReaderResultsBecomeMessages) {
   EXPECT_EQ(o.host.messages, std::vector<int>{11});
 
   Opening p;
-  std::string noEnd = truncated.substr(0, truncated.size() - 1);
+  std::string noEnd = truncated.substr(0, truncated.size() - 1 - binary_dataset::kTrailerBytes);
   EXPECT_EQ(openDatasetFile(p.ds, p.options, p.dir.write("noend.duv", noEnd)), 0);
   EXPECT_EQ(p.host.messages, std::vector<int>{8});
 }

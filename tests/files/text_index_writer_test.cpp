@@ -5,7 +5,9 @@
 #include <string>
 
 #include "dataset_builder.h"
+#include "platform/fault_injecting_file_system.h"
 #include "scripted_host.h"
+#include "temp_dir.h"
 
 namespace kenmo {
 namespace {
@@ -82,6 +84,25 @@ TEST(TextIndexWriter, WritesADuplicatedIdOnlyForTheObjectTheTreeLeadsTo) {
   EXPECT_NE(text.find("Colour,red,5\r\n"), std::string::npos);
   EXPECT_NE(text.find("Colour,blue\r\n"), std::string::npos);  // the tree's object lacks it
   EXPECT_EQ(text.find("second"), std::string::npos);
+}
+
+TEST(TextIndexWriter, AFullDiskLeavesTheOldFileWithoutATemporaryFile) {
+  testing::TempDir dir;
+  const std::string path = dir.write("set.txt", "previous");
+  testing::ScriptedHost host;
+  Dataset ds;
+  ds.attach(&host, nullptr, nullptr);
+  addObject(ds, 1, "Gear", {{"Material", "Steel"}});
+  FaultInjectingFileSystem fs;
+  fs.limitBytes(10);
+  EXPECT_EQ(writeAsciiDataset(ds, path, fs), 0);
+  EXPECT_EQ(host.messages, std::vector<int>{6});
+  EXPECT_EQ(host.details, std::vector<std::string>{path + ": No space left on device"});
+  EXPECT_EQ(testing::TempDir::read(path), "previous");
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"set.txt"});
+  ASSERT_EQ(writeAsciiDataset(ds, path), 1);
+  EXPECT_EQ(testing::TempDir::read(path), formatAsciiDataset(ds));
+  EXPECT_EQ(dir.names(), std::vector<std::string>{"set.txt"});  // the text form keeps no backup
 }
 
 }  // namespace

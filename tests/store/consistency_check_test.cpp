@@ -66,8 +66,10 @@ TEST_F(ConsistencyCheckTest, SoundDatasetPassesWithOnlyTheHeader) {
 TEST_F(ConsistencyCheckTest, FalsifiedObjectCountFails) {
   ds.treeCount[3] = 5;
   EXPECT_EQ(checkDataset(ds, kWritten), 0);
-  // The tree count sums the objects count too.
-  EXPECT_EQ(traceBody(), "Mismatch in object count.\r\nMismatch in tree count.\r\n");
+  // The tree count sums the objects count too; the walk of the objects tree finds 3 keys.
+  EXPECT_EQ(traceBody(),
+            "Mismatch in object count.\r\nMismatch in tree count.\r\n"
+            "Damaged structure: tree holds another number of keys (3, 0)\r\n");
 }
 
 TEST_F(ConsistencyCheckTest, CountsCheckedWithoutTracingToo) {
@@ -111,7 +113,9 @@ TEST_F(ConsistencyCheckTest, PairlessAttFoundAmongValuesIsTakenAsAValue) {
   const std::int32_t stray = newAtt(ds, "red", 0);
   checkDataset(ds, kWritten);
   EXPECT_EQ(traceBody(), "Mismatch in attribute count.\r\nAttribute [" + std::to_string(stray) +
-                             "] (type 2) : red has no pairs\r\n");
+                             "] (type 2) : red has no pairs\r\n"
+                             "Damaged structure: attribute in no tree (" +
+                             std::to_string(stray) + ", 0)\r\n");
 }
 
 TEST_F(ConsistencyCheckTest, UnstampedFileGetsItsNamesCountAndBalancesRepaired) {
@@ -180,6 +184,15 @@ TEST_F(ConsistencyCheckTest, TreeWrittenUnderAnotherOrderIsRebuiltBeforeTheCheck
   EXPECT_EQ(all.rfind("Tree 1 keys out of order: rebuilt from 2 keys\r\n", 0), 0u) << all;
   EXPECT_NE(treeFindKey(ds, kNamesTree, "colour", 0), 0);
   EXPECT_NE(treeFindKey(ds, kNamesTree, "size", 0), 0);
+}
+
+TEST_F(ConsistencyCheckTest, ObjectsTreeOutOfIdOrderIsDamageThoughRebuilt) {
+  const std::int32_t root = ds.treeRoot[3];
+  const std::int32_t child = ds.trees[root].left ? ds.trees[root].left : ds.trees[root].right;
+  std::swap(ds.trees[root].key, ds.trees[child].key);
+  EXPECT_EQ(checkDataset(ds, kWritten), 0);
+  EXPECT_NE(treeFindKey(ds, kObjectsTree, {}, 1), 0);
+  EXPECT_NE(treeFindKey(ds, kObjectsTree, {}, 2), 0);
 }
 
 // Found by the text-index work: from 8,192 objects on, the slot that ends exactly at the third

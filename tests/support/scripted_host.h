@@ -23,6 +23,10 @@ class ScriptedHost : public Host {
     messages.push_back(number);
     messagePaths.push_back(std::string(path));
   }
+  void reportMessageDetail(int number, std::string_view detail) override {
+    messages.push_back(number);
+    details.emplace_back(detail);
+  }
   void reportText(std::string_view title, std::string_view text) override {
     texts.push_back(std::string(title) + ": " + std::string(text));
   }
@@ -35,6 +39,7 @@ class ScriptedHost : public Host {
 
   std::vector<int> messages;
   std::vector<std::string> messagePaths;  // the files reportFileMessage named, in order
+  std::vector<std::string> details;       // reportMessageDetail details, in order
   std::vector<std::string> texts;         // reportText calls as "title: text"
   std::vector<Asked> questions;
   std::deque<Answer> answers;

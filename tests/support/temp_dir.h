@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kenmo::testing {
 
@@ -19,6 +20,9 @@ class TempDir {
   std::string file(std::string_view relative) const;
   // Writes `bytes` to `relative`, creating parent directories; returns the full path.
   std::string write(std::string_view relative, std::string_view bytes) const;
+  // The names of the entries in the directory (or in `relative` inside it), sorted; hidden ones
+  // included, so that a temporary file left behind shows.
+  std::vector<std::string> names(std::string_view relative = "") const;
   // The whole content of a file ("" when it cannot be read).
   static std::string read(const std::filesystem::path& file);
 

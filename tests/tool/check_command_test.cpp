@@ -51,6 +51,25 @@ TEST(CheckCommand, FalsifiedObjectCountFailsWithMessage46InTheNamedTraceFile) {
   EXPECT_NE(trace.find("Mismatch in object count.\r\n"), std::string::npos) << trace;
 }
 
+TEST(CheckCommand, SingleByteChangesAcrossASavedDemoDatasetFailTheCheck) {
+  TempDir dir;
+  ASSERT_EQ(runTool({"save", KENMO_DEMO_DATASET, dir.file("demo.duv")}).exitCode, 0);
+  const std::string saved = TempDir::read(dir.file("demo.duv"));
+  ASSERT_EQ(runTool({"check", dir.file("demo.duv")}, dir.path().string()).exitCode, 0);
+  // One change in each part of the file: the magic's tail, the version stamp, each table, the
+  // strings, the foregrounds, the option tags, the end tag and the trailer.
+  const std::size_t n = saved.size();
+  for (std::size_t at : {std::size_t{8}, std::size_t{13}, std::size_t{40}, n / 5, n / 3, n / 2,
+                         2 * n / 3, 4 * n / 5, n - 40, n - 9, n - 6, n - 1}) {
+    std::string damaged = saved;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+    const std::string path = dir.write("damaged.duv", damaged);
+    ToolResult r = runTool({"check", path}, dir.path().string());
+    EXPECT_EQ(r.exitCode, 1) << "offset " << at;
+    EXPECT_NE(r.err, "") << "offset " << at;
+  }
+}
+
 TEST(CheckCommand, UsageAndUnloadableFiles) {
   TempDir dir;
   EXPECT_EQ(runTool({"check"}).exitCode, 2);

@@ -1,7 +1,9 @@
 #include "run_tool.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +74,24 @@ ToolResult runTool(const std::vector<std::string>& args, const std::string& work
   result.err = slurp(errName);
   std::remove(outName);
   std::remove(errName);
+  return result;
+}
+
+ToolResult runToolOnSmallDisk(const std::vector<std::string>& args, std::uint64_t bytes) {
+  // Limits and ignored signals are inherited by the spawned child; this process gets its own
+  // back before writing anything itself.
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = static_cast<rlim_t>(bytes);
+  struct sigaction ignore {};
+  struct sigaction before {};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &ignore, &before);
+  setrlimit(RLIMIT_FSIZE, &small);
+  ToolResult result = runTool(args);
+  setrlimit(RLIMIT_FSIZE, &previous);
+  sigaction(SIGXFSZ, &before, nullptr);
   return result;
 }
 

@@ -321,5 +321,30 @@ TEST_F(MainWindowDatasetTest, SaveAsWithTraceWritesTheTextIndexForm) {
   std::filesystem::current_path(previous);
 }
 
+// The text form keeps no backup: written over the open dataset it would replace it for good.
+TEST_F(MainWindowDatasetTest, SaveAsWithTraceOntoTheOpenDatasetIsRefused) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  const std::string before = kenmo::testing::TempDir::read(path);
+  MainWindow w(host, ProfileFile(dir.write("KENMO.INI", "[Options]\nTrace=1\n")), path);
+  w.start();
+  QApplication::processEvents();  // the starter's card paints (and reports its missing file)
+  host.messages.clear();
+  const QString file = QString::fromStdString(path);
+  kenmo::testing::onNextModal<QFileDialog>([file](QFileDialog* dialog) {
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);  // as if the user said yes
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  w.dispatch(105);
+  EXPECT_EQ(host.messages, std::vector<int>{6});
+  ASSERT_EQ(host.details.size(), 1u);
+  EXPECT_NE(host.details[0].find("this is the open dataset"), std::string::npos) << host.details[0];
+  EXPECT_EQ(kenmo::testing::TempDir::read(path), before);
+  EXPECT_EQ(w.datasetPath(), path);
+  w.close();
+  std::filesystem::current_path(previous);
+}
+
 }  // namespace
 }  // namespace kenmo::ui

@@ -39,6 +39,17 @@ void closeNextBox(SeenBox& seen, QMessageBox::StandardButton button = QMessageBo
   });
 }
 
+TEST(UiHost, MessageWithDetailShowsTheFileNameAsTheSystemSpellsIt) {
+  kenmo::testing::testApplication();
+  UiHost host;
+  SeenBox seen;
+  closeNextBox(seen);
+  host.reportMessageDetail(6, "/home/r\xC3\xA9mi/set.duv: No space left on device");
+  EXPECT_EQ(seen.title, "KENMO : Error");
+  EXPECT_EQ(seen.text, QString::fromUtf8("This file name cannot be written to.\n\n"
+                                         "/home/r\xC3\xA9mi/set.duv: No space left on device"));
+}
+
 TEST(UiHost, MessageBoxIsTitledByClassAndGivesTheFocusBack) {
   kenmo::testing::testApplication();
   QWidget window;

@@ -1,0 +1,259 @@
+#include "store/structure_check.h"
+
+#include <new>
+#include <vector>
+
+#include "store/mark_set.h"
+#include "store/records.h"
+#include "store/tree_index.h"
+
+namespace kenmo {
+namespace {
+
+// Traced problems are capped: one damaged table can break every link that uses it.
+constexpr int kTracedProblems = 20;
+
+// A well-mixed 64-bit fingerprint of the link between an object and a pair. The links seen from
+// the pairs and from the objects are compared as sums of fingerprints: equal sums of equally
+// many links mean the same links on both sides, short of a 2^-64 coincidence, without a set of
+// millions of links.
+std::uint64_t linkPrint(std::int32_t obj, std::int32_t pair) {
+  std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32 |
+                    static_cast<std::uint32_t>(pair);
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9u;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
+}
+
+class StructureCheck {
+ public:
+  explicit StructureCheck(Dataset& ds) : ds_(ds) {}
+
+  bool run() {
+    if (!cells_.reset(static_cast<std::int64_t>(ds_.lists.slots.size())) ||
+        !nodes_.reset(static_cast<std::int64_t>(ds_.trees.slots.size()))) {
+      return true;  // without memory for the marks the count checks stand alone
+    }
+    checkHeap();
+    checkAtts();
+    checkPairs();
+    checkObjs();
+    checkOtherLists();
+    checkTrees();
+    checkFrames();
+    if (cellsOnChains_ != ds_.listNodesInUse) {
+      fail("list cells in use differ from the cells on chains", ds_.listNodesInUse, cellsOnChains_);
+    }
+    return ok_;
+  }
+
+ private:
+  void fail(const char* what, long a = 0, long b = 0) {
+    if (problems_++ < kTracedProblems) {
+      ds_.trace().record("Damaged structure: %s (%ld, %ld)\n", what, a, b);
+    }
+    ok_ = false;
+  }
+
+  // A string offset: none, or the first byte of a string of the heap.
+  bool stringOk(std::int32_t offset) const {
+    if (offset == 0) return true;
+    return offset > 0 && offset <= ds_.chars.header.count && ds_.chars.inBlock(offset) &&
+           ds_.chars[offset - 1] == 0;
+  }
+  bool namedPair(std::int32_t p) const { return ds_.pairs.inUse(p) && ds_.pairs[p].name != 0; }
+  bool liveObj(std::int32_t o) const { return ds_.objs.inUse(o) && ds_.objs[o].id != 0; }
+  bool liveAtt(std::int32_t a) const { return ds_.atts.inUse(a) && ds_.atts[a].text != 0; }
+
+  // Walks a chain marking its cells; a cell outside the table's count, free, or met before
+  // (a loop, or a cell two chains share) is damage and ends the walk.
+  template <typename Visit>
+  void walk(std::int32_t head, const char* owner, long index, Visit&& visit) {
+    for (std::int32_t cell = head; cell != 0; cell = ds_.lists[cell].next) {
+      if (!ds_.lists.inUse(cell) || cells_.marked(cell) || ds_.lists[cell].item == 0) {
+        fail(owner, index, cell);
+        return;
+      }
+      cells_.mark(cell);
+      ++cellsOnChains_;
+      visit(ds_.lists[cell].item);
+    }
+  }
+
+  void checkHeap() {
+    const std::int32_t count = ds_.chars.header.count;
+    if (count > 0 && (!ds_.chars.inBlock(count) || ds_.chars[count] != 0 || ds_.chars[0] != 0)) {
+      fail("heap not ended by a terminator", count);
+    }
+  }
+
+  void checkAtts() {
+    const std::size_t pairs = static_cast<std::size_t>(std::max(ds_.pairs.header.count, 0)) + 1;
+    byName_.assign(pairs, 0);
+    byValue_.assign(pairs, 0);
+    for (std::int32_t a = 1; a <= ds_.atts.header.count; ++a) {
+      const Att& att = ds_.atts[a];
+      if (att.text == 0) {
+        if (att.pairs != 0) fail("free attribute with pairs", a);
+        continue;
+      }
+      if (!stringOk(att.text)) fail("attribute text outside the heap", a, att.text);
+      walk(att.pairs, "attribute's pair list", a, [&](std::int32_t p) {
+        if (!namedPair(p)) return fail("attribute lists a free or unknown pair", a, p);
+        const Pair& pair = ds_.pairs[p];
+        if (pair.name == a) ++byName_[p];
+        if (pair.value == a) ++byValue_[p];
+        if (pair.name != a && pair.value != a) fail("attribute lists a pair not its own", a, p);
+      });
+    }
+  }
+
+  void checkPairs() {
+    for (std::int32_t p = 1; p <= ds_.pairs.header.count; ++p) {
+      const Pair& pair = ds_.pairs[p];
+      if (pair.name == 0) {
+        if (pair.value != 0 || pair.objects != 0) fail("free pair with links", p);
+        continue;
+      }
+      if (!liveAtt(pair.name) || !liveAtt(pair.value)) {
+        fail("pair's name or value outside the attributes", p);
+      }
+      if (pair.level < 0) fail("pair with a negative search depth", p, pair.level);
+      if (byName_[p] != 1) fail("pair not once on its name's list", p, byName_[p]);
+      if (byValue_[p] != 1) fail("pair not once on its value's list", p, byValue_[p]);
+      walk(pair.objects, "pair's object list", p, [&](std::int32_t o) {
+        if (!liveObj(o)) return fail("pair lists a free or unknown object", p, o);
+        ++pairLinks_;
+        pairPrints_ += linkPrint(o, p);
+      });
+    }
+  }
+
+  void checkObjs() {
+    std::uint64_t links = 0;
+    std::uint64_t prints = 0;
+    for (std::int32_t o = 1; o <= ds_.objs.header.count; ++o) {
+      const Obj& obj = ds_.objs[o];
+      if (obj.id == 0) {
+        if (obj.pairs != 0 || obj.description != 0 || obj.background != 0) {
+          fail("free object slot with contents", o);
+        }
+        continue;
+      }
+      if (objSlotStraddles(o)) fail("object in a slot that crosses a segment", o);
+      if (!stringOk(obj.description) || !stringOk(obj.background)) {
+        fail("object's description or background outside the heap", o);
+      }
+      walk(obj.pairs, "object's pair list", o, [&](std::int32_t p) {
+        if (!namedPair(p)) return fail("object lists a free or unknown pair", o, p);
+        ++links;
+        prints += linkPrint(o, p);
+      });
+    }
+    if (links != pairLinks_ || prints != pairPrints_) {
+      fail("objects and pairs do not list each other", static_cast<long>(links),
+           static_cast<long>(pairLinks_));
+    }
+  }
+
+  void checkOtherLists() {
+    long found = 0;
+    walk(ds_.searchList, "search list", 0, [&](std::int32_t o) {
+      ++found;
+      if (!liveObj(o)) fail("search list holds a free or unknown object", o);
+    });
+    if (found != ds_.searchCount) fail("search count differs from the search list", found);
+    walk(ds_.blackboard, "blackboard", 0, [](std::int32_t) {});
+    walk(ds_.primaryNames, "primary names list", 0, [](std::int32_t) {});
+    walk(ds_.reservedObjects, "reserved object list", 0, [](std::int32_t) {});
+    if (ds_.starterObject != 0 && !liveObj(ds_.starterObject)) {
+      fail("starter is not an object", ds_.starterObject);
+    }
+  }
+
+  // Walks tree `t` marking its nodes; returns the number of keys met.
+  long walkTree(int t, std::vector<std::int32_t>& keys) {
+    std::vector<std::int32_t> pending{ds_.treeRoot[t]};
+    long n = 0;
+    while (!pending.empty()) {
+      const std::int32_t node = pending.back();
+      pending.pop_back();
+      if (node == 0) continue;
+      if (!ds_.trees.inUse(node) || nodes_.marked(node) || ds_.trees[node].key == 0) {
+        fail("tree node outside its table, free, or met twice", t, node);
+        continue;
+      }
+      nodes_.mark(node);
+      ++n;
+      // Whatever the stored balances' accuracy, an AVL node is never more than one level out.
+      if (ds_.trees[node].balance < -1 || ds_.trees[node].balance > 1) {
+        fail("tree node with an impossible balance", t, node);
+      }
+      keys.push_back(ds_.trees[node].key);
+      pending.push_back(ds_.trees[node].left);
+      pending.push_back(ds_.trees[node].right);
+    }
+    return n;
+  }
+
+  void checkTrees() {
+    std::vector<char> attInTree(static_cast<std::size_t>(std::max(ds_.atts.header.count, 0)) + 1);
+    std::vector<char> objInTree(static_cast<std::size_t>(std::max(ds_.objs.header.count, 0)) + 1);
+    for (int t = kNamesTree; t <= kObjectsTree; ++t) {
+      std::vector<std::int32_t> keys;
+      if (walkTree(t, keys) != ds_.treeCount[t]) fail("tree holds another number of keys", t);
+      for (std::int32_t key : keys) {
+        const bool objects = t == kObjectsTree;
+        if (objects ? !liveObj(key) : !liveAtt(key)) {
+          fail("tree key is not a record in use", t, key);
+          continue;
+        }
+        char& seen = objects ? objInTree[key] : attInTree[key];
+        if (seen) fail("key in a tree twice", t, key);
+        seen = 1;
+      }
+    }
+    for (std::int32_t a = 1; a <= ds_.atts.header.count; ++a) {
+      if (liveAtt(a) && !attInTree[a] && !attText(ds_, a).empty()) fail("attribute in no tree", a);
+    }
+    for (std::int32_t o = 1; o <= ds_.objs.header.count; ++o) {
+      if (liveObj(o) && !objInTree[o]) fail("object not in the objects tree", o);
+    }
+  }
+
+  void checkFrames() {
+    for (const ForegroundEntry& frame : ds_.foregrounds) {
+      if (!stringOk(frame.fileName)) fail("frame's file name outside the heap", frame.number);
+      for (const HotSpot& spot : frame.spots) {
+        if (!stringOk(spot.text) || !stringOk(spot.actionText)) {
+          fail("hot spot's text outside the heap", frame.number);
+        }
+      }
+    }
+  }
+
+  Dataset& ds_;
+  MarkSet cells_;
+  MarkSet nodes_;
+  std::vector<std::int32_t> byName_;
+  std::vector<std::int32_t> byValue_;
+  std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists
+  std::uint64_t pairPrints_ = 0;  // the sum of their fingerprints
+  std::int64_t cellsOnChains_ = 0;
+  int problems_ = 0;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+bool checkStructure(Dataset& ds) {
+  try {
+    return StructureCheck(ds).run();
+  } catch (const std::bad_alloc&) {
+    return true;  // the count checks stand alone without memory for this one
+  }
+}
+
+}  // namespace kenmo
