@@ -1,5 +1,7 @@
 #include "ui/card_desktop.h"
 
+#include "cards/card_browser.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -27,7 +29,13 @@ CardDesktop::CardDesktop(QWidget* mainWindow, SearchWindow& search, HelpWindow& 
 
 CardDesktop::~CardDesktop() = default;
 
-SingleEditDialogs& CardDesktop::singleEditDialogs() { return *dialogs_; }
+SingleEditDialogs& CardDesktop::singleEditDialogs() {
+  // Over the single-edit card, so that its dialogs never open behind it.
+  Card* card = browser_ ? browser_->singleEditCard() : nullptr;
+  auto* widget = card ? dynamic_cast<QWidget*>(card->window) : nullptr;
+  dialogs_->setOwner(widget ? widget : main_);
+  return *dialogs_;
+}
 
 CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
   if (!browser_) return nullptr;

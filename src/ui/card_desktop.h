@@ -20,6 +20,7 @@ class CardBrowser;
 namespace kenmo::ui {
 
 class HelpWindow;
+class QtSingleEditDialogs;
 class SearchWindow;
 
 class CardDesktop : public CardDesk, public CardSearchList {
@@ -62,7 +63,7 @@ class CardDesktop : public CardDesk, public CardSearchList {
   SearchWindow& search_;
   HelpWindow& help_;
   const Dataset& dataset_;
-  std::unique_ptr<SingleEditDialogs> dialogs_;
+  std::unique_ptr<QtSingleEditDialogs> dialogs_;
   CardBrowser* browser_ = nullptr;
 };
 

@@ -16,6 +16,8 @@ class QtSingleEditDialogs : public SingleEditDialogs {
   // background file dialog starts in; `switches` hide file types from the file-type question.
   QtSingleEditDialogs(QWidget* owner, std::string& directory, TypeSwitches switches)
       : owner_(owner), directory_(directory), switches_(switches) {}
+  // The window the next dialogs open over (the single-edit card while it is open).
+  void setOwner(QWidget* owner) { owner_ = owner; }
 
   std::int32_t loadObject(const std::vector<std::string>& entries) override;
   std::optional<SavedText> saveObject(const SavedText& start) override;
