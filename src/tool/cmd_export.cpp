@@ -17,6 +17,7 @@
 #include "shell/export_objects.h"
 #include "shell/settings.h"
 #include "store/tree_index.h"
+#include "tool/export_print.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
 #include "tool/tool_dataset.h"
@@ -29,7 +30,8 @@ int runExportCommand(std::span<char* const> args);
 const ToolCommand kExport{
     "export", "write objects and attributes as a text table",
     "export DATASET -o FILE [--layout C|F|T|P] [--names N1,N2,...|--all-names]\n"
-    "       [--description] [--background] [--no-attribute-names] [--query Q]\n\n"
+    "       [--description] [--background] [--no-attribute-names] [--query Q]\n"
+    "       [--print [--page a4|letter]]\n\n"
     "Writes the whole dataset, or with --query the search list that query leaves (as the first\n"
     "query of `kenmo-tool query`), ordered by description, to FILE with CR LF line ends.\n"
     "--layout: C comma separated fields, F fixed width columns (the default), T tabbed columns,\n"
@@ -37,7 +39,11 @@ const ToolCommand kExport{
     "given (at most 500, as the dialog reads); --all-names: every attribute name.\n"
     "--description, --background: include those fields. --no-attribute-names: no header line,\n"
     "and P without labels. Exit 1 (message 91) when nothing is chosen to output, when a name or\n"
-    "the query fails, or FILE cannot be written.",
+    "the query fails, or FILE cannot be written.\n"
+    "--print: prints the list instead, as the Print Options dialog does, onto PDF pages written\n"
+    "to FILE: layouts C, F and P (T is not offered for printing), a bold fixed-pitch font a sixth\n"
+    "of an inch high, long lines wrapped within the page and a new page where one is full.\n"
+    "--page: the paper, a4 (the default) or letter.",
     runExportCommand};
 const ToolCommandRegistration kRegistration{kExport};
 
@@ -48,6 +54,8 @@ struct ExportArgs {
   std::vector<std::string_view> names;
   bool allNames = false;
   std::optional<std::string_view> query;
+  bool print = false;
+  bool letter = false;
 };
 
 std::optional<ExportLayout> layoutOfLetter(std::string_view text) {
@@ -97,13 +105,20 @@ std::optional<ExportArgs> parseArgs(std::span<char* const> args) {
       e.choices.includeNames = false;
     } else if (a == "--query" && hasValue) {
       e.query = args[++i];
+    } else if (a == "--print") {
+      e.print = true;
+    } else if (a == "--page" && hasValue) {
+      const std::string_view page = args[++i];
+      if (page != "a4" && page != "letter") return std::nullopt;
+      e.letter = page == "letter";
     } else if (a.starts_with("-")) {
       return std::nullopt;
     } else {
       positional.push_back(a);
     }
   }
-  if (positional.size() != 1 || e.output.empty() || (namesGiven && e.allNames)) {
+  if (positional.size() != 1 || e.output.empty() || (namesGiven && e.allNames) ||
+      (e.print && e.choices.layout == ExportLayout::Tabbed)) {
     return std::nullopt;
   }
   e.dataset = positional[0];
@@ -161,6 +176,8 @@ int runExportCommand(std::span<char* const> args) {
     if (!narrowByQuery(ds, options, ini, *e->query)) return kExitFailure;
     e->choices.wholeDataset = false;
   }
+
+  if (e->print) return printExportToPdf(ds, e->choices, e->output, e->letter);
 
   ExportFileSink file;
   if (!file.open(e->output)) {
