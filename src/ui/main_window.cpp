@@ -17,10 +17,12 @@
 #include "files/open_dataset_file.h"
 #include "files/rebase_relative_names.h"
 #include "files/text_index_writer.h"
+#include "platform/ascii_case.h"
 #include "platform/cp1252.h"
 #include "platform/path_resolver.h"
 #include "query/blackboard.h"
 #include "query/query_context.h"
+#include "query/search_list.h"
 #include "shell/dataset_paths.h"
 #include "shell/message_table.h"
 #include "shell/exit_settings.h"
@@ -31,7 +33,9 @@
 #include "ui/blackboard_dialog.h"
 #include "ui/card_desktop.h"
 #include "ui/draw/qt_text_measurer.h"
+#include "ui/export_dialog.h"
 #include "ui/file_dialog.h"
+#include "ui/print_job.h"
 #include "ui/summary_dialog.h"
 #include "ui/text_properties_dialog.h"
 #include "ui/help_window.h"
@@ -73,6 +77,11 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
 
   handlers_ = {
       {kCmdOpen, &MainWindow::cmdOpen},
+      {kCmdAppend, &MainWindow::cmdAppend},
+      {kCmdRestart, &MainWindow::cmdRestart},
+      {kCmdPrint, &MainWindow::cmdPrint},
+      {kCmdPrintSetup, &MainWindow::cmdPrintSetup},
+      {kCmdExport, &MainWindow::cmdExport},
       {kCmdClear, &MainWindow::cmdClear},
       {kCmdSave, &MainWindow::cmdSave},
       {kCmdSaveAs, &MainWindow::cmdSaveAs},
@@ -87,6 +96,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdAbout, &MainWindow::cmdAbout},
   };
 
+  print_ = std::make_unique<PrintSettings>();
   setWindowTitle("KENMO");
   setGeometry(5, 5, 630, 470);
   buildMenus();
@@ -380,6 +390,67 @@ void MainWindow::cmdOpen() {
   openDataset(path);
 }
 
+bool MainWindow::closeEditCard() {
+  // The single-edit card is not built yet: with none open there is nothing to refuse. Once it
+  // exists, it is asked here to save or drop its pending changes first.
+  return true;
+}
+
+void MainWindow::cmdAppend() {
+  std::string path = runFileDialog(this, FileDialogKind::Append, datasetDirectory_);
+  if (path.empty() || !checkFileReadable(path, host_)) return;
+  if (!closeEditCard()) {
+    search_->show();
+    return;
+  }
+  host_.setWaitCursor(true);
+  search_->hide();
+  // The names loaded so far are relative to the directory they came from; the appended ones are
+  // relative to the new file's, which is the dataset directory from now on.
+  const std::string old = dataset_.defaultPath;
+  if (!old.empty() && !equalsIgnoringAsciiCase(old, datasetDirectory_))
+    rebaseRelativeNames(dataset_, appendRebasePrefix(old, datasetDirectory_));
+  dataset_.defaultPath = datasetDirectory_;
+  const int result = openDatasetFile(dataset_, options_, resolveStoredPath(path));
+  updateOptionMarks();
+  if (result != kFileLoaded) {
+    // A half-merged dataset is not kept: the files on disk are as they were.
+    clearDataset(dataset_);
+    search_->clear();
+    setDatasetTitle();
+    loadBlackboard();
+    search_->show();
+    return;
+  }
+  addRecentFile(path);
+  dataset_.modified = 1;
+  resetSearchList(search_->context(), false);
+  search_->refill();
+  search_->showSearchStatus();
+  search_->show();
+}
+
+void MainWindow::cmdRestart() {
+  host_.setWaitCursor(true);
+  search_->hide();
+  cards_->closeAllCards();
+  resetSearchList(search_->context(), false);
+  search_->showSearchStatus();
+  search_->show();
+  if (dataset_.starterObject > 0 && search_->selectListedObject(dataset_.starterObject) > 0)
+    cards_->showSelectedObject();
+}
+
+void MainWindow::cmdPrint() {
+  exportObjectsDialog(search_->context(), ExportMode::Print, *print_, datasetDirectory_, this);
+}
+
+void MainWindow::cmdPrintSetup() { print_->setup(); }
+
+void MainWindow::cmdExport() {
+  exportObjectsDialog(search_->context(), ExportMode::File, *print_, datasetDirectory_, this);
+}
+
 void MainWindow::cmdRecent(int id) {
   std::size_t n = static_cast<std::size_t>(id - kCmdRecentFirst);
   if (n >= recent_.size() || recent_[n].size() < 2) return;
@@ -427,7 +498,7 @@ void MainWindow::cmdSaveAs() {
 }
 
 void MainWindow::cmdSummary() {
-  SummaryDialog summary(dataset_, search_->entryList()->count(), this);
+  SummaryDialog summary(dataset_, search_->entryList()->count(), *print_, host_, this);
   summary.exec();
 }
 
