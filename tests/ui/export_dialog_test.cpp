@@ -217,9 +217,11 @@ TEST_P(ExportDialogLayouts, ExportWritesTheGoldenFile) {
             TempDir::read(std::string(KENMO_TEST_DATA_DIR "/export/") + c.golden));
 }
 
-TEST_P(ExportDialogLayouts, PrintPutsTheSameLinesOnPdfPages) {
+class PrintDialogLayouts : public ExportDialogTest,
+                           public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(PrintDialogLayouts, PrintPutsTheSameLinesOnPdfPages) {
   const LayoutCase& c = GetParam();
-  if (std::string_view(c.layout) == "Tabbed columns") GTEST_SKIP() << "not offered for printing";
   buildPartsDataset(ds);
   ExportDialog d(ctx, ExportMode::Print, print, dir.path().string());
   choose(d, {"code"}, c.layout, c.includeNames, true);
@@ -251,6 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"paragraph", "Paragraph per object", false, "layout_P.txt"},
                       LayoutCase{"paragraph_with_names", "Paragraph per object", true,
                                  "layout_W.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Tabbed columns are not offered for printing.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PrintDialogLayouts,
+    ::testing::Values(LayoutCase{"comma", "Comma separated fields", true, ""},
+                      LayoutCase{"fixed", "Fixed width columns", true, ""},
+                      LayoutCase{"paragraph", "Paragraph per object", false, ""},
+                      LayoutCase{"paragraph_with_names", "Paragraph per object", true, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportDialogTest, CancelledFileOrPrintDialogsKeepTheDialogOpen) {

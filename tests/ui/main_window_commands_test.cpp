@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -18,6 +20,7 @@
 #include "files/binary_dataset_writer.h"
 #include "pdf_text.h"
 #include "query/search_list.h"
+#include "shell/dataset_paths.h"
 #include "scripted_host.h"
 #include "shell/main_menu.h"
 #include "platform/path_resolver.h"
@@ -25,6 +28,7 @@
 #include "store/records.h"
 #include "temp_dir.h"
 #include "ui/dialog_controls.h"
+#include "ui/draw/qt_canvas.h"
 #include "ui/main_window.h"
 #include "ui/search_window.h"
 #include "ui/summary_dialog.h"
@@ -74,14 +78,20 @@ std::string pdfPageSize(const std::string& pdf) {
   return size;
 }
 
+// True when the stored background `name` reaches an existing file from the dataset directory.
+bool reachable(const Dataset& ds, const std::string& name) {
+  return std::filesystem::exists(resolveStoredPath(resolveDatasetPath(ds.defaultPath, name)));
+}
+
 class MainWindowCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     kenmo::testing::testApplication();
-    std::string demo = TempDir::read(std::string(KENMO_TEST_DATA_DIR) +
-                                     "/../../samples/demo/demo.duv");
-    ASSERT_FALSE(demo.empty());
-    path = dir.write("set/demo.duv", demo);
+    // The demo dataset with its background files.
+    std::filesystem::copy(std::string(KENMO_TEST_DATA_DIR) + "/../../samples/demo", dir.file("set"),
+                          std::filesystem::copy_options::recursive);
+    path = dir.file("set/demo.duv");
+    ASSERT_TRUE(std::filesystem::exists(path));
   }
 
   // A dataset of one object "Extra" with the relative background "PICS\EXTRA.GIF".
@@ -148,6 +158,7 @@ TEST_F(MainWindowCommands, AppendFromASiblingDirectoryRebasesTheLoadedNames) {
   for (const auto& [description, name] : before) {
     if (isAbsoluteStoredName(name)) continue;
     EXPECT_EQ(after.at(description), oldDirectory + name) << description;
+    EXPECT_TRUE(reachable(w->dataset(), after.at(description))) << description;
   }
   w->dataset().modified = 0;
   w->close();
@@ -162,6 +173,7 @@ TEST_F(MainWindowCommands, AppendFromAParentDirectoryKeepsTheNamesRelative) {
   for (const auto& [description, name] : before) {
     if (isAbsoluteStoredName(name)) continue;
     EXPECT_EQ(after.at(description), "set/" + name) << description;
+    EXPECT_TRUE(reachable(w->dataset(), after.at(description))) << description;
   }
   w->dataset().modified = 0;
   w->close();
@@ -197,6 +209,26 @@ TEST_F(MainWindowCommands, RestartClosesTheCardsResetsTheListAndShowsTheStarter)
   EXPECT_TRUE(w->searchWindow()->isVisible());
   ASSERT_EQ(w->cards().openCards().size(), 1u);
   EXPECT_EQ(w->cards().frontCardObject(), w->dataset().starterObject);
+  w->close();
+}
+
+TEST_F(MainWindowCommands, ShowBackgroundsRedrawsCardsFromTheFileAndShowForegroundsFromTheCache) {
+  auto w = openDemo();
+  ASSERT_EQ(w->cards().openCards().size(), 1u);
+  Card& card = *w->cards().openCards().front();
+  auto paint = [&] {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    w->cards().paint(card, canvas);
+  };
+  auto cached = [&] { return card.entry().recording.has_value() || card.entry().bitmap != nullptr; };
+  paint();
+  ASSERT_TRUE(cached());
+  w->dispatch(kCmdShowForegrounds);  // foregrounds and text only: the background stays cached
+  EXPECT_TRUE(cached());
+  w->dispatch(kCmdShowBackgrounds);  // the background is drawn afresh (or not at all)
+  EXPECT_FALSE(cached());
   w->close();
 }
 
