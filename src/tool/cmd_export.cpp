@@ -43,7 +43,7 @@ const ToolCommand kExport{
     "--print: prints the list instead, as the Print Options dialog does, onto PDF pages written\n"
     "to FILE: layouts C, F and P (T is not offered for printing), a bold fixed-pitch font a sixth\n"
     "of an inch high, long lines wrapped within the page and a new page where one is full.\n"
-    "--page: the paper, a4 (the default) or letter.",
+    "--page (with --print): the paper, a4 (the default) or letter.",
     runExportCommand};
 const ToolCommandRegistration kRegistration{kExport};
 
@@ -56,6 +56,7 @@ struct ExportArgs {
   std::optional<std::string_view> query;
   bool print = false;
   bool letter = false;
+  bool pageGiven = false;
 };
 
 std::optional<ExportLayout> layoutOfLetter(std::string_view text) {
@@ -111,6 +112,7 @@ std::optional<ExportArgs> parseArgs(std::span<char* const> args) {
       const std::string_view page = args[++i];
       if (page != "a4" && page != "letter") return std::nullopt;
       e.letter = page == "letter";
+      e.pageGiven = true;
     } else if (a.starts_with("-")) {
       return std::nullopt;
     } else {
@@ -118,7 +120,7 @@ std::optional<ExportArgs> parseArgs(std::span<char* const> args) {
     }
   }
   if (positional.size() != 1 || e.output.empty() || (namesGiven && e.allNames) ||
-      (e.print && e.choices.layout == ExportLayout::Tabbed)) {
+      (e.print && e.choices.layout == ExportLayout::Tabbed) || (e.pageGiven && !e.print)) {
     return std::nullopt;
   }
   e.dataset = positional[0];

@@ -157,6 +157,8 @@ TEST_F(ExportPrintCommand, ParagraphsKeepTheirLinesAndCommaFieldsTheirQuotes) {
 TEST_F(ExportPrintCommand, TabbedColumnsAndUnknownPapersAreBadUsage) {
   EXPECT_EQ(print({"--layout", "T"}).exitCode, 2);
   EXPECT_EQ(print({"--page", "a3"}).exitCode, 2);
+  // Paper without --print:
+  EXPECT_EQ(runTool({"export", dataset, "-o", output, "--all-names", "--page", "letter"}).exitCode, 2);
   EXPECT_FALSE(std::filesystem::exists(output));
   output = dir.file("missing/list.pdf");
   ToolResult r = print({});

@@ -269,9 +269,20 @@ TEST_F(ExportDialogTest, CancelledFileOrPrintDialogsKeepTheDialogOpen) {
   {
     ExportDialog d(ctx, ExportMode::File, print, dir.path().string());
     choose(d, {"colour"}, "Comma separated fields", true, false);
-    kenmo::testing::onNextModal<QFileDialog>([](QFileDialog* f) { f->reject(); });
+    QString title, suffix;
+    QStringList filters;
+    kenmo::testing::onNextModal<QFileDialog>([&](QFileDialog* f) {
+      title = f->windowTitle();
+      filters = f->nameFilters();
+      suffix = f->defaultSuffix();
+      f->reject();
+    });
     press(d, 1006);
     EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(title, "Export As");
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_EQ(filters.front(), "Comma delimited file (*.cdf *.csv)");
+    EXPECT_EQ(suffix, "cdf");
   }
   {
     ExportDialog d(ctx, ExportMode::Print, print, dir.path().string());
