@@ -12,12 +12,12 @@
 #include <utility>
 
 #include "cards/card_browser.h"
+#include "files/append_dataset_file.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
 #include "files/rebase_relative_names.h"
 #include "files/text_index_writer.h"
-#include "platform/ascii_case.h"
 #include "platform/cp1252.h"
 #include "platform/path_resolver.h"
 #include "query/blackboard.h"
@@ -405,13 +405,7 @@ void MainWindow::cmdAppend() {
   }
   host_.setWaitCursor(true);
   search_->hide();
-  // The names loaded so far are relative to the directory they came from; the appended ones are
-  // relative to the new file's, which is the dataset directory from now on.
-  const std::string old = dataset_.defaultPath;
-  if (!old.empty() && !equalsIgnoringAsciiCase(old, datasetDirectory_))
-    rebaseRelativeNames(dataset_, appendRebasePrefix(old, datasetDirectory_));
-  dataset_.defaultPath = datasetDirectory_;
-  const int result = openDatasetFile(dataset_, options_, resolveStoredPath(path));
+  const int result = appendDatasetFile(dataset_, options_, path, datasetDirectory_);
   updateOptionMarks();
   if (result != kFileLoaded) {
     // A half-merged dataset is not kept: the files on disk are as they were.
@@ -423,7 +417,6 @@ void MainWindow::cmdAppend() {
     return;
   }
   addRecentFile(path);
-  dataset_.modified = 1;
   resetSearchList(search_->context(), false);
   search_->refill();
   search_->showSearchStatus();
