@@ -60,10 +60,16 @@ PrintCancelBox::PrintCancelBox(const QString& device, const QString& port, QWidg
   setWindowModality(Qt::WindowModal);
 }
 
-void PrintCancelBox::showPage(int page) { page_->setText(QString("Page %1").arg(page)); }
+void PrintCancelBox::showPage(int page) {
+  page_->setText(QString("Page %1").arg(page));
+}
 
-QString PrintCancelBox::text() const { return text_->text(); }
-QString PrintCancelBox::pageText() const { return page_->text(); }
+QString PrintCancelBox::text() const {
+  return text_->text();
+}
+QString PrintCancelBox::pageText() const {
+  return page_->text();
+}
 
 void PrintCancelBox::closeEvent(QCloseEvent* event) {
   // The box has no Close command; only Cancel or the end of the job closes it.
@@ -78,8 +84,7 @@ void PrintCancelBox::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-PrintJob::PrintJob(PrintSettings& settings, QWidget* owner, const QString& documentName,
-                   Host& host)
+PrintJob::PrintJob(PrintSettings& settings, QWidget* owner, const QString& documentName, Host& host)
     : host_(host) {
   QPrinter& printer = settings.printer();
   QPrintDialog dialog(&printer, owner);
@@ -94,8 +99,8 @@ PrintJob::PrintJob(PrintSettings& settings, QWidget* owner, const QString& docum
   if (printer.outputFormat() == QPrinter::PdfFormat) {
     // A PDF is made in memory and written in one piece when the job ends.
     if (printer.outputFileName().isEmpty()) return;
-    pdf_ = std::make_unique<PdfPrintDevice>(printer.pageLayout(), printer.resolution(),
-                                            documentName);
+    pdf_ =
+        std::make_unique<PdfPrintDevice>(printer.pageLayout(), printer.resolution(), documentName);
     pdfPath_ = printer.outputFileName().toStdString();
     device = &pdf_->device();
     if (name.isEmpty()) name = "PDF";
@@ -118,7 +123,9 @@ PrintJob::PrintJob(PrintSettings& settings, QWidget* owner, const QString& docum
 
 PrintJob::~PrintJob() = default;
 
-bool PrintJob::started() const { return job_ != nullptr; }
+bool PrintJob::started() const {
+  return job_ != nullptr;
+}
 
 bool PrintJob::end() {
   if (!job_) return false;

@@ -28,7 +28,11 @@ void drawSummary(Canvas& canvas, const std::vector<SummaryRow>& rows) {
 
 SummaryDialog::SummaryDialog(const Dataset& dataset, std::int64_t searchObjects,
                              PrintSettings& print, Host& host, QWidget* parent)
-    : QDialog(parent), dataset_(dataset), searchObjects_(searchObjects), print_(print), host_(host) {
+    : QDialog(parent),
+      dataset_(dataset),
+      searchObjects_(searchObjects),
+      print_(print),
+      host_(host) {
   setObjectName("STATS");
   setWindowTitle("Summary Information");
   setMinimumSize(460, 340);

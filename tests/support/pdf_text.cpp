@@ -1,7 +1,8 @@
 #include "pdf_text.h"
 
-#include <cstdio>
 #include <sys/wait.h>
+
+#include <cstdio>
 
 namespace kenmo::testing {
 namespace {

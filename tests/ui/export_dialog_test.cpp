@@ -82,8 +82,10 @@ std::vector<std::string> printedForm(const std::vector<std::string>& exportLines
       piece.clear();
     };
     for (char c : line) {
-      if (c == '\n') end();
-      else if (c != ' ' || (!piece.empty() && piece.back() != ' ')) piece += c;
+      if (c == '\n')
+        end();
+      else if (c != ' ' || (!piece.empty() && piece.back() != ' '))
+        piece += c;
     }
     end();
   }

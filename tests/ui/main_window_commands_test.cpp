@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QImage>
-#include <QPainter>
-#include <QListWidget>
 #include <QFileDialog>
+#include <QImage>
+#include <QListWidget>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,11 +19,11 @@
 #include "cards/card_browser.h"
 #include "files/binary_dataset_writer.h"
 #include "pdf_text.h"
-#include "query/search_list.h"
-#include "shell/dataset_paths.h"
-#include "scripted_host.h"
-#include "shell/main_menu.h"
 #include "platform/path_resolver.h"
+#include "query/search_list.h"
+#include "scripted_host.h"
+#include "shell/dataset_paths.h"
+#include "shell/main_menu.h"
 #include "store/list_algebra.h"
 #include "store/records.h"
 #include "temp_dir.h"
@@ -222,7 +222,9 @@ TEST_F(MainWindowCommands, ShowBackgroundsRedrawsCardsFromTheFileAndShowForegrou
     QtCanvas canvas(painter);
     w->cards().paint(card, canvas);
   };
-  auto cached = [&] { return card.entry().recording.has_value() || card.entry().bitmap != nullptr; };
+  auto cached = [&] {
+    return card.entry().recording.has_value() || card.entry().bitmap != nullptr;
+  };
   paint();
   ASSERT_TRUE(cached());
   w->dispatch(kCmdShowForegrounds);  // foregrounds and text only: the background stays cached

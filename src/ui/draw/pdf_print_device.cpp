@@ -20,8 +20,8 @@ PdfPrintDevice::PdfPrintDevice(const QPageLayout& layout, int resolution, const 
 
 bool PdfPrintDevice::save(const std::string& path, std::string& error) {
   buffer_.close();
-  return writeOutputFile(path, std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())),
-                         error);
+  return writeOutputFile(
+      path, std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())), error);
 }
 
 QPageLayout pdfPrintLayout(bool letter) {

@@ -21,7 +21,9 @@ QtPrintJob::~QtPrintJob() {
   }
 }
 
-Canvas& QtPrintJob::surface() { return *canvas_; }
+Canvas& QtPrintJob::surface() {
+  return *canvas_;
+}
 
 PrintPage QtPrintJob::exportPage() const {
   return printPage(device_.width(), device_.height(), device_.logicalDpiY());
