@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ascii_case.h"
 #include "platform/path_resolver.h"
 #include "shell/dataset_paths.h"
 #include "store/records.h"
@@ -20,6 +21,14 @@ void rebaseRelativeNames(Dataset& ds, std::string_view prefix) {
     freeString(ds, ds.objs[i].background);
     ds.objs[i].background = offset;
   }
+}
+
+std::string appendRebasePrefix(std::string_view oldDirectory, std::string_view newDirectory) {
+  if (oldDirectory.size() >= newDirectory.size() &&
+      equalsIgnoringAsciiCase(oldDirectory.substr(0, newDirectory.size()), newDirectory)) {
+    return std::string(oldDirectory.substr(newDirectory.size()));
+  }
+  return std::string(oldDirectory);
 }
 
 }  // namespace kenmo

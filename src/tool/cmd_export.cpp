@@ -16,6 +16,7 @@
 #include "shell/export_objects.h"
 #include "shell/settings.h"
 #include "store/tree_index.h"
+#include "tool/export_print.h"
 #include "tool/stderr_host.h"
 #include "tool/tool_command.h"
 #include "tool/tool_dataset.h"
@@ -28,7 +29,8 @@ int runExportCommand(std::span<char* const> args);
 const ToolCommand kExport{
     "export", "write objects and attributes as a text table",
     "export DATASET -o FILE [--layout C|F|T|P] [--names N1,N2,...|--all-names]\n"
-    "       [--description] [--background] [--no-attribute-names] [--query Q]\n\n"
+    "       [--description] [--background] [--no-attribute-names] [--query Q]\n"
+    "       [--print [--page a4|letter]]\n\n"
     "Writes the whole dataset, or with --query the search list that query leaves (as the first\n"
     "query of `kenmo-tool query`), ordered by description, to FILE with CR LF line ends.\n"
     "--layout: C comma separated fields, F fixed width columns (the default), T tabbed columns,\n"
@@ -38,7 +40,11 @@ const ToolCommand kExport{
     "and P without labels. Exit 1 (message 91) when nothing is chosen to output, when a name or\n"
     "the query fails, or FILE cannot be written (message 6; an existing FILE is then left as it\n"
     "was). FILE is replaced only once complete; a symbolic link has its target replaced.\n"
-    "FILE may not be DATASET itself.",
+    "FILE may not be DATASET itself.\n"
+    "--print: prints the list instead, as the Print Options dialog does, onto PDF pages written\n"
+    "to FILE: layouts C, F and P (T is not offered for printing), a bold fixed-pitch font a sixth\n"
+    "of an inch high, long lines wrapped within the page and a new page where one is full.\n"
+    "--page (with --print): the paper, a4 (the default) or letter.",
     runExportCommand};
 const ToolCommandRegistration kRegistration{kExport};
 
@@ -49,6 +55,9 @@ struct ExportArgs {
   std::vector<std::string_view> names;
   bool allNames = false;
   std::optional<std::string_view> query;
+  bool print = false;
+  bool letter = false;
+  bool pageGiven = false;
 };
 
 std::optional<ExportLayout> layoutOfLetter(std::string_view text) {
@@ -98,13 +107,21 @@ std::optional<ExportArgs> parseArgs(std::span<char* const> args) {
       e.choices.includeNames = false;
     } else if (a == "--query" && hasValue) {
       e.query = args[++i];
+    } else if (a == "--print") {
+      e.print = true;
+    } else if (a == "--page" && hasValue) {
+      const std::string_view page = args[++i];
+      if (page != "a4" && page != "letter") return std::nullopt;
+      e.letter = page == "letter";
+      e.pageGiven = true;
     } else if (a.starts_with("-")) {
       return std::nullopt;
     } else {
       positional.push_back(a);
     }
   }
-  if (positional.size() != 1 || e.output.empty() || (namesGiven && e.allNames)) {
+  if (positional.size() != 1 || e.output.empty() || (namesGiven && e.allNames) ||
+      (e.print && e.choices.layout == ExportLayout::Tabbed) || (e.pageGiven && !e.print)) {
     return std::nullopt;
   }
   e.dataset = positional[0];
@@ -166,6 +183,8 @@ int runExportCommand(std::span<char* const> args) {
   if (refuseWritingOntoSource(host, e->output, std::string(e->dataset), "the dataset exported")) {
     return kExitFailure;
   }
+  if (e->print) return printExportToPdf(ds, e->choices, e->output, e->letter);
+
   ExportFileSink file;
   if (!file.open(e->output)) {
     reportWriteFailure(host, file.failure());

@@ -13,7 +13,13 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
      "<p><b>File &gt; Open</b> (Ctrl+O) chooses a dataset file (.duv, or a .cdf table to import). "
      "A modified dataset is offered for saving first.</p>"},
     {101, "Appending a dataset", "append merge file",
-     "<p><b>File &gt; Append</b> adds the objects of another dataset to the open one.</p>"},
+     "<p><b>File &gt; Append</b> adds the objects of another dataset file to the open one. Their "
+     "IDs and foreground numbers follow the ones already loaded, and names, values and pairs that "
+     "exist take in the new ones. The dataset keeps its name and starter object and is marked "
+     "modified; the search list becomes the whole dataset. When the appended file is in another "
+     "folder, the background names of the objects already loaded are changed so that they still "
+     "reach their files. If the file cannot be read, the dataset is closed; the files on disk "
+     "stay as they were.</p>"},
     {102, "Clearing the dataset", "clear close empty",
      "<p><b>File &gt; Clear</b> closes the dataset and leaves the program empty.</p>"},
     {103, "Restarting", "restart reset search",
@@ -24,14 +30,32 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
      "extension .bak.</p>"},
     {105, "Saving under another name", "save as write file",
      "<p><b>File &gt; Save As</b> writes the dataset to a file you choose.</p>"},
-    {106, "Printing an object list", "print printer list",
-     "<p><b>File &gt; Print</b> (Ctrl+P) prints the objects of the search list or the dataset.</p>"},
-    {107, "Printer set-up", "print setup printer", "<p>Chooses the printer and its settings.</p>"},
-    {108, "Exporting an object list", "export text layout",
-     "<p><b>File &gt; Export</b> (Ctrl+E) writes an object list to a text file in one of four "
-     "layouts.</p>"},
-    {109, "Summary information", "summary statistics figures",
-     "<p>Shows the dataset's figures: objects, names, values, pairs and list nodes.</p>"},
+    {106, "Printing an object list", "print printer list pdf cancel page",
+     "<p><b>File &gt; Print</b> (Ctrl+P) opens <b>Print Options</b>: choose the attributes "
+     "(<b>Select All</b> takes every one), whether to include attribute names, the description "
+     "and the background name, the layout (comma separated fields, fixed width columns or a "
+     "paragraph per object) and whether to print the search list or the whole dataset. Then "
+     "<b>Print</b> opens the print dialog: choose a printer, or <b>Print to File (PDF)</b> to "
+     "make a PDF file. Lines too long for the page wrap within it, and a full page starts a new "
+     "one.</p><p>While the job runs, the <b>Printing</b> box shows the printer, where the job "
+     "goes and the page being printed. <b>Cancel</b> stops after that page; what was printed "
+     "stays printed and the Print Options dialog stays open.</p>"
+     "<p>From the command line: <tt>kenmo-tool export DATASET --print -o list.pdf</tt> prints "
+     "the same pages to a PDF file (<tt>--page letter</tt> for US Letter paper).</p>"},
+    {107, "Printer set-up", "print setup printer paper orientation",
+     "<p><b>File &gt; Print Setup</b> chooses the paper, its orientation and margins. The choice "
+     "stays in effect for every print job until the program ends.</p>"},
+    {108, "Exporting an object list", "export text layout file cdf csv",
+     "<p><b>File &gt; Export</b> (Ctrl+E) opens <b>Export Options</b>, with the choices of "
+     "printing (see Printing an object list) and one more layout, tabbed columns. "
+     "<b>Export</b> asks for a file name (<b>Export As</b>, .cdf or .csv) and writes one line per "
+     "object with CR LF line ends: comma separated fields in double quotes, fixed width columns, "
+     "tab separated columns, or a paragraph per object. With attribute names included, the "
+     "first line names the columns, and paragraphs label each value. Nothing to output is "
+     "refused: choose at least one attribute, or include the description or background.</p>"},
+    {109, "Summary information", "summary statistics figures print",
+     "<p>Shows the dataset's figures: objects, names, values, pairs and list nodes. "
+     "<b>Print</b> prints the same figures through the print dialog.</p>"},
     {110, "Leaving the program", "exit quit close",
      "<p><b>File &gt; Exit</b> closes KENMO, offering to save a modified dataset and changed "
      "options.</p>"},

@@ -14,6 +14,7 @@
 #include "cards/card_browser.h"
 #include "cards/foreground_frames.h"
 #include "editing/confirm_multiple_edit.h"
+#include "files/append_dataset_file.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
@@ -37,7 +38,9 @@
 #include "ui/delete_list_dialog.h"
 #include "ui/card_desktop.h"
 #include "ui/draw/qt_text_measurer.h"
+#include "ui/export_dialog.h"
 #include "ui/file_dialog.h"
+#include "ui/print_job.h"
 #include "ui/summary_dialog.h"
 #include "ui/text_properties_dialog.h"
 #include "ui/help_window.h"
@@ -79,6 +82,11 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
 
   handlers_ = {
       {kCmdOpen, &MainWindow::cmdOpen},
+      {kCmdAppend, &MainWindow::cmdAppend},
+      {kCmdRestart, &MainWindow::cmdRestart},
+      {kCmdPrint, &MainWindow::cmdPrint},
+      {kCmdPrintSetup, &MainWindow::cmdPrintSetup},
+      {kCmdExport, &MainWindow::cmdExport},
       {kCmdClear, &MainWindow::cmdClear},
       {kCmdSave, &MainWindow::cmdSave},
       {kCmdSaveAs, &MainWindow::cmdSaveAs},
@@ -97,6 +105,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdAbout, &MainWindow::cmdAbout},
   };
 
+  print_ = std::make_unique<PrintSettings>();
   setWindowTitle("KENMO");
   setGeometry(5, 5, 630, 470);
   buildMenus();
@@ -394,6 +403,54 @@ void MainWindow::cmdOpen() {
   openDataset(path);
 }
 
+void MainWindow::cmdAppend() {
+  std::string path = runFileDialog(this, FileDialogKind::Append, datasetDirectory_);
+  if (path.empty() || !checkFileReadable(path, host_)) return;
+  if (!cards_->closeSingleEditCard()) {
+    search_->show();
+    return;
+  }
+  host_.setWaitCursor(true);
+  search_->hide();
+  const int result = appendDatasetFile(dataset_, options_, path, datasetDirectory_);
+  updateOptionMarks();
+  if (result != kFileLoaded) {
+    // A half-merged dataset is not kept: the files on disk are as they were.
+    clearDataset(dataset_);
+    search_->clear();
+    setDatasetTitle();
+    loadBlackboard();
+    search_->show();
+    return;
+  }
+  addRecentFile(path);
+  resetSearchList(search_->context(), false);
+  search_->refill();
+  search_->showSearchStatus();
+  search_->show();
+}
+
+void MainWindow::cmdRestart() {
+  host_.setWaitCursor(true);
+  search_->hide();
+  cards_->closeAllCards();
+  resetSearchList(search_->context(), false);
+  search_->showSearchStatus();
+  search_->show();
+  if (dataset_.starterObject > 0 && search_->selectListedObject(dataset_.starterObject) > 0)
+    cards_->showSelectedObject();
+}
+
+void MainWindow::cmdPrint() {
+  exportObjectsDialog(search_->context(), ExportMode::Print, *print_, datasetDirectory_, this);
+}
+
+void MainWindow::cmdPrintSetup() { print_->setup(); }
+
+void MainWindow::cmdExport() {
+  exportObjectsDialog(search_->context(), ExportMode::File, *print_, datasetDirectory_, this);
+}
+
 void MainWindow::cmdRecent(int id) {
   std::size_t n = static_cast<std::size_t>(id - kCmdRecentFirst);
   if (n >= recent_.size() || recent_[n].size() < 2) return;
@@ -452,7 +509,7 @@ void MainWindow::cmdSaveAs() {
 }
 
 void MainWindow::cmdSummary() {
-  SummaryDialog summary(dataset_, search_->entryList()->count(), this);
+  SummaryDialog summary(dataset_, search_->entryList()->count(), *print_, host_, this);
   summary.exec();
 }
 

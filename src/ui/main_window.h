@@ -30,6 +30,7 @@ namespace kenmo::ui {
 
 class CardDesktop;
 class HelpWindow;
+class PrintSettings;
 class SearchWindow;
 
 class MainWindow : public QMainWindow {
@@ -53,6 +54,8 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow() const { return help_; }
   SearchWindow* searchWindow() const { return search_; }
   CardBrowser& cards() { return *cards_; }
+  // The print settings kept for the run (Print Setup, every print job).
+  PrintSettings& printSettings() { return *print_; }
 
   // Adds a path to the recent files and the File menu.
   void addRecentFile(const std::string& path);
@@ -98,6 +101,11 @@ class MainWindow : public QMainWindow {
 
   void toggleOption(int id);
   void cmdOpen();
+  void cmdAppend();
+  void cmdRestart();
+  void cmdPrint();
+  void cmdPrintSetup();
+  void cmdExport();
   void cmdRecent(int id);
   void cmdClear();
   void cmdSave();
@@ -135,6 +143,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtTextMeasurer> measurer_;
   std::unique_ptr<CardDesktop> desk_;
   std::unique_ptr<CardBrowser> cards_;
+  std::unique_ptr<PrintSettings> print_;
 
   // What the store tells the windows: the cards and the search window's refills.
   class WindowObserver : public DatasetObserver {

@@ -31,5 +31,24 @@ TEST(RebaseRelativeNames, PrefixesOnlyRelativeNamesThatStayWithinTheLimit) {
   }
 }
 
+TEST(AppendRebasePrefix, IsTheRestOfTheOldDirectoryBelowTheNewOneElseAllOfIt) {
+  struct Case {
+    const char* name;
+    const char* oldDirectory;
+    const char* newDirectory;
+    const char* prefix;
+  };
+  const Case cases[] = {
+      {"new_is_a_parent", "/data/set/sub/", "/data/", "set/sub/"},
+      {"parent_in_other_case", "/Data/Set/", "/data/", "Set/"},
+      {"sibling", "/data/a/", "/data/b/", "/data/a/"},
+      {"new_is_below_old", "/data/", "/data/set/", "/data/"},
+      {"same", "/data/", "/data/", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(appendRebasePrefix(c.oldDirectory, c.newDirectory), c.prefix) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kenmo::testing
