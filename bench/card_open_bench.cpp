@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "cards/card_browser.h"
-#include "cards/card_desk.h"
+#include "cards/headless_card_desk.h"
 #include "images/gif_decoder.h"
 #include "platform/byte_reader.h"
 #include "platform/recording.h"
@@ -189,61 +189,6 @@ std::string plotFile() {
   return text;
 }
 
-class BenchCardWindow : public CardWindow {
- public:
-  Size clientSize() const override { return {kTargetWidth, kTargetHeight}; }
-  void invalidate(const Rect&) override {}
-  void scroll(int, int, const Rect&) override {}
-  void titleChanged() override {}
-  void buttonsChanged() override {}
-  void scrollBarsChanged() override {}
-  void showRubberBand(const std::optional<Rect>&) override {}
-  void focus() override {}
-  bool hasFocus() const override { return true; }
-  bool isIconic() const override { return false; }
-  void restore() override {}
-  bool isMaximized() const override { return false; }
-  void setEnabled(bool) override {}
-  void setCursor(CardCursor) override {}
-  void captureMouse(bool) override {}
-  CardScreenPlacement placement() const override { return {}; }
-  void copyAreaToClipboard(const Rect&, const std::optional<LogicalPalette>&) override {}
-  void destroy() override {}
-};
-
-class NoSearchList : public CardSearchList {
- public:
-  int count() const override { return 0; }
-  int selection() const override { return -1; }
-  void select(int) override {}
-  std::string entry(int) const override { return {}; }
-  int findEntry(const std::string&, int) const override { return -1; }
-  bool newCardOption() const override { return false; }
-  void setNewCardOption(bool) override {}
-  void setVisible(bool) override {}
-  void showAndFocus() override {}
-};
-
-class BenchDesk : public CardDesk {
- public:
-  explicit BenchDesk(Dataset& ds) : query_(ds) {}
-  std::unique_ptr<CardWindow> createCardWindow(Card&, const CardWindowPlacement&) override {
-    return std::make_unique<BenchCardWindow>();
-  }
-  Size screenSize() const override { return {4096, 4096}; }
-  CardSearchList& searchList() override { return list_; }
-  QueryContext& queryContext() override { return query_; }
-  bool openWithDesktop(const std::string&) override { return false; }
-  bool startProgram(const std::string&) override { return false; }
-  void showHelp(int) override {}
-  void enableMainWindows(bool) override {}
-  void showDetails(Card&) override {}
-
- private:
-  NoSearchList list_;
-  QueryContext query_;
-};
-
 // Everything the benchmarks share: the application, the files, a dataset with one object per
 // file and a card browser with one open card.
 struct World {
@@ -259,7 +204,7 @@ struct World {
   ProfileFile ini{tempPath("kenmo_card_bench_none.ini")};
   Options options;
   std::unique_ptr<QtTextMeasurer> measurer;
-  std::unique_ptr<BenchDesk> desk;
+  std::unique_ptr<HeadlessCardDesk> desk;
   std::unique_ptr<CardBrowser> browser;
   Card* card = nullptr;
   std::int32_t gifObject = 0;
@@ -284,7 +229,7 @@ struct World {
     largeObject = add(3, large, BackgroundType::WindowsBitmap);
     ds.maxObjectId = 3;
     measurer = std::make_unique<QtTextMeasurer>();
-    desk = std::make_unique<BenchDesk>(ds);
+    desk = std::make_unique<HeadlessCardDesk>(ds, Size{kTargetWidth, kTargetHeight});
     browser = std::make_unique<CardBrowser>(ds, *desk, ini, options, *measurer);
     card = browser->openCard();
     target.fill(Qt::white);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "cards/card_browser.h"
-#include "cards/card_desk.h"
+#include "cards/headless_card_desk.h"
 #include "cards/card_spots.h"
 #include "cards/card_text.h"
 #include "platform/cp1252.h"
@@ -137,80 +137,6 @@ class CardToolHost : public StderrHost {
   int last_ = 0;
 };
 
-// A card window with no screen: it has a client size and nothing else happens to it.
-class PictureCardWindow : public CardWindow {
- public:
-  explicit PictureCardWindow(Size client) : client_(client) {}
-  virtual ~PictureCardWindow() = default;
-
-  Size clientSize() const override { return client_; }
-  void invalidate(const Rect&) override {}
-  void scroll(int, int, const Rect&) override {}
-  void titleChanged() override {}
-  void buttonsChanged() override {}
-  void scrollBarsChanged() override {}
-  void showRubberBand(const std::optional<Rect>&) override {}
-  void showSpotTip(const std::string&) override {}
-  void showRubberLine(const std::optional<Rect>&) override {}
-  void focus() override {}
-  bool hasFocus() const override { return false; }
-  bool isIconic() const override { return false; }
-  void restore() override {}
-  bool isMaximized() const override { return false; }
-  void setEnabled(bool) override {}
-  void setCursor(CardCursor) override {}
-  void captureMouse(bool) override {}
-  CardScreenPlacement placement() const override {
-    CardScreenPlacement p;
-    p.screen = client_;
-    return p;
-  }
-  void copyAreaToClipboard(const Rect&, const std::optional<LogicalPalette>&) override {}
-  void destroy() override {}
-
- private:
-  Size client_;
-};
-
-class EmptySearchList : public CardSearchList {
- public:
-  int count() const override { return 0; }
-  int selection() const override { return -1; }
-  void select(int) override {}
-  std::string entry(int) const override { return {}; }
-  int findEntry(const std::string&, int) const override { return -1; }
-  bool newCardOption() const override { return false; }
-  void setNewCardOption(bool) override {}
-  void setVisible(bool) override {}
-  void showAndFocus() override {}
-};
-
-// The tool's desk: one window of the picture's size, no search window, nothing to launch.
-class PictureCardDesk : public CardDesk {
- public:
-  PictureCardDesk(Dataset& ds, Size client) : query_(ds), client_(client) {}
-
-  CardWindow* createCardWindow(Card&, const CardWindowPlacement&) override {
-    windows_.push_back(std::make_unique<PictureCardWindow>(client_));
-    return windows_.back().get();
-  }
-  // Room for any card size, so that a card is never opened maximised.
-  Size screenSize() const override { return {32767, 32767}; }
-  CardSearchList& searchList() override { return list_; }
-  QueryContext& queryContext() override { return query_; }
-  bool openWithDesktop(const std::string&) override { return false; }
-  bool startProgram(const std::string&) override { return false; }
-  void showHelp(int) override {}
-  void enableMainWindows(bool) override {}
-  void showDetails(Card&) override {}
-
- private:
-  EmptySearchList list_;
-  QueryContext query_;
-  Size client_;
-  std::vector<std::unique_ptr<PictureCardWindow>> windows_;
-};
-
 // Paints the card into a throw-away image of its client size, so that the content extents a
 // plot's first paint finds are known before a zoom.
 void paintOnce(CardBrowser& browser, Card& card, Size client);
@@ -282,7 +208,7 @@ int runCard(std::span<char* const> args) {
   if (o.size) client = *o.size;
 
   QtTextMeasurer measurer;
-  PictureCardDesk desk(ds, client);
+  HeadlessCardDesk desk(ds, client);
   CardBrowser browser(ds, desk, ini, settings, measurer);
   Card* card = browser.openCard();
   if (!card) return kExitFailure;
