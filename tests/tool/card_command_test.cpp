@@ -230,3 +230,42 @@ TEST_F(CardCommand, DetailsPrintsTheObjectOldestPairFirst) {
 
 }  // namespace
 }  // namespace kenmo::testing
+
+#include "cards/foreground_frames.h"
+#include "files/binary_dataset_writer.h"
+#include "shell/options.h"
+#include "store/objects.h"
+#include "store/records.h"
+
+namespace kenmo::testing {
+namespace {
+
+// A frame stored the way the single-edit card stores one, saved, and read back by the tool.
+TEST_F(CardCommand, SpotsShowAFrameSavedByUpdateMode) {
+  Dataset ds;
+  std::int32_t obj = createObject(ds, 1, 0, {}, 0, "Board", 0);
+  ds.maxObjectId = 1;
+  ForegroundEntry scratch;
+  scratch.fileName = storeString(ds, "BOARD.FRM");
+  HotSpot spot;
+  spot.appearance = 2;
+  spot.action = 1;
+  spot.x1 = 10;
+  spot.y1 = 20;
+  spot.x2 = 110;
+  spot.y2 = 60;
+  spot.text = storeString(ds, "Go\tthere");
+  spot.actionText = storeString(ds, "1 Board");
+  scratch.spots.push_back(spot);
+  ASSERT_TRUE(storeForeground(ds, scratch, ds.objs[obj], 0, StoreMode::Add));
+  Options options;
+  std::string path = dir_.file("board.duv");
+  ASSERT_EQ(writeBinaryDataset(ds, options, path), 1);
+
+  ToolResult r = card({path, "1", "--spots"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "0\t2\t1\t15 48 116 89\tGo\\tthere\t1 Board\n");
+}
+
+}  // namespace
+}  // namespace kenmo::testing
