@@ -95,7 +95,6 @@ class CardBrowser : public SearchSlotOwner {
   bool mappingOf(const Card& card, CardMapping& mapping) const;
   // The snapshot area after cutting what lies off the screen.
   Rect snapshotArea(const Card& card) const;
-  bool cardFullyOnScreen(const Card& card) const;
 
   // --- Update mode: the single-edit card with its scratch object and scratch frame.
   Card* singleEditCard() const { return singleEdit_; }

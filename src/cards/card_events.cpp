@@ -273,13 +273,4 @@ Rect CardBrowser::snapshotArea(const Card& card) const {
   return area;
 }
 
-bool CardBrowser::cardFullyOnScreen(const Card& card) const {
-  Size client = card.window->clientSize();
-  CardScreenPlacement p = card.window->placement();
-  int a = p.windowOrigin.x + p.frameWidth;
-  if (a < 0 || a + client.cx > p.screen.cx) return false;
-  int d = p.captionHeight + p.frameHeight + p.windowOrigin.y + p.menuHeight;
-  return p.screen.cy >= d + client.cy;
-}
-
 }  // namespace kenmo

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolTip>
@@ -102,6 +103,7 @@ CardWidget::CardWidget(CardBrowser& browser, Card& card, QWidget* owner)
     });
     top_ = menu_->sizeHint().height();
     syncSnapMarks();
+    for (QMenu* menu : menu_->findChildren<QMenu*>()) menu->installEventFilter(this);
   }
   makeButtons();
 }
@@ -260,6 +262,7 @@ CardScreenPlacement CardWidget::placement() const {
   p.frameWidth = inner.x() - frame.x();
   p.frameHeight = frame.bottom() - inner.bottom();
   p.captionHeight = inner.y() - frame.y() - p.frameHeight;
+  p.menuHeight = top_;
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) p.screen = {s->geometry().width(), s->geometry().height()};
   return p;
@@ -284,6 +287,24 @@ void CardWidget::destroy() {
 }
 
 // --- Events --------------------------------------------------------------------------------
+
+bool CardWidget::eventFilter(QObject* watched, QEvent* event) {
+  // F1 on an open menu of the card answers with the help topic of the highlighted command.
+  auto* menu = qobject_cast<QMenu*>(watched);
+  if (card_ && menu && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    QAction* active = menu->activeAction();
+    if (key->key() == Qt::Key_F1 && !(key->modifiers() & Qt::ShiftModifier) && active &&
+        !active->menu()) {
+      int id = active->property("commandId").toInt();
+      menu->close();
+      browser_.helpKey(*card_, true);
+      browser_.command(*card_, id);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 // Tab moves between the card's spots, not between its buttons.
 bool CardWidget::focusNextPrevChild(bool) { return false; }

@@ -154,6 +154,10 @@ std::int32_t MainWindow::WindowObserver::frontCardObject() {
   return window_.cards_ ? window_.cards_->frontCardObject() : 0;
 }
 
+bool MainWindow::WindowObserver::editedObjectHasPair(std::int32_t pair) {
+  return window_.cards_ && window_.cards_->editedObjectHasPair(pair);
+}
+
 void MainWindow::WindowObserver::refillSearchWindow() {
   if (window_.search_) window_.search_->refill();
 }

@@ -153,6 +153,7 @@ class MainWindow : public QMainWindow {
     void closeAllCards() override;
     void renumberCardObject(std::int32_t from, std::int32_t to) override;
     std::int32_t frontCardObject() override;
+    bool editedObjectHasPair(std::int32_t pair) override;
     void refillSearchWindow() override;
 
    private:
