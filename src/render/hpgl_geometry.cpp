@@ -145,8 +145,12 @@ std::vector<std::pair<PlotPoint, PlotPoint>> hatchLines(
   if (!(spacing > 0)) return out;
   const double back_c = std::cos(angle * kDegree), back_s = std::sin(angle * kDegree);
   std::vector<std::pair<double, int>> crossings;
-  for (double k = std::ceil(low / spacing); k * spacing <= high; ++k) {
-    const double y = k * spacing;
+  // Counted, not stepped in y: far from 0 adding a spacing may not change y at all.
+  const double first = std::ceil(low / spacing);
+  const auto rows = static_cast<long long>(budget) + 1;
+  for (long long i = 0; i < rows; ++i) {
+    const double y = (first + static_cast<double>(i)) * spacing;
+    if (y > high) break;
     work -= std::min(work, edges.size());
     crossings.clear();
     for (const Edge& e : edges) {

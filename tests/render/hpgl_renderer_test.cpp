@@ -611,6 +611,13 @@ TEST(HpglRenderer, NumbersBeyondEveryIntegerAreHarmless) {
   }
 }
 
+TEST(HpglRenderer, HatchingFarFromTheOriginEnds) {
+  // Scaled so that the hatch rows lie where adding one spacing no longer changes a coordinate.
+  Plot plot = draw("IN;PS20000,10000;IP0,0,10000,10000;SC0,777777777777777777,100,0,100,1;"
+                   "FT3,5;PA10,10;RA60,60;FT4,5,45;RR-5,-5;");
+  EXPECT_TRUE(plot.result == 0 || plot.result == 1);
+}
+
 TEST(HpglRenderer, UnknownInstructionIsTracedWithItsOffset) {
   testing::TempDir dir;
   TraceLog trace;
