@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/link_report.h"
 #include "store/list_walk.h"
 #include "store/tree_index.h"
 
@@ -31,6 +32,19 @@ std::vector<std::string> detailsEntries(const Dataset& ds, std::int32_t obj) {
                     std::string(attText(ds, ds.pairs[pair].value)) + "\t");
   });
   entries.insert(entries.end(), pairs.rbegin(), pairs.rend());
+  return entries;
+}
+
+std::vector<std::string> linkedFromEntries(const Dataset& ds, std::int32_t obj) {
+  std::vector<std::string> entries;
+  if (obj <= 0 || !ds.objs.inUse(obj) || ds.objs[obj].id == 0) return entries;
+  std::vector<std::int32_t> from = objectsLinkingTo(ds, ds.objs[obj].id);
+  if (from.empty()) return entries;
+  entries.push_back("\t");
+  entries.push_back("Linked from:\t");
+  for (std::int32_t o : from)
+    entries.push_back(std::to_string(ds.objs[o].id) + " " +
+                      std::string(heapString(ds, ds.objs[o].description)) + "\t");
   return entries;
 }
 

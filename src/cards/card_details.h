@@ -12,4 +12,8 @@ namespace kenmo {
 
 std::vector<std::string> detailsEntries(const Dataset& ds, std::int32_t obj);
 
+// What follows those entries in the Details dialog: a "Linked from:" heading and one entry per
+// object whose frame links straight to this one ("ID description"); nothing when none does.
+std::vector<std::string> linkedFromEntries(const Dataset& ds, std::int32_t obj);
+
 }  // namespace kenmo

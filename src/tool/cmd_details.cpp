@@ -20,8 +20,9 @@ const ToolCommand kDetails{
     "details", "print the Details of an object as its card lists them",
     "details DATASET ID\n"
     "  prints one Details entry per line in UTF-8: _description, _foreground and _background,\n"
-    "  an empty line, then every pair as name = value, oldest first. Exit 1 when no object has\n"
-    "  the ID.",
+    "  an empty line, then every pair as name = value, oldest first; then, when frames link\n"
+    "  straight to the object, an empty line, \"Linked from:\" and one \"ID description\" line per\n"
+    "  object using such a frame. Exit 1 when no object has the ID.",
     runDetails};
 const ToolCommandRegistration kRegistration{kDetails};
 
@@ -40,7 +41,10 @@ int runDetails(std::span<char* const> args) {
     std::fprintf(stderr, "kenmo-tool details: %s: no object with ID %ld\n", args[0], id);
     return kExitFailure;
   }
-  for (std::string entry : detailsEntries(ds, obj)) {
+  std::vector<std::string> entries = detailsEntries(ds, obj);
+  std::vector<std::string> linked = linkedFromEntries(ds, obj);
+  entries.insert(entries.end(), linked.begin(), linked.end());
+  for (std::string entry : entries) {
     if (!entry.empty() && entry.back() == '\t') entry.pop_back();
     std::string line = cp1252ToUtf8(entry) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);

@@ -86,7 +86,10 @@ void CardDesktop::enableMainWindows(bool enable) {
 
 void CardDesktop::showDetails(Card& card) {
   auto* owner = dynamic_cast<QWidget*>(card.window);
-  DetailsDialog dialog(detailsEntries(dataset_, card.entry().object), owner ? owner : main_);
+  std::vector<std::string> entries = detailsEntries(dataset_, card.entry().object);
+  std::vector<std::string> linked = linkedFromEntries(dataset_, card.entry().object);
+  entries.insert(entries.end(), linked.begin(), linked.end());
+  DetailsDialog dialog(entries, owner ? owner : main_);
   dialog.exec();
 }
 

@@ -269,3 +269,19 @@ TEST_F(CardCommand, SpotsShowAFrameSavedByUpdateMode) {
 
 }  // namespace
 }  // namespace kenmo::testing
+
+namespace kenmo::testing {
+namespace {
+
+TEST_F(CardCommand, TheDemoLinksAllWork) {
+  ToolResult r = runTool({"links", kDemo}, "", {"KENMO_INI=" + dir_.write("KENMO.INI", "")});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("1\t0\t1\t2 Head\tok\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\tok card\n"), std::string::npos) << r.out;
+  ToolResult to = runTool({"links", kDemo, "--to", "1"}, "", {"KENMO_INI=" + dir_.write("KENMO.INI", "")});
+  EXPECT_EQ(to.exitCode, 0);
+  EXPECT_EQ(to.out.substr(0, to.out.find('\n')), "2\tHead assembly");
+}
+
+}  // namespace
+}  // namespace kenmo::testing
