@@ -2,6 +2,7 @@
 // search list that results.
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/profile_file.h"
 #include "query/blackboard.h"
 #include "query/dataset_selections.h"
+#include "query/saved_queries.h"
 #include "query/search_list.h"
 #include "shell/settings.h"
 #include "store/attributes.h"
@@ -28,14 +30,16 @@ int runQueryCommand(std::span<char* const> args);
 
 const ToolCommand kQuery{
     "query", "run queries and print the search list they leave",
-    "query [--no-case] [--blackboard NAME=VALUE]... [--card ID] [--undo N] DATASET QUERY...\n\n"
+    "query [--no-case] [--blackboard NAME=VALUE]... [--card ID] [--undo N] DATASET\n"
+    "      (QUERY | --saved NAME)...\n\n"
     "The first query replaces the search list, each further one narrows it. Prints the final\n"
     "search list as id<TAB>description lines in ascending ID, then \"N out of M objects\" on\n"
     "stderr. --no-case: case-insensitive search. --blackboard: puts a pair on the blackboard\n"
     "(in order). --card: the object shown in the front card, for \"!\". --undo: undoes N steps\n"
-    "after the queries. The \"No card (!) values\" question is answered OK and the Values picker\n"
-    "with None. Exit 1 when a query selects nothing or fails, or the final list is empty;\n"
-    "nothing is then printed on stdout.",
+    "after the queries. --saved NAME: the query saved under NAME in section \"Saved Queries\" of\n"
+    "KENMO.INI, in its place among the queries. The \"No card (!) values\" question is answered\n"
+    "OK and the Values picker with None. Exit 1 when a query selects nothing or fails, or the\n"
+    "final list is empty; nothing is then printed on stdout.",
     runQueryCommand};
 const ToolCommandRegistration kRegistration{kQuery};
 
@@ -61,7 +65,7 @@ struct QueryArgs {
   std::optional<std::int32_t> cardId;
   int undo = 0;
   std::string_view dataset;
-  std::vector<std::string_view> queries;
+  std::vector<std::string> queries;
 };
 
 template <typename T>
@@ -73,6 +77,7 @@ bool parseNumber(std::string_view text, T& out) {
 std::optional<QueryArgs> parseArgs(std::span<char* const> args) {
   QueryArgs q;
   std::vector<std::string_view> positional;
+  std::deque<std::string> saved;  // the texts of --saved queries, kept where positional points
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view a = args[i];
     bool hasValue = i + 1 < args.size();
@@ -85,6 +90,15 @@ std::optional<QueryArgs> parseArgs(std::span<char* const> args) {
       std::int32_t id = 0;
       if (!parseNumber(args[++i], id)) return std::nullopt;
       q.cardId = id;
+    } else if (a == "--saved" && hasValue) {
+      // A saved query takes its place among the positional ones.
+      std::optional<std::string> text = savedQuery(ProfileFile(ProfileFile::defaultPath()), args[++i]);
+      if (!text) {
+        std::fprintf(stderr, "kenmo-tool query: no saved query named %s\n", args[i]);
+        return std::nullopt;
+      }
+      saved.push_back(*text);
+      positional.push_back(saved.back());
     } else if (a == "--undo" && hasValue) {
       if (!parseNumber(args[++i], q.undo) || q.undo < 0) return std::nullopt;
     } else if (a.starts_with("--")) {

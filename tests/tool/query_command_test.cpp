@@ -52,6 +52,15 @@ TEST_F(QueryCommand, PrintsTheSearchListInAscendingId) {
   EXPECT_EQ(r.err, "2 out of 4 objects\n");
 }
 
+TEST_F(QueryCommand, ASavedQueryRunsInItsPlace) {
+  dir.write("KENMO.INI", "[Saved Queries]\nNot steel=\"NOT material = steel\"\n");
+  EXPECT_EQ(query({dataset, "--saved", "Not steel", "size < 6"}).out, "2\tPump\n3\tPipe\n");
+  EXPECT_EQ(query({dataset, "size < 6", "--saved", "not STEEL"}).out, "2\tPump\n3\tPipe\n");
+  ToolResult missing = query({dataset, "--saved", "Nothing"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("no saved query named Nothing"), std::string::npos) << missing.err;
+}
+
 TEST_F(QueryCommand, FurtherQueriesNarrowAndUndoStepsBack) {
   EXPECT_EQ(query({dataset, "NOT material = steel", "size < 6"}).out, "2\tPump\n3\tPipe\n");
   EXPECT_EQ(query({"--undo", "1", dataset, "NOT material = steel", "size < 6"}).out,
