@@ -5,6 +5,7 @@
 #include "cards/foreground_frames.h"
 #include "query/list_entry.h"
 #include "query/search_list.h"
+#include "query/search_steps.h"
 #include "render/background_renderers.h"
 #include "shell/message_table.h"
 #include "shell/settings.h"
@@ -336,6 +337,7 @@ void CardBrowser::restoreSavedSlot(CardStackEntry& entry) {
   QueryContext& ctx = desk_.queryContext();
   resetSearchList(ctx, true);
   narrowSearchList(ctx, saved);
+  noteSearchStep(ctx, "The list before the link");
   refreshSearchWindow(ctx, true);
   list.setVisible(true);
 }

@@ -12,6 +12,7 @@
 #include "query/list_entry.h"
 #include "query/list_filling.h"
 #include "query/search_list.h"
+#include "query/search_steps.h"
 #include "store/list_walk.h"
 #include "store/pairs.h"
 #include "store/tree_index.h"
@@ -109,6 +110,7 @@ void CardBrowser::followQueryLink(Card& card, std::string_view query, int code, 
   }
   if (code == 2 || code == 3) resetSearchList(ctx, true);
   narrowSearchList(ctx, found);
+  noteSearchStep(ctx, query);
   refreshSearchWindow(ctx, true);
   if (!showFirst) return;
   desk_.searchList().select(0);

@@ -8,10 +8,12 @@
 #include "query/list_filling.h"
 #include "query/pseudo_names.h"
 #include "query/search_list.h"
+#include "query/search_steps.h"
 #include "store/collation.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/pairs.h"
+#include "store/tree_index.h"
 
 namespace kenmo {
 namespace {
@@ -129,12 +131,41 @@ ObjectList filterObjects(QueryContext& ctx, std::int32_t name,
   }
 }
 
+namespace {
+
+// "Filter: name = value, value": how the search window names the step a filter made.
+std::string filterStepLabel(const Dataset& ds, std::int32_t name, std::span<const std::string> selected) {
+  std::string label = "Filter: ";
+  if (name > 0) {
+    label += attText(ds, name);
+  } else {
+    label += pseudoNameText(static_cast<PseudoName>(-name));
+  }
+  label += " = ";
+  for (std::size_t i = 0; i < selected.size(); ++i) {
+    std::string_view text = std::string_view(selected[i]).substr(0, kEntryTextWidth);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (i > 0) label += ", ";
+    label += text;
+    if (label.size() > 100) {
+      label += "...";
+      break;
+    }
+  }
+  return label;
+}
+
+}  // namespace
+
 int applyFilter(QueryContext& ctx, std::int32_t name, std::span<const std::string> selected) {
   if (selected.empty()) return 0;
   ctx.host().setWaitCursor(true);
   ObjectList found = filterObjects(ctx, name, selected);
   ctx.host().setWaitCursor(false);
-  return found == 0 ? 0 : narrowSearchList(ctx, found);
+  if (found == 0) return 0;
+  int narrowed = narrowSearchList(ctx, found);
+  noteSearchStep(ctx, filterStepLabel(ctx.dataset, name, selected));
+  return narrowed;
 }
 
 }  // namespace kenmo

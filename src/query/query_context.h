@@ -35,6 +35,13 @@ class SearchView {
   virtual void showStatus(const std::string& text) = 0;
 };
 
+// One narrowing of the search list as the search window lists it: what made it and how many
+// objects it left.
+struct SearchStep {
+  std::string label;
+  std::int32_t count = 0;
+};
+
 struct QueryContext {
   explicit QueryContext(Dataset& ds, QueryOptions opts = {}, QueryPrompts* pickers = nullptr)
       : dataset(ds), options(opts), prompts(pickers) {}
@@ -47,6 +54,8 @@ struct QueryContext {
   bool promptPermitted = true;
   // The entries the search window's list holds now (the Filter dialog copies them).
   std::vector<std::string> shownEntries;
+  // The steps since the last reset, oldest first; one per search depth recorded with a label.
+  std::vector<SearchStep> steps;
 
   Host& host() { return dataset.host(); }
 };

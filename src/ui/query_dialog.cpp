@@ -9,6 +9,7 @@
 
 #include "query/dataset_selections.h"
 #include "query/search_list.h"
+#include "query/search_steps.h"
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
 
@@ -55,6 +56,7 @@ void QueryDialog::search() {
   if (found == 0) return;
   if (!apply_->isChecked()) resetSearchList(ctx_, false);
   narrowSearchList(ctx_, found);
+  noteSearchStep(ctx_, text);
   accept();
 }
 

@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "query/list_entry.h"
 #include "query/search_list.h"
+#include "query/search_steps.h"
 #include "shell/search_menu.h"
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
@@ -42,7 +44,17 @@ SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, Profi
   int top = bar->sizeHint().height();
 
   status_ = new QLabel(this);
-  status_->setGeometry(10, top + 5, 245, 18);
+  status_->setGeometry(10, top + 5, 220, 18);
+  // The steps since the last reset, shown on demand below the window's own controls.
+  stepsButton_ = new QToolButton(this);
+  stepsButton_->setText("Steps");
+  stepsButton_->setCheckable(true);
+  stepsButton_->setToolTip("Show how the search list was narrowed, step by step");
+  stepsButton_->setGeometry(232, top + 3, 48, 20);
+  steps_ = new QListWidget(this);
+  steps_->setAccessibleName("Search steps");
+  steps_->setGeometry(10, top + 370, 269, 110);
+  steps_->hide();
   list_ = new QListWidget(this);
   list_->setAccessibleName("Available Objects:");
   list_->setSortingEnabled(true);
@@ -57,6 +69,14 @@ SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, Profi
   newCard_->setChecked(true);
   setControlId(newCard_, kCmdInNewCard);
   resize(290, 410 + top);
+  baseHeight_ = 410 + top;
+  connect(stepsButton_, &QToolButton::toggled, this, [this](bool on) {
+    steps_->setVisible(on);
+    resize(width(), baseHeight_ + (on ? 120 : 0));
+  });
+  connect(steps_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    backToStep(steps_->row(item));
+  });
 
   connect(showButton_, &QPushButton::clicked, this, [this] { dispatch(kCmdShowObject); });
   // The box has toggled itself already: the flag behind it is its state.
@@ -90,6 +110,22 @@ void SearchWindow::showForDataset() {
   show();
 }
 
+void SearchWindow::showSteps() {
+  trimSearchSteps(ctx_);
+  steps_->clear();
+  std::int64_t total = dataset_.treeCount[kObjectsTree];
+  steps_->addItem(QString("All objects (%1)").arg(total));
+  for (const SearchStep& step : ctx_.steps)
+    steps_->addItem(QString("%1 (%2)").arg(fromCp1252(step.label)).arg(step.count));
+  steps_->setCurrentRow(steps_->count() - 1);
+}
+
+void SearchWindow::backToStep(int row) {
+  // Row 0 is the whole dataset, row k the list after step k: one undo per step above it.
+  int undos = static_cast<int>(ctx_.steps.size()) - row;
+  for (int i = 0; i < undos; ++i) runSearchStep(&undoSearchStep);
+}
+
 QueryContext& SearchWindow::context() {
   refreshOptions();
   return ctx_;
@@ -97,6 +133,7 @@ QueryContext& SearchWindow::context() {
 
 void SearchWindow::clear() {
   ctx_.shownEntries.clear();
+  ctx_.steps.clear();
   showEntries({});
   showSearchStatus();
 }
@@ -117,6 +154,7 @@ void SearchWindow::showEntries(const std::vector<std::string>& entries) {
 
 void SearchWindow::showStatus(const std::string& text) {
   status_->setText(fromCp1252(text));
+  showSteps();
 }
 
 QString SearchWindow::statusText() const {

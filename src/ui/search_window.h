@@ -21,6 +21,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 namespace kenmo::ui {
 
@@ -72,6 +73,11 @@ class SearchWindow : public QWidget, public SearchView {
   // Blackboard dialog and the card browser).
   QueryContext& context();
   QListWidget* entryList() const { return list_; }
+  // The "Steps" list: the whole dataset, then one row per narrowing; activating a row undoes
+  // back to it.
+  QListWidget* stepsList() const { return steps_; }
+  QToolButton* stepsButton() const { return stepsButton_; }
+  void backToStep(int row);
   QString statusText() const;
   QAction* action(int id) const;
 
@@ -87,6 +93,7 @@ class SearchWindow : public QWidget, public SearchView {
   void notifySelection();
   void runSearchStep(int (*step)(QueryContext&));
   void showObject();
+  void showSteps();
   void runDialog(int id);
 
   Host& host_;
@@ -101,6 +108,9 @@ class SearchWindow : public QWidget, public SearchView {
   QListWidget* list_ = nullptr;
   QPushButton* showButton_ = nullptr;
   QCheckBox* newCard_ = nullptr;
+  QToolButton* stepsButton_ = nullptr;
+  QListWidget* steps_ = nullptr;
+  int baseHeight_ = 0;
 };
 
 }  // namespace kenmo::ui

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QScrollBar>
 
 #include "cards/card_browser.h"
@@ -233,6 +235,29 @@ TEST_F(CardWindowTest, F2OpensTheSingleEditCardWithItsMenuOnTheSelectedObject) {
   settle();
   EXPECT_EQ(window->cards().singleEditCard(), nullptr);
   EXPECT_TRUE(window->action(300)->isEnabled());
+}
+
+TEST_F(CardWindowTest, TheStepsListFollowsQueriesAndGoesBackToAStep) {
+  SearchWindow* search = window->searchWindow();
+  for (const char* query : {"Kind = Part", "Material = Steel"}) {
+    kenmo::testing::onNextModal<QDialog>([query](QDialog* d) {
+      findControl<QLineEdit>(d, 700)->setText(query);
+      findControl<QPushButton>(d, 1)->click();
+    });
+    search->dispatch(204);
+  }
+  QListWidget* steps = search->stepsList();
+  ASSERT_EQ(steps->count(), 3);
+  EXPECT_EQ(steps->item(0)->text(), "All objects (41)");
+  EXPECT_TRUE(steps->item(1)->text().startsWith("Kind = Part ("));
+  EXPECT_TRUE(steps->item(2)->text().startsWith("Material = Steel ("));
+  search->stepsButton()->setChecked(true);
+  EXPECT_TRUE(steps->isVisible());
+  search->backToStep(1);
+  EXPECT_EQ(steps->count(), 2);
+  search->dispatch(203);  // Reset
+  EXPECT_EQ(steps->count(), 1);
+  EXPECT_TRUE(search->statusText().startsWith("41 out of 41"));
 }
 
 }  // namespace
