@@ -194,7 +194,7 @@ class CardBrowser : public SearchSlotOwner {
   void scrollAxis(Card& card, const ScrollAxis& axis, ScrollCode code, int position);
 
   // Painting, one step each.
-  void paintStrip(Card& card, Canvas& canvas, int width);
+  void paintStrip(Canvas& canvas, int width);
   bool backgroundFileMissing(Obj& obj, const std::string& path);
   void paintBackground(Card& card, Canvas& canvas, const Rect& area);
   void paintRaster(Card& card, Canvas& canvas, const Rect& area, Obj& obj, const std::string& path);

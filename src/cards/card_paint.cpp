@@ -89,7 +89,7 @@ std::string CardBrowser::resolvedBackground(const Obj& obj) const {
 void CardBrowser::paint(Card& card, Canvas& canvas) {
   Size client = card.window ? card.window->clientSize() : Size{};
   Rect area = cardArea(client);
-  paintStrip(card, canvas, client.cx);
+  paintStrip(canvas, client.cx);
   canvas.save();
   canvas.selectPen(Pen{});
   canvas.setBackgroundMode(BackgroundMode::Transparent);
@@ -129,7 +129,7 @@ void CardBrowser::paintSpotFocus(Card& card, Canvas& canvas) {
   canvas.restore();
 }
 
-void CardBrowser::paintStrip(Card& card, Canvas& canvas, int width) {
+void CardBrowser::paintStrip(Canvas& canvas, int width) {
   canvas.save();
   canvas.selectPen(Pen{});
   canvas.selectBrush(Brush{BrushStyle::Solid, kButtonFace});
@@ -143,7 +143,6 @@ void CardBrowser::paintStrip(Card& card, Canvas& canvas, int width) {
     canvas.lineTo({342, 3});
   }
   canvas.restore();
-  (void)card;
 }
 
 bool CardBrowser::backgroundFileMissing(Obj& obj, const std::string& path) {
