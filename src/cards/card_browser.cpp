@@ -30,7 +30,7 @@ bool isProgram(BackgroundCode code) {
 
 }  // namespace
 
-struct CardBrowser::OpenCard {
+struct CardBrowser::CardSlot {
   Card card;
   CardWindow* window = nullptr;  // freed by its destroy()
 };
@@ -65,7 +65,7 @@ BackgroundCode CardBrowser::typeOf(const Card& card) const {
 // --- The card list -------------------------------------------------------------------------
 
 Card* CardBrowser::openCard(CardKind kind) {
-  auto slot = std::make_unique<OpenCard>();
+  auto slot = std::make_unique<CardSlot>();
   if (!slot) {
     ds_.host().reportMessage(kMessageOutOfMemory);
     return nullptr;
@@ -411,7 +411,7 @@ void CardBrowser::destroyCard(Card& card) {
     desk_.singleEditOpened(false);
   }
   for (int i = 0; i <= card.depth; ++i) releaseEntry(card.stack[i], true);
-  std::unique_ptr<OpenCard> gone = std::move(*it);
+  std::unique_ptr<CardSlot> gone = std::move(*it);
   cards_.erase(it);
   gone->card.window = nullptr;
   if (gone->window) gone->window->destroy();

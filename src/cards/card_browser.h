@@ -127,7 +127,7 @@ class CardBrowser : public SearchSlotOwner {
   void clearSlots() override;
 
  private:
-  struct OpenCard;
+  struct CardSlot;
 
   Card* openCard(CardKind kind);
   const Obj* objectOf(const CardStackEntry& entry) const;
@@ -212,7 +212,7 @@ class CardBrowser : public SearchSlotOwner {
   const Options& options_;
   const TextMeasurer& measurer_;
   ToolbarSettings toolbar_;
-  std::vector<std::unique_ptr<OpenCard>> cards_;  // every card with its window
+  std::vector<std::unique_ptr<CardSlot>> cards_;  // every card with its window
   std::vector<Card*> open_;                       // browse cards, front first
   std::int32_t menuObjectId_ = 0;
   bool zoomArmed_ = false;
