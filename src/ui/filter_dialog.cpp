@@ -1,5 +1,6 @@
 #include "ui/filter_dialog.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,8 +9,10 @@
 
 #include "query/filter_selection.h"
 #include "query/list_entry.h"
+#include "query/value_counts.h"
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
+#include "ui/value_counts_column.h"
 
 namespace kenmo::ui {
 
@@ -32,6 +35,11 @@ FilterDialog::FilterDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent)
   values_ = addList("&Values:", 708);
   values_->setSelectionMode(QAbstractItemView::MultiSelection);
   layout->addLayout(lists);
+  // Beside each value, how many objects of the search list hold it (beyond the original
+  // dialog): display only, the entries stay as they are.
+  byCount_ = new QCheckBox("Sort values by &count");
+  connect(byCount_, &QCheckBox::toggled, this, [this](bool on) { sortByValueCount(values_, on); });
+  layout->addWidget(byCount_);
   auto* buttons = new QHBoxLayout;
   auto* filter = new QPushButton("Filter");
   setControlId(filter, 1);
@@ -56,6 +64,10 @@ void FilterDialog::nameChosen() {
   bool plain = name_ == -1 || name_ == -2;
   setEntries(values_, name_ == 0 ? std::vector<std::string>{} : filterValues(ctx_, name_),
              plain ? std::string::npos : kEntryTextWidth);
+  if (name_ > 0) {
+    showValueCounts(values_, valueCountsInSearch(ctx_.dataset, name_));
+    if (byCount_->isChecked()) sortByValueCount(values_, true);
+  }
 }
 
 void FilterDialog::filter() {

@@ -7,6 +7,7 @@
 
 #include "query/query_context.h"
 
+class QCheckBox;
 class QListWidget;
 
 namespace kenmo::ui {
@@ -26,6 +27,7 @@ class FilterDialog : public QDialog {
   QueryContext& ctx_;
   QListWidget* names_ = nullptr;
   QListWidget* values_ = nullptr;
+  QCheckBox* byCount_ = nullptr;
   std::int32_t name_ = 0;  // entry index of the name the values belong to; 0 none
 };
 

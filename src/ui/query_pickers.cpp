@@ -1,5 +1,7 @@
 #include "ui/query_pickers.h"
 
+#include "query/value_counts.h"
+#include "store/tree_index.h"
 #include "ui/name_picker_dialog.h"
 #include "ui/value_picker_dialog.h"
 
@@ -8,6 +10,10 @@ namespace kenmo::ui {
 QueryPrompts::ValuesChoice DialogPrompts::pickValues(std::string_view name,
                                                      const std::vector<std::string>& entries) {
   ValuePickerDialog dialog(name, entries, parent_);
+  if (dataset_) {
+    if (std::int32_t att = treeFindKey(*dataset_, kNamesTree, name, 0))
+      dialog.showCounts(valueCountsInSearch(*dataset_, att));
+  }
   dialog.exec();
   return dialog.choice();
 }

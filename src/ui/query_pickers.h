@@ -3,6 +3,7 @@
 #pragma once
 
 #include "query/query_prompts.h"
+#include "store/dataset.h"
 
 class QWidget;
 
@@ -10,12 +11,15 @@ namespace kenmo::ui {
 
 class DialogPrompts : public QueryPrompts {
  public:
-  explicit DialogPrompts(QWidget* parent) : parent_(parent) {}
+  // With `dataset`, the Values picker shows how many objects of the search list hold each value.
+  explicit DialogPrompts(QWidget* parent, const Dataset* dataset = nullptr)
+      : parent_(parent), dataset_(dataset) {}
   ValuesChoice pickValues(std::string_view name, const std::vector<std::string>& entries) override;
   int pickName(const std::vector<std::string>& entries) override;
 
  private:
   QWidget* parent_;
+  const Dataset* dataset_;
 };
 
 }  // namespace kenmo::ui

@@ -29,7 +29,7 @@ SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, Profi
       dataset_(dataset),
       options_(options),
       ini_(ini),
-      prompts_(std::make_unique<DialogPrompts>(this)),
+      prompts_(std::make_unique<DialogPrompts>(this, &dataset)),
       ctx_(dataset, queryOptions(options, ini), prompts_.get()) {
   setObjectName(kSearchWindowClass);
   setWindowTitle("Search");

@@ -1,5 +1,6 @@
 #include "ui/value_picker_dialog.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
+#include "ui/value_counts_column.h"
 
 namespace kenmo::ui {
 
@@ -23,6 +25,10 @@ ValuePickerDialog::ValuePickerDialog(std::string_view name, const std::vector<st
   for (std::size_t i = 0; i < entries.size(); ++i)
     addEntry(list_, entries[i])->setData(Qt::UserRole, static_cast<qulonglong>(i));
   layout->addWidget(list_);
+  byCount_ = new QCheckBox("Sort by &count");
+  byCount_->hide();
+  connect(byCount_, &QCheckBox::toggled, this, [this](bool on) { sortByValueCount(list_, on); });
+  layout->addWidget(byCount_);
   auto* buttons = new QHBoxLayout;
   auto addButton = [&](const char* text, int id, auto slot) {
     auto* b = new QPushButton(text);
@@ -37,6 +43,11 @@ ValuePickerDialog::ValuePickerDialog(std::string_view name, const std::vector<st
   layout->addLayout(buttons);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { select(); });
   list_->setFocus();
+}
+
+void ValuePickerDialog::showCounts(const std::unordered_map<std::int32_t, std::int64_t>& counts) {
+  showValueCounts(list_, counts);
+  byCount_->show();
 }
 
 void ValuePickerDialog::select() {
