@@ -28,9 +28,9 @@ std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& dire
   if (!spec.defaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension.data()).toLower());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  // Chosen names are kept in lower case, as every stored name is compared without regard to case;
-  // they are opened through the case-insensitive resolver.
-  std::string path = dialog.selectedFiles().front().toLower().toStdString();
+  // The chosen name is kept as the user gave it: on a case-sensitive file system another case is
+  // another file.
+  std::string path = dialog.selectedFiles().front().toStdString();
   if (spec.setsDatasetDirectory) directory = directoryOf(path);
   return path;
 }
