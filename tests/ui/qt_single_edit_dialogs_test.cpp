@@ -167,7 +167,7 @@ TEST_F(QtSingleEditDialogsTest, TheBackgroundFileDialogStartsInTheDirectory) {
     d->selectFile(QString::fromStdString(file));
     QMetaObject::invokeMethod(d, "accept");
   });
-  EXPECT_EQ(dialogs.chooseBackgroundFile(), QString::fromStdString(file).toLower().toStdString());
+  EXPECT_EQ(dialogs.chooseBackgroundFile(), file);  // as chosen, letters in their case
   EXPECT_EQ(started.toStdString(), dir.path().string());
   onNextModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
   EXPECT_EQ(dialogs.chooseBackgroundFile(), "");
