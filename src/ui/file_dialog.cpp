@@ -2,11 +2,16 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <algorithm>
 
 #include "shell/dataset_paths.h"
 
 namespace kenmo::ui {
 namespace {
+
+// Wide enough for the name, size, type and date columns side by side.
+constexpr int kMinimumWidth = 780;
+constexpr int kMinimumHeight = 480;
 
 QString qtFilters(const FileDialogSpec& spec) {
   QStringList filters;
@@ -27,6 +32,7 @@ std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& dire
   dialog.setOption(QFileDialog::DontUseNativeDialog, false);
   if (!spec.defaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension.data()).toLower());
+  dialog.resize(std::max(dialog.width(), kMinimumWidth), std::max(dialog.height(), kMinimumHeight));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   // The chosen name is kept as the user gave it: on a case-sensitive file system another case is
   // another file.
