@@ -100,9 +100,10 @@ constexpr auto kAdvice = std::to_array<Advice>({
     {64, "The query has a syntax error. Check the parentheses, the operators and the quotes."},
     {66, "The query has a syntax error. Check the parentheses, the operators and the quotes; "
          "see the query language page for examples."},
-    {67, "'?' takes values from the blackboard, which holds no descriptions, foregrounds or "
-         "backgrounds. Use = with a quoted text instead."},
-    {68, "_description, _foreground and _background can be compared with = and LIKE only."},
+    {67, "'?' cannot be used with _description, _foreground or _background. Use = with a "
+         "quoted text instead."},
+    {68, "_description, _foreground and _background take = only. To find descriptions by a "
+         "part of their text, use the Filter."},
     {71, "LIKE needs a quoted pattern with % at its start or end: Material LIKE \"%ron%\"."},
     {80, "The list shows only its first entries. Narrow the search list first."},
     {84, "The dataset has no objects to save."},

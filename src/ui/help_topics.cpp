@@ -19,7 +19,7 @@ constexpr auto kTopics = std::to_array<HelpTopic>({
      R"html(<p>KENMO is a browser and editor for visual datasets: collections of objects, each
 with a description, a picture (its <i>background</i>: a drawing, plot, image or document), an
 optional transparent layer on top (its <i>foreground frame</i>, with text and clickable hot
-spots) and any number of <i>attributes</i>, name = value pairs such as Material = steel. You
+spots) and any number of <i>attributes</i>, name = value pairs such as Material = Steel. You
 find objects by querying their attributes, look at them on cards, and follow links from one to
 the next.</p>
 <p>New to the program? Start with <a href="topic:1000">Getting started</a>, then read
@@ -54,7 +54,7 @@ you are working with, the <i>search list</i>, sorted by description; its status 
 many there are ("41 out of 41 objects").</li>
 <li>The dataset's starter object opens on a <a href="topic:600">card</a>. Double-click any
 entry of the search window to show that object on the card.</li>
-<li>Press <b>Query..</b> in the search window and type <code>Material = steel</code>, then
+<li>Press <b>Query..</b> in the search window and type <code>Material = Steel</code>, then
 Search: the list keeps only the objects made of steel. Press <b>Undo</b> to go back one step,
 <b>Reset</b> to list every object again.</li>
 <li>On a card, press the right and left arrow buttons to step through the search list, and
@@ -80,43 +80,48 @@ the X11 behaviour through XWayland.</p>)html"},
     {1002, "The query language", "query LIKE quote pattern date number not and or card blackboard syntax",
      R"html(<p>A query picks the objects whose attributes fit it. Type it in the
 <a href="topic:204">Query dialog</a> or store it in a <a href="topic:1004">query link</a>.
-The simplest query is a name, an operator and a value:</p>
-<pre>Material = steel</pre>
+The simplest query is a name, an operator and a value; the examples here work on the demo
+dataset:</p>
+<pre>Material = Steel</pre>
 <h3>Names and values</h3>
-<p>A name or value made of letters, digits, <code>_ ' . -</code> (starting with a letter or
-<code>_</code>) is written as it is. Anything else, blanks in particular, goes between double
-quotes:</p>
-<pre>"Part number" = "KD 200"
-Description = "Hex bolt M8 x 25"</pre>
-<p>Upper and lower case count as the same unless <a href="topic:401">Case Sensitive Search</a>
-is checked. Characters that are no part of the language (such as <code>%</code>,
+<p>A name or value made of letters, digits and <code>_ ' . -</code>, starting with a letter or
+<code>_</code>, is written as it is. Anything else, blanks in particular, goes between double
+quotes, and so does a value that starts with a digit but is no number:</p>
+<pre>Material = "Cast iron"
+"Part number" = KD-1110
+Supplier = "Hartmann Werkzeug"</pre>
+<p>While <a href="topic:401">Case Sensitive Search</a> is checked (it is at first),
+<code>Material = steel</code> finds nothing: the value is Steel. Uncheck it to match without
+regard to case. Characters that are no part of the language (such as <code>%</code>,
 <code>*</code> or <code>;</code> outside quotes) are skipped, and so is everything from a
 <code>#</code> to the end of the line.</p>
-<h3>Operators</h3>
-<pre>Weight &gt; 10        Weight &gt;= 10      Weight &lt; 2.5
-Weight &lt;= 2.5       Material &lt;&gt; brass  Material = steel</pre>
-<p>Numbers compare as numbers (<code>-3</code>, <code>12</code>, <code>2.75</code>), other
-values as text.</p>
+<h3>Operators and numbers</h3>
+<pre>Mass &gt; 5           Mass &gt;= 5          Mass &lt; 0.5
+Length &lt;= 380       Material &lt;&gt; Steel  Material = Steel</pre>
+<p>A value written as a number (<code>-3</code>, <code>380</code>, <code>6.50</code>) compares
+as a number, so <code>Mass &gt; 10</code> is true of 12.5 though "12.5" comes before "10" as
+text; other values compare as text.</p>
 <h3>Patterns: LIKE</h3>
 <p>LIKE matches a pattern: a quoted value with <code>%</code> at its start, its end or both.
 <code>%</code> stands for any characters.</p>
-<pre>Material LIKE "%ron%"     # iron, chrome-ironed, ...
-Material LIKE "st%"       # steel, stainless ...
-Supplier LIKE "%Ltd"</pre>
+<pre>Material LIKE "%ron%"     # Cast iron
+Material LIKE "%steel"    # Bearing steel, Spring steel
+Supplier LIKE "Hart%"</pre>
 <p>The quotes matter: written without them, <code>Material LIKE %ron%</code> loses its
 <code>%</code> signs (they are no part of the language and are skipped), leaving
 <code>Material LIKE ron</code>, which is no pattern and is refused with "Invalid use of LIKE
 operator."</p>
 <h3>Dates</h3>
-<p>A date is eight characters, year, month and day, each two digits: <code>94-12-31</code>.
-Dates compare by year, then month, then day:</p>
-<pre>Delivered &gt;= 94-01-01 AND Delivered &lt;= 94-06-30</pre>
-<p>A date of another length gives "Wrong Date format".</p>
+<p>A date is eight characters, day, month and year, two digits each:
+<code>31-12-94</code>. Dates compare by year, then month, then day; the year is not widened,
+so 99 comes after 00.</p>
+<pre>Received &gt;= 01-01-95 AND Received &lt;= 30-06-95</pre>
+<p>A date of another length, such as <code>1-1-95</code>, gives "Wrong Date format".</p>
 <h3>NOT, AND, OR and parentheses</h3>
-<pre>Material = steel AND Weight &lt; 2
-Material = steel OR Material = brass
-NOT Material = steel
-(Material = steel OR Material = brass) AND NOT Finish = painted</pre>
+<pre>Material = Steel AND Mass &lt; 0.5
+Material = Steel OR Material = Copper
+NOT Material = Steel
+(Material = Steel OR Material = "Cast iron") AND NOT Finish = Painted</pre>
 <p>NOT binds tightest, then AND, then OR, so <code>a OR b AND c</code> means
 <code>a OR (b AND c)</code>; use parentheses to say otherwise. <code>&amp;</code> may be
 written for AND and <code>/</code> for OR.</p>
@@ -124,22 +129,24 @@ written for AND and <code>/</code> for OR.</p>
 <p><code>!</code> takes values from the object on the front card, <code>?</code> from the
 <a href="topic:400">blackboard</a>:</p>
 <pre>Material = !Material      # the same material as the card's object
-Material = !Coating       # a material equal to one of the card's Coating values
-Material = ?Material      # a material on the blackboard
+Finish = !Material        # a finish equal to one of the card's Material values
+Supplier = ?Supplier      # a supplier on the blackboard
 Supplier = ?Preferred     # a supplier equal to a blackboard value of Preferred</pre>
 <p>Before a name, the doubled markers are short for the same name on both sides:
-<code>!!Material</code> is <code>Material = !Material</code>, and <code>??Material</code> is
-<code>Material = ?Material</code>. When the card's object or the blackboard has no value for
+<code>!!Material</code> is <code>Material = !Material</code>, and <code>??Supplier</code> is
+<code>Supplier = ?Supplier</code>. When the card's object or the blackboard has no value for
 the name you get message 35 or 36; a query link may instead ask for the missing blackboard
 values (see <a href="topic:1004">prompts</a>).</p>
 <h3>The pseudo names</h3>
 <p>Three names stand for the object's own fields when the dataset has no attribute of that
-name: <code>_description</code>, <code>_foreground</code> (the foreground frame's file) and
-<code>_background</code> (the background file's name). They take = and LIKE:</p>
-<pre>_description LIKE "%bolt%"
-_background LIKE "%.hpg"
-_foreground = "DRILL.FRM"</pre>
-<p>They cannot be used with the other comparisons or with <code>?</code>.</p>)html"},
+name: <code>_description</code>, <code>_foreground</code> (the foreground frame, by its name or
+number) and <code>_background</code> (the background file's stored name). They take = only,
+and not <code>?</code>:</p>
+<pre>_description = "Hex bolt M8 x 25"
+_background = "PLOTS\DRILL.HPG"
+_foreground = "DRILL.FRM"
+_foreground = 1</pre>
+<p>To find descriptions by a part of their text, use the <a href="topic:201">filter</a>.</p>)html"},
 
     {1003, "Narrowing, undo, reset and the filter", "narrow undo reset filter search list steps",
      R"html(<p>Each query or filter <i>narrows</i> the search list: with <b>Apply to current

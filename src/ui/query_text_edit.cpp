@@ -12,10 +12,15 @@ QueryTextEdit::QueryTextEdit(int maxLength, QWidget* parent)
   // A query may hold long words (quoted patterns): they wrap too rather than scroll sideways.
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setTabChangesFocus(true);
-  const int lines = 4;
-  setMinimumHeight(fontMetrics().lineSpacing() * lines + 2 * frameWidth() +
-                   static_cast<int>(document()->documentMargin() * 2));
+  setMinimumHeight(sizeHint().height());
   connect(this, &QPlainTextEdit::textChanged, this, [this] { keepWithinLimit(); });
+}
+
+QSize QueryTextEdit::sizeHint() const {
+  constexpr int kLines = 4;
+  const int height = fontMetrics().lineSpacing() * kLines + 2 * frameWidth() +
+                     static_cast<int>(document()->documentMargin() * 2);
+  return {QPlainTextEdit::sizeHint().width(), height};
 }
 
 void QueryTextEdit::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,9 @@ class QueryTextEdit : public QPlainTextEdit {
   QString text() const { return toPlainText(); }
   void setText(const QString& text) { setPlainText(text); }
 
+  // Four lines high to start with; the dialog's resizing gives it more.
+  QSize sizeHint() const override;
+
   std::function<void()> submitted;  // Return or Enter was pressed
 
  protected:

@@ -21,6 +21,7 @@
 #include "small_dataset.h"
 #include "temp_dir.h"
 #include "ui/dialog_controls.h"
+#include "ui/query_text_edit.h"
 #include "ui_test_main.h"
 
 namespace kenmo::ui {
@@ -120,7 +121,7 @@ TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
   w.showForDataset();
   onNextDialog([](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Query");
-    findControl<QLineEdit>(d, 700)->setText("Material = steel");
+    findControl<QueryTextEdit>(d, 700)->setText("Material = steel");
     findControl<QPushButton>(d, 1)->click();
   });
   w.dispatch(204);
@@ -134,7 +135,7 @@ TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
   EXPECT_FALSE(host.waitCursor);
 
   onNextDialog([](QDialog* d) {
-    findControl<QLineEdit>(d, 700)->setText("Material = brass");
+    findControl<QueryTextEdit>(d, 700)->setText("Material = brass");
     findControl<QPushButton>(d, 1)->click();
   });
   w.dispatch(204);
