@@ -1,6 +1,7 @@
 #include "ui/file_dialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
 #include <algorithm>
 
@@ -33,6 +34,11 @@ std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& dire
   if (!spec.defaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension.data()).toLower());
   dialog.resize(std::max(dialog.width(), kMinimumWidth), std::max(dialog.height(), kMinimumHeight));
+  // The detail view's size, type and date columns show their whole texts; the name takes the rest.
+  for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   // The chosen name is kept as the user gave it: on a case-sensitive file system another case is
   // another file.
