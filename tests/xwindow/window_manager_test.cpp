@@ -58,6 +58,14 @@ std::ptrdiff_t stackIndex(const std::vector<WId>& order, const QWidget& w) {
   return it == order.end() ? -1 : it - order.begin();
 }
 
+// True when the window manager has `w` iconified (ICCCM WM_STATE 3).
+bool isIconic(const QWidget& w) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(w.winId()), "WM_STATE"});
+  xprop.waitForFinished();
+  return QString::fromLocal8Bit(xprop.readAllStandardOutput()).contains("Iconic");
+}
+
 // Pixels of `a` and `b` (same size) that differ.
 int differingPixels(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return a.width() * a.height() + 1;
@@ -113,6 +121,14 @@ TEST(UnderAWindowManager, TheSearchWindowSitsBelowTheMenuBarAndStaysAboveTheMain
       EXPECT_GT(stackIndex(order, *top), stackIndex(order, w)) << "a card sank below";
     }
   }
+
+  // Minimised with the main window, and back with it.
+  ASSERT_EQ(QProcess::execute("xdotool", {"windowminimize", "--sync", QString::number(w.winId())}), 0);
+  EXPECT_TRUE(waitFor([&] { return isIconic(*search); })) << "the search window stayed up";
+  // As a task bar does: the window manager is asked to activate the main window.
+  ASSERT_EQ(QProcess::execute("xdotool", {"windowactivate", QString::number(w.winId())}), 0);
+  EXPECT_TRUE(waitFor([&] { return !isIconic(w); })) << "the main window stayed down";
+  EXPECT_TRUE(waitFor([&] { return !isIconic(*search); })) << "the search window stayed down";
   w.close();
 }
 
