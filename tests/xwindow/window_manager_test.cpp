@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProcess>
@@ -58,6 +59,20 @@ std::ptrdiff_t stackIndex(const std::vector<WId>& order, const QWidget& w) {
   return it == order.end() ? -1 : it - order.begin();
 }
 
+// A point of `main`'s client area below its menu bar that no other window covers (null if none).
+QPoint uncoveredPoint(const QMainWindow& main) {
+  for (int y = main.height() - 20; y > main.menuBar()->height() + 20; y -= 20) {
+    for (int x = 20; x < main.width() - 20; x += 20) {
+      const QPoint p = main.mapToGlobal(QPoint(x, y));
+      bool covered = false;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        covered = covered || (top != &main && top->isVisible() && top->frameGeometry().contains(p));
+      if (!covered) return p;
+    }
+  }
+  return {};
+}
+
 // True when the window manager has `w` iconified (ICCCM WM_STATE 3).
 bool isIconic(const QWidget& w) {
   QProcess xprop;
@@ -108,7 +123,8 @@ TEST(UnderAWindowManager, TheSearchWindowSitsBelowTheMenuBarAndStaysAboveTheMain
       << "the menu bar is covered on the screen";
 
   // A click into the main window raises it, but not over the window it owns.
-  const QPoint inside = w.mapToGlobal(QPoint(w.width() * 3 / 4, w.height() / 2));
+  const QPoint inside = uncoveredPoint(w);
+  ASSERT_FALSE(inside.isNull()) << "every part of the main window is covered";
   ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(inside.x()),
                                           QString::number(inside.y()), "click", "1"}),
             0);
