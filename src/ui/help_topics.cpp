@@ -202,8 +202,9 @@ the whole dataset.</p>
 <code>--help</code>).</p>)html"},
 
     {1007, "Settings and KENMO.INI", "settings ini options configuration toolbar blackboard",
-     R"html(<p>The program keeps its settings in KENMO.INI, a text file of sections in
-brackets and <code>Key=value</code> lines. It is written when the program closes (after
+     R"html(<p>The program keeps its settings in KENMO.INI (<code>~/.config/kenmo/KENMO.INI</code>,
+or the file named by the environment variable <code>KENMO_INI</code>), a text file of sections
+in brackets and <code>Key=value</code> lines. It is written when the program closes (after
 asking, when options changed).</p>
 <ul>
 <li><b>[Options]</b>: the Options menu's check marks (Case, ShowBackgrounds, ...), Trace (Save

@@ -52,6 +52,16 @@ TEST(UiHost, MessageWithDetailShowsTheFileNameAsTheSystemSpellsIt) {
                                          "/home/r\xC3\xA9mi/set.duv: No space left on device"));
 }
 
+TEST(UiHost, AFileMessageNamesTheFile) {
+  kenmo::testing::testApplication();
+  UiHost host;
+  SeenBox seen;
+  closeNextBox(seen);
+  host.reportFileMessage(2, "/home/u/MixedDir/Data.duv");
+  EXPECT_TRUE(seen.text.startsWith("The named file cannot be found.\n")) << seen.text.toStdString();
+  EXPECT_TRUE(seen.text.contains("/home/u/MixedDir/Data.duv"));
+}
+
 TEST(UiHost, MessageBoxIsTitledByClassAndGivesTheFocusBack) {
   kenmo::testing::testApplication();
   QWidget window;
