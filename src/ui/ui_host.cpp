@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <string>
@@ -52,10 +52,13 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view tit
   QPointer<QWidget> focus = QApplication::focusWidget();
   // The wait cursor must not stay over the box.
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  QMessageBox box(icon, fromBytes(title), text, buttons, boxOwner());
-  box.setWindowModality(Qt::ApplicationModal);
-  fitTitle(box);
-  auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+  // On the heap and watched: should its owner be destroyed while it is open, the box goes with
+  // it rather than being destroyed twice.
+  QPointer<QMessageBox> box = new QMessageBox(icon, fromBytes(title), text, buttons, boxOwner());
+  box->setWindowModality(Qt::ApplicationModal);
+  fitTitle(*box);
+  auto answer = static_cast<QMessageBox::StandardButton>(box->exec());
+  delete box.data();
   if (focus) {
     // Its window first: focus given to a widget of an inactive window is not seen.
     focus->window()->activateWindow();
