@@ -192,14 +192,23 @@ Spares (names, values and pairs no object uses).</li>
 <a href="topic:1002">query</a> or the <a href="topic:201">filter</a>. Each command's page is
 shown by Shift+F1 and then the command.</p>)html"},
 
-    {1006, "Export and print", "export print text csv cdf layout printer",
-     R"html(<p><a href="topic:108">Export</a> writes objects to a text file: pick the
-attributes under "Which attributes ?" and a layout (a table of comma-separated values, one
-object per line, and others). <a href="topic:106">Print</a> sends the same lists to the
-printer set up with <a href="topic:107">Print Setup</a>. Both take the search list's objects or
-the whole dataset.</p>
-<p>The command-line tool exports as well: <code>kenmo-tool export</code> (see its
-<code>--help</code>).</p>)html"},
+    {1006, "Export and print", "export print text csv cdf layout printer columns",
+     R"html(<p><a href="topic:108">Export</a> writes objects to a text file. Tick the
+attributes to write under "Which attributes ?" (the description and the background file may be
+written too) and choose a layout:</p>
+<ul>
+<li><b>Comma separated</b> fields, for a spreadsheet or another database;</li>
+<li><b>Fixed width</b> columns, to read as a table;</li>
+<li><b>Tabbed</b> columns;</li>
+<li>a <b>paragraph</b> per object, each value under its name.</li>
+</ul>
+<p>The objects are written in the order of their descriptions, with a header line of the
+attribute names unless you leave it out. <a href="topic:106">Print</a> sends the same lists to
+the printer set up with <a href="topic:107">Print Setup</a>. Both take the search list's
+objects: narrow it first to export a part of the dataset.</p>
+<p>The command-line tool exports as well: <code>kenmo-tool export demo.duv -o parts.csv
+--layout C --all-names --query 'Material = Steel'</code> (see <code>kenmo-tool export
+--help</code>).</p>)html"},
 
     {1007, "Settings and KENMO.INI", "settings ini options configuration toolbar blackboard",
      R"html(<p>The program keeps its settings in KENMO.INI (<code>~/.config/kenmo/KENMO.INI</code>,
