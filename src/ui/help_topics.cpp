@@ -375,8 +375,14 @@ href="topic:300">Single edit</a>.</p>)html"},
      R"html(<p>The blackboard holds name = value pairs of your choice, kept between sessions
 in KENMO.INI. Queries read it with <code>?</code> (<code>Material = ?Material</code>,
 <code>??Material</code>, see <a href="topic:1002">the query language</a>) and prompts fill it
-(see <a href="topic:1004">prompts</a>). <b>Blackboard..</b> in the main menu opens it: pick
-names and values and add them, or remove pairs.</p>)html"},
+(see <a href="topic:1004">prompts</a>).</p>
+<p><b>Blackboard..</b> in the main menu opens it. Choose a name under <b>Names</b> and a value
+under <b>Values</b> (or type them; <b>List all values</b> lists every value of the dataset,
+whatever its name) and press <b>Add to Pairs</b>; select pairs under <b>Pairs</b> and
+press <b>Remove</b> to take them off. <b>OK</b> puts the listed pairs on the blackboard, and
+the cards showing blackboard values are redrawn.</p>
+<p>Example: put Supplier = Hartmann Werkzeug on the blackboard, then query
+<code>??Supplier</code> to list that supplier's parts.</p>)html"},
     {401, "Case sensitive search", "case search option",
      R"html(<p>When checked, names and values in queries are matched with regard to case.</p>)html"},
     {402, "Showing backgrounds", "background option image size maximagepixels",
