@@ -68,8 +68,8 @@ page instead of running it.</p>)html"},
 The <b>search window</b> is a tool window of the main window: it always stays above it, and
 minimises and comes back with it. It opens at the top left, below the main window's menu bar,
 so that File, Search, Edit, Blackboard and Options stay in reach; move it wherever you like.
-<b>Hide</b> puts it away; <a href="topic:200">Search</a> in the main menu or the search button of
-a card brings it back.</p>
+<b>Hide</b> puts it away; <a href="topic:200">Search</a> in the main menu brings it back, and
+so does a card's Search button when the toolbar has one (see <a href="topic:1007">KENMO.INI</a>).</p>
 <p><b>Cards</b> and dialogs belong to the main window in the same way, so a click into the main
 window never buries them.</p>
 <p>Window positions are those of an X11 desktop (the program runs there through the xcb
