@@ -154,7 +154,8 @@ std::vector<std::uint8_t> encodeBinaryDataset(const Dataset& ds, const Options& 
 int writeBinaryDataset(Dataset& ds, const Options& options, std::string_view path,
                        const SettlePendingEdit& settlePendingEdit, FileSystem& fs) {
   if (settlePendingEdit && !settlePendingEdit()) return 0;
-  const std::string file = resolveStoredPath(path);
+  // Written under the name given: another case of it may be another file.
+  const std::string file = resolveWritePath(path);
   // The file keeps the whole dataset as its search list; the window is told to show it.
   QueryContext search(ds);
   resetSearchList(search, true);

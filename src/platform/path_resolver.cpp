@@ -67,4 +67,12 @@ std::string resolveStoredPath(std::string_view name) {
   return resolved;
 }
 
+std::string resolveWritePath(std::string_view name) {
+  std::string path(hasDrive(name) ? name.substr(2) : name);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return path;
+  return resolveStoredPath(std::string_view(path).substr(0, slash + 1)) + path.substr(slash + 1);
+}
+
 }  // namespace kenmo

@@ -16,4 +16,9 @@ bool isAbsoluteStoredName(std::string_view name);
 // opening the result fails as it should.
 std::string resolveStoredPath(std::string_view name);
 
+// The path to write a file the user named: the directories found as resolveStoredPath finds them,
+// the file's own name exactly as written, so that a new file carries the name typed even where
+// one differing only in case already exists.
+std::string resolveWritePath(std::string_view name);
+
 }  // namespace kenmo

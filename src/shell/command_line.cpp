@@ -17,9 +17,6 @@ std::string datasetPathFromCommandLine(std::string_view argument,
     if (path.empty() || path.back() != '/') path += '/';
     path += argument;
   }
-  for (char& c : path) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
   std::string_view tail = std::string_view(path).substr(path.size() >= 4 ? path.size() - 4 : 0);
   if (std::find(tail.begin(), tail.end(), '.') == tail.end()) path += ".duv";
   return path;

@@ -8,8 +8,8 @@ namespace kenmo {
 
 // The dataset path for a command-line argument, or "" when it is shorter than 2 characters.
 // A name with a drive, or starting with '/' or '\', is kept; any other is put after the current
-// directory. The result is in lower case (files are opened through the case-insensitive
-// resolver), and ".duv" is added when none of its last four characters is a dot.
+// directory. Letters keep their case, since a file written must carry the name the user typed;
+// ".duv" is added when none of its last four characters is a dot.
 std::string datasetPathFromCommandLine(std::string_view argument,
                                        std::string_view currentDirectory);
 

@@ -66,7 +66,7 @@ bool checkFileReadable(std::string_view path, Host& host) {
   // Without blocking: opening a named pipe for reading would otherwise wait for a writer.
   int fd = ::open(resolved.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    host.reportMessage(unreadableFileMessage(dosErrorFromErrno(errno)));
+    host.reportFileMessage(unreadableFileMessage(dosErrorFromErrno(errno)), path);
     return false;
   }
   struct stat st {};
@@ -75,7 +75,7 @@ bool checkFileReadable(std::string_view path, Host& host) {
   ::close(fd);
   if (isFile) return true;
   // A directory opens here but cannot be read as a file; pipes and devices are no datasets.
-  host.reportMessage(isDirectory ? unreadableFileMessage(dosErrorFromErrno(EISDIR)) : 26);
+  host.reportFileMessage(isDirectory ? unreadableFileMessage(dosErrorFromErrno(EISDIR)) : 26, path);
   return false;
 }
 

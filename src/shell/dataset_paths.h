@@ -24,7 +24,7 @@ std::string resolveDatasetPath(std::string_view datasetDirectory, std::string_vi
 std::string makeDatasetRelative(std::string_view datasetDirectory, std::string_view path);
 
 // True when the file can be opened for reading; otherwise reports the message that fits the
-// system's error (2, 14, 12, 8, 13 or 26) and returns false. `path` is a stored or chosen name;
+// system's error (2, 14, 12, 8, 13 or 26), naming `path`, and returns false. `path` is a stored or chosen name;
 // it is opened through the case-insensitive resolver.
 bool checkFileReadable(std::string_view path, Host& host);
 

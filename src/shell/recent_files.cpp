@@ -1,6 +1,9 @@
 #include "shell/recent_files.h"
 
+#include <sys/stat.h>
+
 #include "platform/ascii_case.h"
+#include "platform/path_resolver.h"
 #include "shell/settings.h"
 
 namespace kenmo {
@@ -10,11 +13,24 @@ std::string menuText(std::size_t n, std::string_view path) {
   return "&" + std::to_string(n) + " " + std::string(path);
 }
 
-// Entries are compared from their third character on, so the digit does not count.
+// Both names open one existing file.
+bool resolveToOneFile(std::string_view a, std::string_view b) {
+  struct stat sa {}, sb {};
+  return ::stat(resolveStoredPath(a).c_str(), &sa) == 0 &&
+         ::stat(resolveStoredPath(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+// Entries are compared from their third character on, so the digit does not count. Names that
+// differ only in case are one entry only when they open the same file: on a case-sensitive file
+// system "Data.duv" and "data.duv" can be two datasets.
 bool sameFile(std::string_view a, std::string_view b) {
   a = a.size() > 2 ? a.substr(2) : std::string_view{};
   b = b.size() > 2 ? b.substr(2) : std::string_view{};
-  return equalsIgnoringAsciiCase(a, b);
+  if (a == b) return true;
+  // The menu text starts with a blank before the path.
+  auto path = [](std::string_view t) { return t.empty() ? t : t.substr(1); };
+  return equalsIgnoringAsciiCase(a, b) && resolveToOneFile(path(a), path(b));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace kenmo {
 inline constexpr std::size_t kRecentFileCount = 4;
 
 // The menu texts after `path` was opened: the new entry goes first, an entry naming the same file
-// (compared without regard to case) moves up rather than repeating, the fifth falls off.
+// (the same text, or one differing only in case that opens the same file) moves up rather than
+// repeating, the fifth falls off.
 std::vector<std::string> addRecentFile(std::vector<std::string> menuTexts, std::string_view path);
 
 // The file name an entry stands for (its text from the fourth character on).

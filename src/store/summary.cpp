@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -32,11 +31,9 @@ std::string lastUpdated(const std::string& path) {
                 tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 1900 + tm.tm_year);
 }
 
-std::string currentDirectoryLowerCase() {
+std::string currentDirectory() {
   std::error_code error;
-  std::string dir = std::filesystem::current_path(error).string();
-  for (char& c : dir) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return dir;
+  return std::filesystem::current_path(error).string();
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ std::vector<SummaryRow> summaryRows(const Dataset& ds, std::int64_t searchObject
     rows.push_back({62, "Last updated", updated});
   }
   rows.push_back({79, "Default path", ds.defaultPath});
-  rows.push_back({96, "Current path", currentDirectoryLowerCase()});
+  rows.push_back({96, "Current path", currentDirectory()});
   rows.push_back({121, "Total objects", format("%ld", objects)});
   rows.push_back({138, "Search objects", format("%d", static_cast<int>(searchObjects))});
   rows.push_back({155, "Total foregrounds", format("%d", static_cast<int>(ds.foregrounds.size()))});

@@ -73,7 +73,12 @@ Qt::CursorShape cursorShape(CardCursor cursor) {
 }  // namespace
 
 CardWidget::CardWidget(CardBrowser& browser, Card& card, QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(browser), card_(&card) {
+    // Owned by the main window like a dialog, so that the window manager keeps the card above it
+    // and minimises it with it; the buttons are those of a plain window.
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      browser_(browser),
+      card_(&card) {
   setObjectName(kCardWindowClass);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);

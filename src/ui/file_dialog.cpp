@@ -1,12 +1,18 @@
 #include "ui/file_dialog.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStringList>
+#include <algorithm>
 
 #include "shell/dataset_paths.h"
 
 namespace kenmo::ui {
 namespace {
+
+// Wide enough for the name, size, type and date columns side by side.
+constexpr int kMinimumWidth = 780;
+constexpr int kMinimumHeight = 480;
 
 QString qtFilters(const FileDialogSpec& spec) {
   QStringList filters;
@@ -27,10 +33,16 @@ std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& dire
   dialog.setOption(QFileDialog::DontUseNativeDialog, false);
   if (!spec.defaultExtension.empty())
     dialog.setDefaultSuffix(QString::fromUtf8(spec.defaultExtension.data()).toLower());
+  dialog.resize(std::max(dialog.width(), kMinimumWidth), std::max(dialog.height(), kMinimumHeight));
+  // The detail view's size, type and date columns show their whole texts; the name takes the rest.
+  for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  // Chosen names are kept in lower case, as every stored name is compared without regard to case;
-  // they are opened through the case-insensitive resolver.
-  std::string path = dialog.selectedFiles().front().toLower().toStdString();
+  // The chosen name is kept as the user gave it: on a case-sensitive file system another case is
+  // another file.
+  std::string path = dialog.selectedFiles().front().toStdString();
   if (spec.setsDatasetDirectory) directory = directoryOf(path);
   return path;
 }

@@ -8,7 +8,7 @@
 
 namespace kenmo::ui {
 
-// Runs the dialog of `kind` starting in `directory`; returns the chosen path in lower case, or
+// Runs the dialog of `kind` starting in `directory`; returns the chosen path as chosen, or
 // "" when cancelled. Kinds that set the dataset directory set `directory` to the file's one.
 std::string runFileDialog(QWidget* owner, FileDialogKind kind, std::string& directory);
 

@@ -15,6 +15,11 @@
 #include "ui/value_counts_column.h"
 
 namespace kenmo::ui {
+namespace {
+
+constexpr std::int32_t kDescriptionEntry = -3;  // the "_description" name's entry index
+
+}  // namespace
 
 FilterDialog::FilterDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setWindowTitle("Filter");
@@ -64,6 +69,9 @@ void FilterDialog::nameChosen() {
   bool plain = name_ == -1 || name_ == -2;
   setEntries(values_, name_ == 0 ? std::vector<std::string>{} : filterValues(ctx_, name_),
              plain ? std::string::npos : kEntryTextWidth);
+  // The descriptions are the search window's entries: listed in its sorted order, so that the
+  // user finds them where the window shows them.
+  if (name_ == kDescriptionEntry) values_->sortItems();
   if (name_ > 0) {
     showValueCounts(values_, valueCountsInSearch(ctx_.dataset, name_));
     if (byCount_->isChecked()) sortByValueCount(values_, true);

@@ -14,6 +14,9 @@ QString text(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The guide's chapters are linked from the contents text itself; the list is of the commands.
+constexpr int kFirstGuideTopic = 1000;
+
 QString topicLinks(bool (*include)(const HelpTopic&, const QString&), const QString& keyword) {
   QString html = "<ul>";
   for (const HelpTopic& t : helpTopics()) {
@@ -25,9 +28,13 @@ QString topicLinks(bool (*include)(const HelpTopic&, const QString&), const QStr
 
 }  // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser) {
+// Owned by the main window like its dialogs, so that it stays above it; otherwise a plain window.
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      browser_(new QTextBrowser) {
   setWindowTitle("KENMO Help");
-  resize(520, 420);
+  resize(640, 560);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
@@ -39,6 +46,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 
 void HelpWindow::showPage(const QString& title, const QString& html) {
   title_ = title;
+  html_ = html;
   browser_->setHtml("<h2>" + title.toHtmlEscaped() + "</h2>" + html);
   show();
   raise();
@@ -48,7 +56,9 @@ void HelpWindow::showPage(const QString& title, const QString& html) {
 void HelpWindow::showContents() {
   const HelpTopic& contents = helpTopicFor(0);
   showPage(text(contents.title),
-           text(contents.body) + topicLinks([](const HelpTopic&, const QString&) { return true; }, {}));
+           text(contents.body) +
+               topicLinks([](const HelpTopic& t, const QString&) { return t.context < kFirstGuideTopic; },
+                          {}));
 }
 
 void HelpWindow::showContext(int context) {
@@ -57,7 +67,8 @@ void HelpWindow::showContext(int context) {
     showContents();
     return;
   }
-  showPage(text(t.title), text(t.body) + "<p><a href=\"topic:0\">Contents</a></p>");
+  showPage(text(t.title), QString::fromStdString(topicBodyHtml(t)) +
+                             "<p><a href=\"topic:0\">Contents</a></p>");
 }
 
 void HelpWindow::searchKeyword(const QString& keyword) {

@@ -19,12 +19,14 @@ class HelpWindow : public QWidget {
   void showHelpOnHelp();
 
   QString currentTitle() const { return title_; }
+  QString currentHtml() const { return html_; }
 
  private:
   void showPage(const QString& title, const QString& html);
 
   QTextBrowser* browser_;
   QString title_;
+  QString html_;
 };
 
 }  // namespace kenmo::ui

@@ -303,7 +303,10 @@ bool MainWindow::clearDatasetConfirmed() {
 
 int MainWindow::writeDataset(const std::string& path) {
   host_.setWaitCursor(true);
-  int result = writeBinaryDataset(dataset_, options_, resolveStoredPath(path));
+  // The open dataset's own file is found as it was opened; a name the user typed is written as
+  // typed, even where a file differing only in case exists.
+  const std::string file = path == dataset_.path ? resolveStoredPath(path) : resolveWritePath(path);
+  int result = writeBinaryDataset(dataset_, options_, file);
   host_.setWaitCursor(false);
   return result;
 }
@@ -490,7 +493,7 @@ void MainWindow::cmdSaveAs() {
   if (options_.trace) {
     // The plain text copy; the modified flag and the recent files stay as they were. It keeps
     // no backup, so it may not take the place of the dataset's own file.
-    const std::string file = resolveStoredPath(chosen);
+    const std::string file = resolveWritePath(chosen);
     const std::string own = resolveStoredPath(dataset_.path);
     if (!dataset_.path.empty() && refuseWritingOntoSource(host_, file, own, "the open dataset")) {
       host_.setWaitCursor(false);

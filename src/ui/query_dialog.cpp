@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -12,12 +11,15 @@
 #include "query/search_steps.h"
 #include "ui/dialog_controls.h"
 #include "ui/entry_list.h"
+#include "ui/query_text_edit.h"
 
 namespace kenmo::ui {
 namespace {
 
 // One Windows-1252 byte per character, so the limit holds for the bytes the query reads.
 constexpr int kQueryTextLimit = 900;
+// Wide enough for a typical query on one line; the dialog can be resized.
+constexpr int kDefaultWidth = 560;
 
 }  // namespace
 
@@ -25,15 +27,15 @@ QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), 
   setWindowTitle("Query");
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel("&Search string:");
-  text_ = new QLineEdit;
-  text_->setMaxLength(kQueryTextLimit);
+  text_ = new QueryTextEdit(kQueryTextLimit);
+  text_->submitted = [this] { search(); };
   label->setBuddy(text_);
   setControlId(text_, 700);
   apply_ = new QCheckBox("&Apply to current search list");
   apply_->setChecked(true);
   setControlId(apply_, 705);
   layout->addWidget(label);
-  layout->addWidget(text_);
+  layout->addWidget(text_, 1);
   layout->addWidget(apply_);
   auto* buttons = new QHBoxLayout;
   auto* search = new QPushButton("Search");
@@ -46,6 +48,8 @@ QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), 
   layout->addLayout(buttons);
   connect(search, &QPushButton::clicked, this, &QueryDialog::search);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  setSizeGripEnabled(true);
+  resize(kDefaultWidth, sizeHint().height());
   text_->setFocus();
 }
 

@@ -6,11 +6,13 @@
 #include "query/query_context.h"
 
 class QCheckBox;
-class QLineEdit;
 
 namespace kenmo::ui {
 
-// Controls: 700 "Search string:" (at most 900 characters), 705 "Apply to current search list",
+class QueryTextEdit;
+
+// Controls: 700 "Search string:" (at most 900 characters, wrapped over several lines; Return
+// searches), 705 "Apply to current search list",
 // 1 "Search", 2 "Cancel".
 class QueryDialog : public QDialog {
  public:
@@ -22,7 +24,7 @@ class QueryDialog : public QDialog {
 
  private:
   QueryContext& ctx_;
-  QLineEdit* text_ = nullptr;
+  QueryTextEdit* text_ = nullptr;
   QCheckBox* apply_ = nullptr;
 };
 

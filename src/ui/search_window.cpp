@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -24,7 +25,9 @@ namespace kenmo::ui {
 
 SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, ProfileFile& ini,
                            QWidget* owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    // A tool window of its owner: the window manager keeps it above the main window and
+    // minimises it with it, however often the main window is clicked.
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       host_(host),
       dataset_(dataset),
       options_(options),
@@ -35,8 +38,11 @@ SearchWindow::SearchWindow(Host& host, Dataset& dataset, Options& options, Profi
   setWindowTitle("Search");
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  setGeometry(4, 40, 290, 410);
+  // move() places the frame, title bar included, where setGeometry would place the client area.
+  move(4, 40);
+  resize(290, 410);
   ctx_.view = this;
+  if (owner) owner->installEventFilter(this);
 
   auto* bar = new QMenuBar(this);
   actions_ = buildMenuBar(bar, searchMenu(), [this](int id) { dispatch(id); });
@@ -250,6 +256,36 @@ void SearchWindow::setNewCardOption(bool on) {
 
 bool SearchWindow::newCardOption() const {
   return newCard_->isChecked();
+}
+
+void SearchWindow::keepOffOwnerMenuBar() {
+  auto* main = qobject_cast<QMainWindow*>(parentWidget());
+  if (!main || !main->isVisible() || !main->menuBar()) return;
+  const QMenuBar* bar = main->menuBar();
+  const QRect menu(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  const QRect frame = frameGeometry();
+  if (frame.intersects(menu)) move(frame.x(), menu.bottom() + 1);
+}
+
+void SearchWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  keepOffOwnerMenuBar();
+}
+
+bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A maximised main window grows under the window manager after this window was placed.
+  if (watched == parentWidget() && isVisible()) {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::WindowStateChange:
+        keepOffOwnerMenuBar();
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void SearchWindow::keyPressEvent(QKeyEvent* event) {

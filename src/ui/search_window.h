@@ -85,8 +85,13 @@ class SearchWindow : public QWidget, public SearchView {
   void showEntries(const std::vector<std::string>& entries) override;
   void showStatus(const std::string& text) override;
 
+  // Moves the window's frame below the owner's menu bar when it would cover any of it.
+  void keepOffOwnerMenuBar();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refreshOptions();

@@ -1,10 +1,14 @@
 #include "ui/ui_host.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QWidget>
 
 #include <string>
@@ -16,19 +20,45 @@
 namespace kenmo::ui {
 namespace {
 
+// Room for the window manager's buttons and margins beside a title.
+constexpr int kTitleBarButtonsWidth = 140;
+
 QString fromBytes(std::string_view bytes) {
   return QString::fromStdString(cp1252ToUtf8(bytes));
 }
 
-// Shows a box with no owner and gives the keyboard focus back to whoever had it.
+// The window a box belongs to: the active one, else the main window. Owned, the box stays above
+// it under a window manager instead of sinking behind it.
+QWidget* boxOwner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+  return nullptr;
+}
+
+// Wide enough that the window manager's title bar shows the whole title beside its buttons.
+void fitTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics(QApplication::font("QWorkspaceTitleBar"));
+  const int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarButtonsWidth;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// Shows a box owned by the active window and gives the keyboard focus back to whoever had it.
 QMessageBox::StandardButton showBox(QMessageBox::Icon icon, std::string_view title,
                                     const QString& text, QMessageBox::StandardButtons buttons) {
   QPointer<QWidget> focus = QApplication::focusWidget();
   // The wait cursor must not stay over the box.
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-  QMessageBox box(icon, fromBytes(title), text, buttons);
-  box.setWindowModality(Qt::ApplicationModal);
-  auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+  // On the heap and watched: should its owner be destroyed while it is open, the box goes with
+  // it rather than being destroyed twice.
+  QPointer<QMessageBox> box = new QMessageBox(icon, fromBytes(title), text, buttons, boxOwner());
+  box->setWindowModality(Qt::ApplicationModal);
+  fitTitle(*box);
+  auto answer = static_cast<QMessageBox::StandardButton>(box->exec());
+  delete box.data();
   if (focus) {
     // Its window first: focus given to a widget of an inactive window is not seen.
     focus->window()->activateWindow();

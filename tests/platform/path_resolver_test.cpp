@@ -41,6 +41,16 @@ TEST(PathResolver, MatchesEachComponentWithoutRegardToCase) {
   for (const Case& c : cases) EXPECT_EQ(resolveStoredPath(c.stored), c.expected) << c.name;
 }
 
+TEST(PathResolver, AWrittenFileKeepsItsNameAndFindsItsDirectory) {
+  TempDir dir;
+  std::string base = dir.path().string();
+  dir.write("MixedDir/data.duv", "x");
+  EXPECT_EQ(resolveWritePath(base + "/mixeddir/Data.duv"), base + "/MixedDir/Data.duv");
+  EXPECT_EQ(resolveWritePath(base + "\\MIXEDDIR\\data.duv"), base + "/MixedDir/data.duv");
+  EXPECT_EQ(resolveWritePath(base + "/New/Data.duv"), base + "/New/Data.duv");
+  EXPECT_EQ(resolveWritePath("Plain.duv"), "Plain.duv");
+}
+
 TEST(PathResolver, ExactMatchWinsOverOtherCases) {
   TempDir dir;
   dir.write("a.txt", "lower");

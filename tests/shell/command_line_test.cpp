@@ -15,12 +15,12 @@ TEST(CommandLine, DatasetPathFromTheArgument) {
     const char* expected;
   };
   const Case cases[] = {
-      {"bare_name_gets_directory_and_extension", "report", "/home/ann/data/report.duv"},
-      {"lower_cased", "Sub/REPORT.DUV", "/home/ann/data/sub/report.duv"},
-      {"absolute_kept", "/srv/Sets/a.duv", "/srv/sets/a.duv"},
-      {"drive_kept", "C:\\SETS\\A", "c:\\sets\\a.duv"},
-      {"dot_in_last_four_keeps_extension", "plot.hp", "/home/ann/data/plot.hp"},
-      {"dot_earlier_gets_extension", "v1.2data", "/home/ann/data/v1.2data.duv"},
+      {"bare_name_gets_directory_and_extension", "report", "/home/Ann/Data/report.duv"},
+      {"case_kept", "Sub/REPORT.DUV", "/home/Ann/Data/Sub/REPORT.DUV"},
+      {"absolute_kept", "/srv/Sets/a.duv", "/srv/Sets/a.duv"},
+      {"drive_kept", "C:\\SETS\\A", "C:\\SETS\\A.duv"},
+      {"dot_in_last_four_keeps_extension", "plot.hp", "/home/Ann/Data/plot.hp"},
+      {"dot_earlier_gets_extension", "v1.2data", "/home/Ann/Data/v1.2data.duv"},
       {"too_short", "r", ""},
   };
   for (const Case& c : cases)

@@ -54,6 +54,8 @@ TEST(DatasetPaths, CheckFileReadable) {
   EXPECT_FALSE(checkFileReadable(dir.file("missing.duv"), host));
   EXPECT_FALSE(checkFileReadable(dir.file("Sub"), host));  // a directory
   EXPECT_EQ(host.messages, (std::vector<int>{2, 12}));
+  // The user learns which file it was, spelled as given.
+  EXPECT_EQ(host.messagePaths, (std::vector<std::string>{dir.file("missing.duv"), dir.file("Sub")}));
   // A named pipe without a writer must not hang the check.
   std::string pipe = dir.file("pipe.duv");
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

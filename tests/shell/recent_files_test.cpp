@@ -18,11 +18,23 @@ TEST(RecentFiles, NewestFirstFourKeptAndAReopenedFileMovesUp) {
   EXPECT_EQ(t, (Texts{"&1 c", "&2 e", "&3 d", "&4 b"}));
 }
 
-TEST(RecentFiles, NamesAreComparedWithoutRegardToCase) {
-  Texts t = addRecentFile({}, "/data/Report.duv");
+TEST(RecentFiles, NamesDifferingInCaseAreOneEntryOnlyWhenTheyOpenOneFile) {
+  TempDir dir;
+  const std::string report = dir.write("Report.duv", "x");
+  const std::string upper = (dir.path() / "REPORT.duv").string();  // no such file: resolves to Report.duv
+  Texts t = addRecentFile({}, report);
   t = addRecentFile(t, "/data/x.duv");
-  t = addRecentFile(t, "/DATA/report.DUV");
-  EXPECT_EQ(t, (Texts{"&1 /DATA/report.DUV", "&2 /data/x.duv"}));
+  t = addRecentFile(t, upper);
+  EXPECT_EQ(t, (Texts{"&1 " + upper, "&2 /data/x.duv"}));
+
+  // Two files whose names differ only in case are two datasets.
+  const std::string a = dir.write("Data.duv", "1");
+  const std::string b = dir.write("data.duv", "2");
+  t = addRecentFile(addRecentFile({}, a), b);
+  EXPECT_EQ(t, (Texts{"&1 " + b, "&2 " + a}));
+  // Names of no file are compared as written.
+  t = addRecentFile(addRecentFile({}, "/none/A.duv"), "/none/a.duv");
+  EXPECT_EQ(t.size(), 2u);
 }
 
 TEST(RecentFiles, RoundTripThroughTheIniFile) {

@@ -26,6 +26,7 @@
 #include "ui/value_picker_dialog.h"
 #include "ui/entry_list.h"
 #include "ui/main_window.h"
+#include "ui/query_text_edit.h"
 #include "ui/search_window.h"
 #include "ui_test_main.h"
 
@@ -241,7 +242,7 @@ TEST_F(CardWindowTest, TheStepsListFollowsQueriesAndGoesBackToAStep) {
   SearchWindow* search = window->searchWindow();
   for (const char* query : {"Kind = Part", "Material = Steel"}) {
     kenmo::testing::onNextModal<QDialog>([query](QDialog* d) {
-      findControl<QLineEdit>(d, 700)->setText(query);
+      findControl<QueryTextEdit>(d, 700)->setText(query);
       findControl<QPushButton>(d, 1)->click();
     });
     search->dispatch(204);

@@ -61,12 +61,19 @@ TEST_F(FilterDialogTest, AStoredNameNarrowsToTheObjectsOfTheChosenValues) {
 TEST_F(FilterDialogTest, TwoDescriptionsNarrowToExactlyThoseObjects) {
   ctx.shownEntries = searchListEntries(ds);
   FilterDialog d(ctx);
-  // The window's list order: Axle (ID 3), Gear, Bolt.
+  // Listed as the search window lists them, sorted: Axle, Bolt, Gear (not in object order).
+  auto* names = findControl<QListWidget>(&d, 707);
+  names->setCurrentItem(names->findItems("_description", Qt::MatchExactly).front());
+  auto* values = findControl<QListWidget>(&d, 708);
+  ASSERT_EQ(values->count(), 3);
+  EXPECT_EQ(values->item(0)->text(), "Axle");
+  EXPECT_EQ(values->item(1)->text(), "Bolt");
+  EXPECT_EQ(values->item(2)->text(), "Gear");
   filter(d, "_description", {0, 2});
   std::vector<std::int32_t> left;
   for (const std::string& e : searchListEntries(ds)) left.push_back(entryIndex(e));
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::int32_t>{three.bolt, three.axle}));
+  EXPECT_EQ(left, (std::vector<std::int32_t>{three.gear, three.axle}));
 }
 
 TEST_F(FilterDialogTest, WithoutAValueNothingHappens) {

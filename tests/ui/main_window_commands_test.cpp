@@ -148,8 +148,7 @@ TEST_F(MainWindowCommands, AppendFromASiblingDirectoryRebasesTheLoadedNames) {
   EXPECT_NE(w->dataset().modified, 0);
   EXPECT_EQ(w->datasetPath(), path);  // path and title stay
   EXPECT_EQ(w->windowTitle(), title);
-  EXPECT_EQ(w->recentFiles().front(),
-            "&1 " + QString::fromStdString(extra).toLower().toStdString());
+  EXPECT_EQ(w->recentFiles().front(), "&1 " + extra) << "the name as chosen, case kept";
   EXPECT_EQ(w->searchWindow()->entryList()->count(), objects + 1);  // the whole dataset
 
   const auto after = backgrounds(w->dataset());

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -155,10 +156,8 @@ void chooseInFileDialog(const QString& file) {
   });
 }
 
-// The file dialog hands back names in lower case.
-std::string chosenName(const std::string& file) {
-  return QString::fromStdString(file).toLower().toStdString();
-}
+// The file dialog hands back names exactly as chosen.
+std::string chosenName(const std::string& file) { return file; }
 
 // The stored background names of the dataset's objects.
 std::vector<std::string> backgroundNames(const Dataset& ds) {
@@ -297,6 +296,24 @@ TEST_F(MainWindowDatasetTest, SaveAsIntoAnotherDirectoryKeepsBackgroundsReachabl
     EXPECT_TRUE(isAbsoluteStoredName(name)) << name;
     EXPECT_NE(name.find("\\SET\\"), std::string::npos) << name;
   }
+  w.close();
+}
+
+TEST_F(MainWindowDatasetTest, SaveAsWritesTheNameAsTypedWithItsCase) {
+  MainWindow w(host, ProfileFile(dir.file("KENMO.INI")), path);
+  w.start();
+  const std::string other = dir.write("MixedDir/data.duv", "another dataset");
+  const std::string typed = dir.file("MixedDir/Data.duv");
+  chooseInFileDialog(QString::fromStdString(typed));
+  w.dispatch(105);
+  EXPECT_EQ(w.datasetPath(), typed);
+  EXPECT_EQ(w.windowTitle().toStdString(), "KENMO : " + typed);
+  EXPECT_EQ(w.recentFiles().front(), "&1 " + typed);
+  std::vector<std::string> written;
+  for (const auto& e : std::filesystem::directory_iterator(dir.file("MixedDir")))
+    written.push_back(e.path().filename().string());
+  EXPECT_NE(std::find(written.begin(), written.end(), "Data.duv"), written.end());
+  EXPECT_EQ(kenmo::testing::TempDir::read(other), "another dataset");
   w.close();
 }
 

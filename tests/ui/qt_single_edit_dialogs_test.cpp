@@ -162,13 +162,16 @@ TEST_F(QtSingleEditDialogsTest, TheBackgroundFileDialogStartsInTheDirectory) {
   std::string file = dir.write("Plot.HPG", "IN;");
   directory = dir.path().string();
   QString started;
-  onNextModal<QFileDialog>([&started, file](QFileDialog* d) {
+  int width = 0;
+  onNextModal<QFileDialog>([&started, &width, file](QFileDialog* d) {
     started = d->directory().absolutePath();
+    width = d->width();
     d->selectFile(QString::fromStdString(file));
     QMetaObject::invokeMethod(d, "accept");
   });
-  EXPECT_EQ(dialogs.chooseBackgroundFile(), QString::fromStdString(file).toLower().toStdString());
+  EXPECT_EQ(dialogs.chooseBackgroundFile(), file);  // as chosen, letters in their case
   EXPECT_EQ(started.toStdString(), dir.path().string());
+  EXPECT_GE(width, 760);  // its columns are seen
   onNextModal<QFileDialog>([](QFileDialog* d) { d->reject(); });
   EXPECT_EQ(dialogs.chooseBackgroundFile(), "");
 }

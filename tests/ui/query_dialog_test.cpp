@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "query/search_list.h"
 #include "scripted_host.h"
 #include "small_dataset.h"
 #include "ui/dialog_controls.h"
+#include "ui/query_text_edit.h"
 #include "ui_test_main.h"
 
 namespace kenmo::ui {
@@ -25,7 +26,7 @@ class QueryDialogTest : public ::testing::Test {
 
   // Types `text` and presses "Search"; true when the dialog closed.
   bool search(QueryDialog& d, const QString& text) {
-    findControl<QLineEdit>(&d, 700)->setText(text);
+    findControl<QueryTextEdit>(&d, 700)->setText(text);
     findControl<QPushButton>(&d, 1)->click();
     return d.result() == QDialog::Accepted;
   }
@@ -40,8 +41,33 @@ TEST_F(QueryDialogTest, OpensAppliedToTheSearchListWithRoomForNineHundredCharact
   QueryDialog d(ctx);
   EXPECT_EQ(d.windowTitle(), "Query");
   EXPECT_TRUE(findControl<QCheckBox>(&d, 705)->isChecked());
-  EXPECT_EQ(findControl<QLineEdit>(&d, 700)->maxLength(), 900);
+  EXPECT_EQ(findControl<QueryTextEdit>(&d, 700)->maxLength(), 900);
   ASSERT_NE(findControl<QPushButton>(&d, 2), nullptr);
+}
+
+TEST_F(QueryDialogTest, ALongQueryWrapsInAWideResizableFieldKeptToItsLimit) {
+  QueryDialog d(ctx);
+  d.show();
+  QApplication::processEvents();
+  auto* field = findControl<QueryTextEdit>(&d, 700);
+  EXPECT_GE(d.width(), 500);
+  EXPECT_GE(field->width(), 450);
+  EXPECT_TRUE(d.isSizeGripEnabled());
+  EXPECT_LT(d.minimumWidth(), d.maximumWidth());
+  const int oneLine = field->document()->size().height();
+  field->setText(QString("Material LIKE \"%steel%\" OR ").repeated(40));
+  EXPECT_EQ(field->text().size(), 900);  // cut at the limit
+  EXPECT_GT(field->document()->size().height(), 3 * oneLine);  // wrapped over lines
+  d.resize(900, d.height());
+  QApplication::processEvents();
+  EXPECT_GT(field->width(), 800);
+  // A pasted line end is no part of a query; Return searches.
+  field->setText("Material = \nsteel");
+  EXPECT_EQ(field->text(), "Material =  steel");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(field, &enter);
+  EXPECT_EQ(d.result(), QDialog::Accepted);
+  EXPECT_EQ(ds.searchCount, 2);
 }
 
 TEST_F(QueryDialogTest, EmptyTextOrNoMatchKeepsTheDialogOpen) {

@@ -8,8 +8,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "small_dataset.h"
 #include "temp_dir.h"
 #include "ui/dialog_controls.h"
+#include "ui/query_text_edit.h"
 #include "ui_test_main.h"
 
 namespace kenmo::ui {
@@ -117,7 +121,7 @@ TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
   w.showForDataset();
   onNextDialog([](QDialog* d) {
     EXPECT_EQ(d->windowTitle(), "Query");
-    findControl<QLineEdit>(d, 700)->setText("Material = steel");
+    findControl<QueryTextEdit>(d, 700)->setText("Material = steel");
     findControl<QPushButton>(d, 1)->click();
   });
   w.dispatch(204);
@@ -131,7 +135,7 @@ TEST_F(SearchWindowTest, QueryThenUndoAndResetThroughTheMenu) {
   EXPECT_FALSE(host.waitCursor);
 
   onNextDialog([](QDialog* d) {
-    findControl<QLineEdit>(d, 700)->setText("Material = brass");
+    findControl<QueryTextEdit>(d, 700)->setText("Material = brass");
     findControl<QPushButton>(d, 1)->click();
   });
   w.dispatch(204);
@@ -196,6 +200,34 @@ TEST_F(SearchWindowTest, HelpModeTakesCommandsAndHideHidesTheWindow) {
   QApplication::sendEvent(&w, &f1);
   QApplication::sendEvent(&w, &shiftF1);
   EXPECT_EQ(keys, (std::vector<bool>{false, true}));
+}
+
+TEST_F(SearchWindowTest, IsAToolWindowOfItsOwnerKeptOffTheOwnersMenuBar) {
+  QMainWindow main;
+  main.menuBar()->addMenu("&File");
+  main.setGeometry(0, 0, 630, 470);
+  main.show();
+  SearchWindow w(host, ds, options, ini, &main);
+  EXPECT_EQ(w.windowType(), Qt::Tool);
+  w.show();
+  QApplication::processEvents();
+  ASSERT_NE(w.windowHandle(), nullptr);
+  EXPECT_EQ(w.windowHandle()->transientParent(), main.windowHandle());
+  const auto menuBottom = [&] {
+    return main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+  };
+  // Where it starts, its frame is clear of the menu bar; the owner then grows under it (as a
+  // window manager maximises it) and the window moves below the bar, keeping its left edge.
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(4, 40));
+  main.setGeometry(0, 30, 800, 600);
+  QApplication::processEvents();
+  EXPECT_GE(w.frameGeometry().top(), menuBottom());
+  EXPECT_EQ(w.frameGeometry().left(), 4);
+  // Placed by the user anywhere off the bar, it stays there.
+  w.move(300, 300);
+  main.resize(700, 500);
+  QApplication::processEvents();
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(300, 300));
 }
 
 }  // namespace

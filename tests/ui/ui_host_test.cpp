@@ -21,8 +21,9 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttons = 0;
-  bool parentless = false;
+  QWidget* owner = nullptr;
   bool waitCursor = true;
+  int width = 0;
 };
 
 // Closes the next message box with `button` (its first button when none fits), noting its look.
@@ -32,8 +33,9 @@ void closeNextBox(SeenBox& seen, QMessageBox::StandardButton button = QMessageBo
             box->text(),
             box->icon(),
             static_cast<int>(box->buttons().size()),
-            box->parentWidget() == nullptr,
-            QApplication::overrideCursor() != nullptr};
+            box->parentWidget(),
+            QApplication::overrideCursor() != nullptr,
+            box->width()};
     QAbstractButton* b = box->button(button);
     (b ? b : box->buttons().front())->click();
   });
@@ -48,6 +50,16 @@ TEST(UiHost, MessageWithDetailShowsTheFileNameAsTheSystemSpellsIt) {
   EXPECT_EQ(seen.title, "KENMO : Error");
   EXPECT_EQ(seen.text, QString::fromUtf8("This file name cannot be written to.\n\n"
                                          "/home/r\xC3\xA9mi/set.duv: No space left on device"));
+}
+
+TEST(UiHost, AFileMessageNamesTheFile) {
+  kenmo::testing::testApplication();
+  UiHost host;
+  SeenBox seen;
+  closeNextBox(seen);
+  host.reportFileMessage(2, "/home/u/MixedDir/Data.duv");
+  EXPECT_TRUE(seen.text.startsWith("The named file cannot be found.\n")) << seen.text.toStdString();
+  EXPECT_TRUE(seen.text.contains("/home/u/MixedDir/Data.duv"));
 }
 
 TEST(UiHost, MessageBoxIsTitledByClassAndGivesTheFocusBack) {
@@ -74,7 +86,9 @@ TEST(UiHost, MessageBoxIsTitledByClassAndGivesTheFocusBack) {
   EXPECT_EQ(seen.text, "Unrecognised error number: 37");
   EXPECT_EQ(seen.icon, QMessageBox::Warning);  // the exclamation mark
   EXPECT_EQ(seen.buttons, 1);
-  EXPECT_TRUE(seen.parentless);
+  EXPECT_EQ(seen.owner, &window);  // stays above the window it is about
+  // Wide enough for its whole title in a title bar, however short its text.
+  EXPECT_GT(seen.width, QFontMetrics(QApplication::font()).horizontalAdvance(seen.title) + 100);
   EXPECT_FALSE(seen.waitCursor);
   QApplication::processEvents();
   EXPECT_EQ(QApplication::focusWidget(), field);
