@@ -79,6 +79,14 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
      "<p>When checked, edits of many objects at once ask before they are made.</p>"},
     {406, "Text defaults", "text defaults font colour",
      "<p>Sets the style, layout and colours of card text.</p>"},
+    {407, "Image filters", "image filters png jpeg webp miscellaneous bitmap",
+     "<p>When checked, cards draw miscellaneous bitmaps (file type 770): PNG, JPEG (baseline "
+     "and progressive) and WebP pictures, with the same colour reduction (<b>MaxBits</b>, "
+     "<b>Dither</b>) as other raster backgrounds. The file-type list and the Load Background "
+     "File dialog then offer these types too. The option is the <b>UseISVBFilters</b> setting "
+     "of KENMO.INI; when it is off such a background shows a message instead.</p>"
+     "<p>Miscellaneous vector files (type 4353) are not drawn: a binary CGM file gives the "
+     "message \"This CGM file cannot be drawn\".</p>"},
     {503, "About KENMO", "about version", "<p>Shows the version and the machine's figures.</p>"},
     {600, "Cards", "card window object background stack",
      "<p>A card shows one object: its background file, its foreground frame and a toolbar. "
