@@ -17,3 +17,26 @@ install(FILES ${PROJECT_SOURCE_DIR}/man/kenmo.1 ${PROJECT_SOURCE_DIR}/man/kenmo-
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/completion/kenmo-tool.bash
   DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME kenmo-tool)
+
+# The Debian package: `make package` (cpack -G DEB in the optimised build) gives
+# kenmo_<version>_<arch>.deb; dpkg-shlibdeps finds the library packages the programs need.
+set(CPACK_PACKAGE_NAME kenmo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "KENMO")
+set(CPACK_PACKAGE_CONTACT "KENMO maintainers <kenmo@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Browser and editor for visual datasets")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "KENMO keeps a collection of objects in one dataset file (.duv). Each object has a description,\n"
+  "a background file (plot, document, raster image or drawing), an optional overlay of hot spots\n"
+  "and text, and name = value pairs. kenmo-tool inspects, converts, queries and draws datasets\n"
+  "from the command line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
+# The install rules cover the programs and their data only, never the tests or benchmarks.
+set(CPACK_STRIP_FILES ON)
+include(CPack)

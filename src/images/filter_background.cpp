@@ -26,14 +26,15 @@ bool filtersOff(Host& host, int useIsvbFilters, BackgroundCode& type) {
   return true;
 }
 
-std::optional<Dib> decodeFilterImage(int format, std::span<const std::uint8_t> file, int& message) {
+std::optional<Dib> decodeFilterImage(int format, std::span<const std::uint8_t> file, int& message,
+                                     std::int64_t maxPixels) {
   switch (format) {
     case kImagePng:
-      return readPngBytes(file, message);
+      return readPngBytes(file, message, maxPixels);
     case kImageJpeg:
-      return readJpegBytes(file, message);
+      return readJpegBytes(file, message, maxPixels);
     case kImageWebp:
-      return readWebpBytes(file, message);
+      return readWebpBytes(file, message, maxPixels);
     default:
       message = kFilterNotRecognised;
       return std::nullopt;
@@ -69,7 +70,7 @@ FilterImage RunImageFilterBitmap(const std::string& path, std::int64_t maxImageP
     out.tooLarge = declared;
     return out;
   }
-  out.dib = decodeFilterImage(format, file, out.message);
+  out.dib = decodeFilterImage(format, file, out.message, maxImagePixels);
   if (out.dib && std::int64_t{out.dib->width} * out.dib->height > maxImagePixels) {
     out.tooLarge = ImageDimensions{out.dib->width, out.dib->height};
     out.dib.reset();

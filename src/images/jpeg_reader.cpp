@@ -35,7 +35,7 @@ void onMessage(j_common_ptr cinfo, int level) {
 
 // Everything the library may leave by longjmp lives in the caller: only plain values here.
 bool decode(jpeg_decompress_struct& cinfo, ErrorManager& errors, std::span<const std::uint8_t> file,
-            Dib& dib, int& message) {
+            Dib& dib, std::int64_t maxPixels, int& message) {
   if (setjmp(errors.jump)) return false;
   jpeg_create_decompress(&cinfo);
   cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
@@ -48,7 +48,8 @@ bool decode(jpeg_decompress_struct& cinfo, ErrorManager& errors, std::span<const
   bool grey = cinfo.num_components == 1;
   cinfo.out_color_space = grey ? JCS_GRAYSCALE : JCS_EXT_BGR;
   std::uint16_t bitCount = grey ? 8 : 24;
-  if (!plausibleDibSize(cinfo.image_width, cinfo.image_height, bitCount, kMaxDibBytes, 1)) {
+  if (std::int64_t{cinfo.image_width} * cinfo.image_height > maxPixels ||
+      !plausibleDibSize(cinfo.image_width, cinfo.image_height, bitCount, kMaxDibBytes, 1)) {
     message = kFilterNoMemory;
     return false;
   }
@@ -66,7 +67,8 @@ bool decode(jpeg_decompress_struct& cinfo, ErrorManager& errors, std::span<const
 
 }  // namespace
 
-std::optional<Dib> readJpegBytes(std::span<const std::uint8_t> file, int& message) {
+std::optional<Dib> readJpegBytes(std::span<const std::uint8_t> file, int& message,
+                        std::int64_t maxPixels) {
   message = kFilterImageDamaged;
   if (file.size() < 3 || file[0] != 0xFF || file[1] != 0xD8) return std::nullopt;
   jpeg_decompress_struct cinfo{};
@@ -78,7 +80,7 @@ std::optional<Dib> readJpegBytes(std::span<const std::uint8_t> file, int& messag
   Dib dib;
   bool ok = false;
   try {
-    ok = decode(cinfo, errors, file, dib, message);
+    ok = decode(cinfo, errors, file, dib, maxPixels, message);
   } catch (const std::bad_alloc&) {
     message = kFilterNoMemory;
   }

@@ -34,7 +34,7 @@ void onWarning(png_structp, png_const_charp) {}
 
 // Everything that libpng may leave by longjmp lives in the caller: only plain values here.
 bool decode(png_structp png, png_infop info, Source& source, Dib& dib,
-            std::vector<std::uint8_t>& scratch, int& message) {
+            std::vector<std::uint8_t>& scratch, std::int64_t maxPixels, int& message) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_read_fn(png, &source, readFromSource);
   png_read_info(png, info);
@@ -46,7 +46,8 @@ bool decode(png_structp png, png_infop info, Source& source, Dib& dib,
   bool palette = colorType == PNG_COLOR_TYPE_PALETTE && !transparent;
   bool grey = colorType == PNG_COLOR_TYPE_GRAY && !transparent;
   std::uint16_t bitCount = palette || grey ? 8 : 24;
-  if (!plausibleDibSize(width, height, bitCount, source.file.size(), kMaxPngExpansion)) {
+  if (std::int64_t{width} * height > maxPixels ||
+      !plausibleDibSize(width, height, bitCount, source.file.size(), kMaxPngExpansion)) {
     message = kFilterNoMemory;
     return false;
   }
@@ -99,7 +100,8 @@ bool decode(png_structp png, png_infop info, Source& source, Dib& dib,
 
 }  // namespace
 
-std::optional<Dib> readPngBytes(std::span<const std::uint8_t> file, int& message) {
+std::optional<Dib> readPngBytes(std::span<const std::uint8_t> file, int& message,
+                        std::int64_t maxPixels) {
   message = kFilterImageDamaged;
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return std::nullopt;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
@@ -113,7 +115,7 @@ std::optional<Dib> readPngBytes(std::span<const std::uint8_t> file, int& message
   std::vector<std::uint8_t> scratch;
   bool ok = false;
   try {
-    ok = info && decode(png, info, source, dib, scratch, message);
+    ok = info && decode(png, info, source, dib, scratch, maxPixels, message);
   } catch (const std::bad_alloc&) {
     message = kFilterNoMemory;
   }

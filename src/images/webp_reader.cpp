@@ -11,7 +11,8 @@
 
 namespace kenmo {
 
-std::optional<Dib> readWebpBytes(std::span<const std::uint8_t> file, int& message) {
+std::optional<Dib> readWebpBytes(std::span<const std::uint8_t> file, int& message,
+                        std::int64_t maxPixels) {
   message = kFilterImageDamaged;
   WebPDecoderConfig config;
   if (!WebPInitDecoderConfig(&config)) return std::nullopt;
@@ -22,7 +23,7 @@ std::optional<Dib> readWebpBytes(std::span<const std::uint8_t> file, int& messag
   }
   int width = config.input.width;
   int height = config.input.height;
-  if (!plausibleDibSize(width, height, 24, kMaxDibBytes, 1)) {
+  if (std::int64_t{width} * height > maxPixels || !plausibleDibSize(width, height, 24, kMaxDibBytes, 1)) {
     message = kFilterNoMemory;
     return std::nullopt;
   }

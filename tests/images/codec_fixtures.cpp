@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
+#include <webp/encode.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -183,6 +184,25 @@ std::vector<std::uint8_t> libraryJpegPixels(const std::vector<std::uint8_t>& fil
   jpeg_finish_decompress(&cinfo);
   jpeg_destroy_decompress(&cinfo);
   return out;
+}
+
+std::vector<std::uint8_t> webpFile(int width, int height, bool alpha, std::vector<std::uint8_t>& bgr) {
+  std::vector<std::uint8_t> pixels;
+  bgr.clear();
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t c[4] = {static_cast<std::uint8_t>(x * 29 + y), static_cast<std::uint8_t>(y * 31),
+                           static_cast<std::uint8_t>(x * y * 5), static_cast<std::uint8_t>(alpha ? x * 40 : 255)};
+      for (int i = 0; i < (alpha ? 4 : 3); ++i) pixels.push_back(c[i]);
+      for (int i = 0; i < 3; ++i) bgr.push_back(over(c[i], c[3]));
+    }
+  }
+  std::uint8_t* out = nullptr;
+  std::size_t size = alpha ? WebPEncodeLosslessBGRA(pixels.data(), width, height, width * 4, &out)
+                           : WebPEncodeLosslessBGR(pixels.data(), width, height, width * 3, &out);
+  std::vector<std::uint8_t> file(out, out + size);
+  WebPFree(out);
+  return file;
 }
 
 std::vector<std::uint8_t> dibPixels(const Dib& dib) {

@@ -32,6 +32,10 @@ struct JpegSpec {
 
 std::vector<std::uint8_t> jpegFile(const JpegSpec& spec);
 
+// A lossless WebP of a pattern, with alpha when `alpha`; `bgr` receives the pixels it holds
+// laid over white (top-down blue, green, red).
+std::vector<std::uint8_t> webpFile(int width, int height, bool alpha, std::vector<std::uint8_t>& bgr);
+
 // Top-down rows of blue, green, red as the library decodes the file (PNG: expanded, 16-bit
 // samples scaled to 8, alpha laid over white; JPEG: to RGB).
 std::vector<std::uint8_t> libraryPngPixels(const std::vector<std::uint8_t>& file, int& width, int& height);

@@ -109,6 +109,19 @@ TEST(JpegReader, RefusesCmykAndDamagedFiles) {
   }
 }
 
+TEST(WebpReader, DecodesLosslessFilesWithAndWithoutAlpha) {
+  for (bool alpha : {false, true}) {
+    SCOPED_TRACE(alpha);
+    std::vector<std::uint8_t> expected;
+    std::vector<std::uint8_t> file = webpFile(11, 6, alpha, expected);
+    int message = -1;
+    std::optional<Dib> dib = readWebpBytes(file, message);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(dib->bitCount, 24);
+    EXPECT_EQ(dibPixels(*dib), expected);
+  }
+}
+
 TEST(WebpReader, RefusesWhatIsNotWebp) {
   int message = -1;
   std::vector<std::uint8_t> riff = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'E', 'B', 'P'};
