@@ -25,10 +25,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "KENMO")
 set(CPACK_PACKAGE_CONTACT "KENMO maintainers <kenmo@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Browser and editor for visual datasets")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "KENMO keeps a collection of objects in one dataset file (.duv). Each object has a description,\n"
-  "a background file (plot, document, raster image or drawing), an optional overlay of hot spots\n"
-  "and text, and name = value pairs. kenmo-tool inspects, converts, queries and draws datasets\n"
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "KENMO keeps a collection of objects in one dataset file (.duv). Each object has a description, "
+  "a background file (plot, document, raster image or drawing), an optional overlay of hot spots "
+  "and text, and name = value pairs. kenmo-tool inspects, converts, queries and draws datasets "
   "from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)
