@@ -1,5 +1,7 @@
 #include "images/filter_pixels.h"
 
+#include "platform/large_buffer.h"
+
 namespace kenmo {
 
 std::vector<RgbQuad> greyRamp() {
@@ -24,7 +26,13 @@ void shapeDib(Dib& dib, std::int32_t width, std::int32_t height, std::uint16_t b
   dib.height = height;
   dib.bitCount = bitCount;
   dib.compression = 0;
-  dib.bits.assign(dib.imageSize(), 0);
+  // The rows are allocated, advised and only then zeroed, so that their first touch already
+  // finds huge pages.
+  std::size_t bytes = dib.imageSize();
+  dib.bits.clear();
+  dib.bits.reserve(bytes);
+  adviseHugePages(dib.bits.data(), bytes);
+  dib.bits.resize(bytes);
 }
 
 }  // namespace kenmo
