@@ -34,12 +34,15 @@ test: deps build/asan/build.ninja
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
 
+# What the install rules and the package take: the programs and the drawn icons.
+INSTALLED := kenmo kenmo-tool setup desktop_icons
+
 install: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release --target $(INSTALLED) -j $(JOBS)
 	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
 
 package: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS)
+	cmake --build build/release --target $(INSTALLED) -j $(JOBS)
 	cd build/release && cpack -G DEB
 
 bench: deps build/release/build.ninja
