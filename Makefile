@@ -1,5 +1,7 @@
 # make run   installs what is missing, builds kenmo and kenmo-tool, and starts kenmo on the demo dataset
 # make test  installs what is missing, builds with AddressSanitizer + UBSan, runs every test
+# make install builds optimised and installs under PREFIX (default /usr/local), below DESTDIR if set
+# make package builds the Debian package build/release/kenmo_<version>_<arch>.deb
 # make bench builds the benchmarks (optimised); run them from build/release/bench/
 # Warnings are errors in the test build only; optimised builds of other compilers must not fail on
 # their own warnings.
@@ -7,8 +9,9 @@
 JOBS      ?= $(shell nproc)
 DEMO      := samples/demo/demo.duv
 CMAKE_GEN := -G Ninja
+PREFIX    ?= /usr/local
 
-.PHONY: run test bench fuzz deps clean
+.PHONY: run test bench fuzz deps clean install package
 
 deps:
 	scripts/install-deps
@@ -30,6 +33,17 @@ test: deps build/asan/build.ninja
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# What the install rules and the package take: the programs and the drawn icons.
+INSTALLED := kenmo kenmo-tool setup desktop_icons
+
+install: deps build/release/build.ninja
+	cmake --build build/release --target $(INSTALLED) -j $(JOBS)
+	DESTDIR=$(DESTDIR) cmake --install build/release --prefix $(PREFIX)
+
+package: deps build/release/build.ninja
+	cmake --build build/release --target $(INSTALLED) -j $(JOBS)
+	cd build/release && cpack -G DEB
 
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

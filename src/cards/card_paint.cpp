@@ -192,8 +192,14 @@ void CardBrowser::paintRaster(Card& card, Canvas& canvas, const Rect& area, Obj&
   ImageSettings settings = readImageSettings(ini_);
   Extents extents;
   if (obj.backgroundType == static_cast<BackgroundCode>(BackgroundType::MiscBitmap)) {
-    if (!DrawFilterBackground(ds_.host(), settings.useIsvbFilters, path, obj.backgroundType, extents))
+    std::shared_ptr<const Dib> dib;
+    LogicalPalette palette;
+    if (DrawFilterBackground(ds_.host(), settings, path, obj.backgroundType, extents, dib, palette)) {
+      e.bitmap = canvas.createBitmap(std::move(dib));
+      e.palette = palette.empty() ? defaultCardPalette() : std::move(palette);
+    } else {
       obj.backgroundType = 0;
+    }
   } else {
     std::shared_ptr<const Dib> dib;
     LogicalPalette palette;

@@ -32,7 +32,17 @@ ImageSettings readImageSettings(const ProfileFile& ini) {
 int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
                        const ImageSettings& settings, Recording& recording, Extents& extents) {
   if (refuseIrregularFile(host, path)) return 0;
-  if (c == code(BackgroundType::MiscBitmap) || c == code(BackgroundType::MiscVector)) {
+  if (c == code(BackgroundType::MiscBitmap)) {
+    BackgroundCode type = c;
+    std::shared_ptr<const Dib> bitmap;
+    LogicalPalette palette;
+    if (!DrawFilterBackground(host, settings, path, type, extents, bitmap, palette)) return 0;
+    RecordingCanvas canvas;
+    canvas.drawDib(Rect{0, 0, bitmap->width, bitmap->height}, bitmap);
+    recording = canvas.take();
+    return 1;
+  }
+  if (c == code(BackgroundType::MiscVector)) {
     BackgroundCode type = c;
     return DrawFilterBackground(host, settings.useIsvbFilters, path, type, extents);
   }

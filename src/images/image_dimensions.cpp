@@ -9,7 +9,15 @@
 //   TIFF  "II" or "MM" (byte order of everything after), 42, offset of the first directory
 //         u32; directory: count u16, then 12-byte entries of tag u16, type u16 (3 SHORT, 4
 //         LONG), count u32, value; tags 256 (width) and 257 (length)
+//   PNG   signature (8), then the IHDR chunk: length u32be, "IHDR", width and height u32be
+//   JPEG  markers (0xFF, code, then for most a length u16be that counts itself); the first
+//         start-of-frame (0xC0-0xCF but 0xC4, 0xC8, 0xCC): precision u8, height, width u16be
+//   WebP  "RIFF", size, "WEBP", then the first chunk: "VP8 " (key frame: 3 bytes frame tag,
+//         9D 01 2A, width and height u16le, low 14 bits), "VP8L" (0x2F, then 14-bit width-1 and
+//         height-1 packed little-endian) or "VP8X" (flags u32, canvas width-1 and height-1 u24le)
 #include "images/image_dimensions.h"
+
+#include <string_view>
 
 #include "platform/byte_reader.h"
 #include "render/image_identification.h"
@@ -106,6 +114,78 @@ Read tiffDimensions(ByteReader& in) {
   return d;
 }
 
+Read pngDimensions(ByteReader& in) {
+  in.skip(8);
+  in.u32be();
+  std::span<const std::uint8_t> type = in.bytes(4);
+  if (!in.ok() || type[0] != 'I' || type[1] != 'H' || type[2] != 'D' || type[3] != 'R')
+    return std::nullopt;
+  ImageDimensions d;
+  d.width = in.u32be();
+  d.height = in.u32be();
+  return in.ok() ? Read(d) : std::nullopt;
+}
+
+bool isStartOfFrame(std::uint8_t code) {
+  return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+Read jpegDimensions(ByteReader& in) {
+  in.skip(2);
+  while (in.ok()) {
+    if (in.u8() != 0xFF) return std::nullopt;
+    std::uint8_t code = in.u8();
+    while (in.ok() && code == 0xFF) code = in.u8();  // fill bytes
+    if (code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;  // markers without length
+    if (code == 0xD9 || code == 0xDA) return std::nullopt;        // no frame before the data
+    std::uint16_t length = in.u16be();
+    if (!in.ok() || length < 2) return std::nullopt;
+    if (isStartOfFrame(code)) {
+      in.u8();
+      ImageDimensions d;
+      d.height = in.u16be();
+      d.width = in.u16be();
+      return in.ok() ? Read(d) : std::nullopt;
+    }
+    in.skip(length - 2u);
+  }
+  return std::nullopt;
+}
+
+Read webpDimensions(ByteReader& in) {
+  in.skip(12);
+  std::span<const std::uint8_t> chunk = in.bytes(4);
+  in.u32le();
+  if (!in.ok()) return std::nullopt;
+  auto kind = [&](std::string_view name) {
+    for (std::size_t i = 0; i < 4; ++i)
+      if (chunk[i] != static_cast<std::uint8_t>(name[i])) return false;
+    return true;
+  };
+  ImageDimensions d;
+  if (kind("VP8 ")) {
+    in.skip(3);
+    std::span<const std::uint8_t> start = in.bytes(3);
+    if (!in.ok() || start[0] != 0x9D || start[1] != 0x01 || start[2] != 0x2A) return std::nullopt;
+    d.width = in.u16le() & 0x3FFF;
+    d.height = in.u16le() & 0x3FFF;
+  } else if (kind("VP8L")) {
+    if (in.u8() != 0x2F) return std::nullopt;
+    std::uint32_t bits = in.u32le();
+    d.width = (bits & 0x3FFF) + 1;
+    d.height = ((bits >> 14) & 0x3FFF) + 1;
+  } else if (kind("VP8X")) {
+    in.skip(4);
+    std::span<const std::uint8_t> size = in.bytes(6);
+    if (!in.ok()) return std::nullopt;
+    d.width = (size[0] | size[1] << 8 | size[2] << 16) + 1;
+    d.height = (size[3] | size[4] << 8 | size[5] << 16) + 1;
+  } else {
+    return std::nullopt;
+  }
+  return in.ok() ? Read(d) : std::nullopt;
+}
+
 struct FormatReader {
   int format;
   Read (*read)(ByteReader& in);
@@ -113,7 +193,8 @@ struct FormatReader {
 
 constexpr FormatReader kReaders[] = {
     {kImageBmp, bmpDimensions},     {kImageGif, gifDimensions},   {kImagePcx, pcxDimensions},
-    {kImageTarga, targaDimensions}, {kImageTiff, tiffDimensions},
+    {kImageTarga, targaDimensions}, {kImageTiff, tiffDimensions}, {kImagePng, pngDimensions},
+    {kImageJpeg, jpegDimensions},   {kImageWebp, webpDimensions},
 };
 
 }  // namespace

@@ -15,13 +15,13 @@ std::string_view backgroundFilterText(int number) {
              "CompuServe GIF|*.gif|DXF (AutoCad exchg.)|*.dxf|Encapsulated Postscript|*.eps|"
              "Harvard Graphics chart|*.cht *ch3|";
     case 810:
-      return "Harvard Graph. symbol|*.sym *.sy3|HPGL plot|*.hp* *.plt|JPEG|*.jpg|"
+      return "Harvard Graph. symbol|*.sym *.sy3|HPGL plot|*.hp* *.plt|JPEG|*.jpg *.jpeg|"
              "Kodak Photo CD|*.pcd|Lotus 123 PIC|*.pic|Macintosh PICT|*.pct|"
-             "Micrografx Draw|*.drw|Program|*.exe|Truevision Targa|*.tga|TIFF|*.tif|"
+             "Micrografx Draw|*.drw|PNG|*.png|Program|*.exe|Truevision Targa|*.tga|TIFF|*.tif|"
              "Windows bitmap|*.bmp *.dib|Windows metafile|*.wmf|";
     case 811:
-      return "Windows Write|*.wri|WordPerfect document|*.doc|WordPerfect graphics|*.wpg|"
-             "Zsoft PCX|*.pcx|";
+      return "WebP|*.webp|Windows Write|*.wri|WordPerfect document|*.doc|"
+             "WordPerfect graphics|*.wpg|Zsoft PCX|*.pcx|";
     case 808:
       return "ANSYS plots|*.p33|Autotrol S7k plots|*.ok *.pd|";
     default:

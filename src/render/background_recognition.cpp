@@ -49,6 +49,10 @@ BackgroundCode codeOfImage(int image) {
       return static_cast<BackgroundCode>(BackgroundType::Gif);
     case kImageTarga:
       return static_cast<BackgroundCode>(BackgroundType::Targa);
+    case kImagePng:
+    case kImageJpeg:
+    case kImageWebp:
+      return static_cast<BackgroundCode>(BackgroundType::MiscBitmap);
     default:
       return 0;
   }

@@ -19,6 +19,8 @@ constexpr auto kRules = std::to_array<ExtensionRule>({
     {".AI", 10},  {".EPS", 10}, {".CH3", 10}, {".SY3", 10}, {".DRW", 10}, {".DXF", 10},
     {".PIC", 10}, {".PCT", 10}, {".RND", 10}, {".WPG", 10}, {".JPG", 11}, {".PCD", 11},
     {".PCX", 12}, {".TGA", 13}, {".TIF", 14}, {".GIF", 15}, {".WRI", 16},
+    // Today's picture formats, which the built-in image filter reads.
+    {".PNG", 11}, {".JPEG", 11}, {".WEBP", 11},
 });
 
 char upper(char c) {

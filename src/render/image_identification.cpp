@@ -77,6 +77,10 @@ int identifyImage(std::span<const std::uint8_t> head) {
     return kImageTiff;
   }
   if (startsWith(head, "GIF87a") || startsWith(head, "GIF89a")) return kImageGif;
+  if (startsWith(head, "\x89PNG\r\n\x1a\n")) return kImagePng;
+  if (startsWith(head, "\xff\xd8\xff")) return kImageJpeg;
+  if (startsWith(head, "RIFF") && head.size() >= 12 && startsWith(head.subspan(8), "WEBP"))
+    return kImageWebp;
   if (startsWith(head, "BM") || isBareDib(head)) return kImageBmp;
   if (isPcx(head)) return kImagePcx;
   if (isTarga(head)) return kImageTarga;

@@ -71,6 +71,7 @@ constexpr std::array kMainMenu = std::to_array<MenuEntry>({
     toggle(403, "Show &Foregrounds"),
     toggle(404, "Show &Secondary Entries"),
     toggle(405, "Confirm &Multiple Edits"),
+    toggle(407, "Image &Filters"),
     separator(),
     item(406, "&Text Defaults..."),
     end(),

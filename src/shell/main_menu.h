@@ -54,6 +54,7 @@ enum MainCommand : int {
   kCmdShowSecondaries = 404,
   kCmdConfirmMultiple = 405,
   kCmdTextDefaults = 406,
+  kCmdImageFilters = 407,  // the "UseISVBFilters" setting, switched from the menu
   kCmdHelpContents = 500,
   kCmdHelpSearch = 501,
   kCmdHelpOnHelp = 502,

@@ -108,6 +108,9 @@ constexpr std::array kMessages = std::to_array<MessageEntry>({
     {5318, "The filter for this background type is missing."},
     {5342, "Unsupported version of background file."},
     {5400, "Could not load background file into memory."},
+    // The built-in image filter's own refusals.
+    {5402, "This CGM file cannot be drawn"},
+    {5403, "This JPEG file holds CMYK colours, which cannot be shown."},
 });
 
 static_assert(std::is_sorted(kMessages.begin(), kMessages.end(),

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "shell/program_version.h"
 #include "tool/tool_command.h"
 
 using namespace kenmo::tool;
@@ -12,7 +13,8 @@ namespace {
 void printOverview(std::FILE* out) {
   std::fprintf(out,
                "usage: kenmo-tool COMMAND [ARGS...]\n"
-               "       kenmo-tool COMMAND --help\n\ncommands:\n");
+               "       kenmo-tool COMMAND --help\n"
+               "       kenmo-tool --version\n\ncommands:\n");
   for (const ToolCommand* c : toolCommands()) {
     std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(c->name.size()), c->name.data(),
                  static_cast<int>(c->summary.size()), c->summary.data());
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
     printOverview(stdout);
+    return kExitOk;
+  }
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("kenmo-tool %.*s\n", static_cast<int>(kenmo::kProgramVersion.size()),
+                kenmo::kProgramVersion.data());
     return kExitOk;
   }
   for (const ToolCommand* c : toolCommands()) {

@@ -37,6 +37,11 @@ SingleEditDialogs& CardDesktop::singleEditDialogs() {
   return *dialogs_;
 }
 
+void CardDesktop::setTypeSwitches(TypeSwitches switches) {
+  // The constructor made the dialogs, so they are the Qt ones.
+  static_cast<QtSingleEditDialogs&>(*dialogs_).setSwitches(switches);
+}
+
 CardWindow* CardDesktop::createCardWindow(Card& card, const CardWindowPlacement& placement) {
   if (!browser_) return nullptr;
   auto* widget = new CardWidget(*browser_, card, main_);

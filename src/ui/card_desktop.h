@@ -30,6 +30,8 @@ class CardDesktop : public CardDesk, public CardSearchList {
               std::string& directory, TypeSwitches switches);
   ~CardDesktop() override;
   void setBrowser(CardBrowser* browser) { browser_ = browser; }
+  // The file types the background dialogs offer from now on.
+  void setTypeSwitches(TypeSwitches switches);
 
   // CardDesk
   CardWindow* createCardWindow(Card& card, const CardWindowPlacement& placement) override;

@@ -158,13 +158,17 @@ constexpr auto kAdvice = std::to_array<Advice>({
     {5342, kBadPicture},
     {5400, kAskedMemory},
     {5401, kBadPicture},
+    {5402, "Drawings in CGM files are not shown. Convert the file to a Windows metafile or a "
+           "picture in another program and load that instead."},
+    {5403, "CMYK JPEG pictures are not shown. Save the picture as an RGB JPEG or as PNG in "
+           "another program and load that instead."},
 });
 
 static_assert(std::is_sorted(kAdvice.begin(), kAdvice.end(),
                              [](const Advice& a, const Advice& b) { return a.number < b.number; }));
 
 // The highest message number the program has.
-constexpr int kLastMessage = 5401;
+constexpr int kLastMessage = 5403;
 
 std::string escaped(std::string text) {
   std::string out;

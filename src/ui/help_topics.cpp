@@ -417,6 +417,14 @@ need.</p>)html"},
      R"html(<p>When checked, edits of many objects at once ask before they are made.</p>)html"},
     {406, "Text defaults", "text defaults font colour",
      R"html(<p>Sets the style, layout and colours new card text gets.</p>)html"},
+    {407, "Image filters", "image filters png jpeg webp miscellaneous bitmap",
+     "<p>When checked, cards draw miscellaneous bitmaps (file type 770): PNG, JPEG (baseline "
+     "and progressive) and WebP pictures, with the same colour reduction (<b>MaxBits</b>, "
+     "<b>Dither</b>) as other raster backgrounds. The file-type list and the Load Background "
+     "File dialog then offer these types too. The option is the <b>UseISVBFilters</b> setting "
+     "of KENMO.INI; when it is off such a background shows a message instead.</p>"
+     "<p>Miscellaneous vector files (type 4353) are not drawn: a binary CGM file gives the "
+     "message \"This CGM file cannot be drawn\".</p>"},
 
     // ---- Help ---------------------------------------------------------------------------------
     {500, "Help contents", "help contents", R"html(<p>Shows the contents of these pages.</p>)html"},

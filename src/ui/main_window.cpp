@@ -94,6 +94,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdSearch, &MainWindow::cmdSearch},
       {kCmdBlackboard, &MainWindow::cmdBlackboard},
       {kCmdTextDefaults, &MainWindow::cmdTextDefaults},
+      {kCmdImageFilters, &MainWindow::cmdImageFilters},
       {kCmdSingleEdit, &MainWindow::cmdSingleEdit},
       {kCmdEditSelected, &MainWindow::cmdEditSelected},
       {kCmdDeleteObjects, &MainWindow::cmdDeleteObjects},
@@ -177,6 +178,7 @@ void MainWindow::buildMenus() {
   actions_ = buildMenuBar(menuBar(), mainMenu(), [this](int id) { dispatch(id); }, &fileMenu_);
   actions_.at(kCmdAbout)->setText(QString::fromUtf8(kAboutMenuText.data()));
   for (const OptionToggle& t : kToggles) actions_.at(t.id)->setChecked(options_.*t.field != 0);
+  actions_.at(kCmdImageFilters)->setChecked(readTypeSwitches(ini_).useIsvbFilters > 0);
   // Commands whose work is not in this build yet stay visible but disabled.
   for (auto& [id, action] : actions_) {
     bool toggle = id >= kCmdCase && id <= kCmdConfirmMultiple;
@@ -627,5 +629,14 @@ void MainWindow::cmdAbout() {
 void MainWindow::cmdHelpContents() { help_->showContents(); }
 void MainWindow::cmdHelpSearch() { help_->searchKeyword(QString()); }
 void MainWindow::cmdHelpOnHelp() { help_->showHelpOnHelp(); }
+
+// The image filters are built in, so switching them needs no restart: the setting is written at
+// once, and the file types offered and the cards' backgrounds follow it.
+void MainWindow::cmdImageFilters() {
+  bool on = readTypeSwitches(ini_).useIsvbFilters <= 0;
+  ini_.writeString(kOptionsSection, "UseISVBFilters", on ? "1" : "0");
+  actions_.at(kCmdImageFilters)->setChecked(on);
+  desk_->setTypeSwitches(readTypeSwitches(ini_));
+}
 
 }  // namespace kenmo::ui

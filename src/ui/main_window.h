@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow {
   void cmdSearch();
   void cmdBlackboard();
   void cmdTextDefaults();
+  void cmdImageFilters();
   void cmdSingleEdit();
   void cmdEditSelected();
   void cmdDeleteObjects();

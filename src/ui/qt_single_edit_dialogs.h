@@ -32,6 +32,9 @@ class QtSingleEditDialogs : public SingleEditDialogs {
   std::string chooseBackgroundFile() override;
   BackgroundCode confirmFileType(const std::string& path) override;
 
+  // The file types offered from now on (the Image Filters option changes them).
+  void setSwitches(TypeSwitches switches) { switches_ = switches; }
+
  private:
   QWidget* owner_;
   std::string& directory_;

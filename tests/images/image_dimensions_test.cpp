@@ -43,6 +43,15 @@ std::vector<HeaderCase> headerCases() {
   std::string bmp = std::string("BM") + std::string(12, '\0') + le32(40) + le32(32768) +
                     le32(-20000) + std::string(28, '\0');
   std::string core = le32(12) + le16(32768) + le16(20000) + le16(1) + le16(8);
+  auto be16 = [](int v) { return std::string{static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)}; };
+  std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + be16(0) + be16(32768) +
+                    be16(0) + be16(20000) + std::string("\x08\x02\0\0\0", 5);
+  // An APP0 segment, a fill byte and a progressive frame header (0xC2).
+  std::string jpeg = std::string("\xff\xd8\xff\xe0", 4) + be16(16) + std::string(14, 'J') +
+                     std::string("\xff\xff\xc2", 3) + be16(17) + "\x08" + be16(20000) + be16(32768) +
+                     std::string(12, '\0');
+  std::string webpExtended = std::string("RIFF") + le32(30) + "WEBPVP8X" + le32(10) + le32(0) +
+                             le16(32767) + std::string(1, '\0') + le16(19999) + std::string(1, '\0');
   return {
       {"gif_after_extensions", kImageGif,
        gifScreen + std::string("\x21\xF9\x04\x00\x00\x00\x00\x00", 8) + gifImage},
@@ -52,6 +61,9 @@ std::vector<HeaderCase> headerCases() {
       {"targa", kImageTarga, tga},
       {"bmp_top_down", kImageBmp, bmp},
       {"bmp_core_header_without_file_header", kImageBmp, core},
+      {"png", kImagePng, png},
+      {"jpeg_after_an_app_segment", kImageJpeg, jpeg},
+      {"webp_extended", kImageWebp, webpExtended},
   };
 }
 
@@ -72,6 +84,22 @@ TEST(DeclaredImageDimensions, CutHeadersAndOtherFormatsGiveNothing) {
     EXPECT_FALSE(declaredImageDimensions(c.format, testing::bytesOf(cut)).has_value());
   }
   EXPECT_FALSE(declaredImageDimensions(kImageUnknown, testing::bytesOf("BM")).has_value());
+}
+
+TEST(DeclaredImageDimensions, WebpSimpleFormatsPackTheirSizeInFourteenBits) {
+  // VP8L: signature 0x2F, then width - 1 and height - 1 in 14 bits each, little-endian.
+  std::uint32_t packed = (16000u - 1) | (12000u - 1) << 14;
+  std::string lossless = std::string("RIFF") + le32(20) + "WEBPVP8L" + le32(5) + "\x2F" +
+                         le32(packed);
+  // VP8: a key frame's tag, start code 9D 01 2A, then the sizes (top two bits: scaling).
+  std::string lossy = std::string("RIFF") + le32(20) + "WEBPVP8 " + le32(10) +
+                      std::string("\0\0\0\x9d\x01\x2a", 6) + le16(0xC000 | 16000) + le16(12000);
+  for (const std::string& file : {lossless, lossy}) {
+    std::optional<ImageDimensions> d = declaredImageDimensions(kImageWebp, testing::bytesOf(file));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->width, 16000);
+    EXPECT_EQ(d->height, 12000);
+  }
 }
 
 }  // namespace

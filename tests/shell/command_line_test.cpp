@@ -38,7 +38,7 @@ TEST(MainMenu, CommandsAndAcceleratorsMatchTheResource) {
     toggles += e.checkable;
   }
   EXPECT_EQ(popups, ends);
-  EXPECT_EQ(toggles, 5);
+  EXPECT_EQ(toggles, 6);
   ASSERT_EQ(mainAccelerators().size(), 5u);
   EXPECT_EQ(mainAccelerators().back().id, 301);
 }

@@ -120,7 +120,9 @@ TEST(RenderRaster, FailuresReportOnceAndExitOne) {
       runTool({"render", dir.write("A.AI", "%!PS"), "--type", "4353", "--ops"}, "", env);
   EXPECT_EQ(filter.exitCode, 1);
   EXPECT_EQ(filter.err,
-            "KENMO : Error (103): Missing VBX custom control. Cannot display background.\n");
+            "KENMO : Error (103): Missing VBX custom control. Cannot display background. To show "
+            "these backgrounds, check Image Filters in the Options menu, or set "
+            "UseISVBFilters=1 in the [Options] section of KENMO.INI.\n");
 }
 
 TEST(RenderRaster, MetafileOpsPrintItsCalls) {
