@@ -178,6 +178,7 @@ class Merger {
         frameBase_(ds.maxForegroundNumber) {}
 
   int merge() {
+    dropPairIndex(ds_);
     classifyCells();
     mapObjects();
     if (!copyTables()) return kFileOutOfMemory;
@@ -379,9 +380,7 @@ class Merger {
       forEachCell(ds_, chain, [&](std::int32_t c) {
         ds_.lists[c].next = 0;
         const Pair& p = ds_.pairs[ds_.lists[c].item];
-        ds_.atts[existing].pairs =
-            listInsertSorted(ds_, c, ds_.atts[existing].pairs, 3,
-                             valueKind(heapString(ds_, ds_.atts[p.value].text)));
+        fileIntoNameList(ds_, existing, c, valueKind(heapString(ds_, ds_.atts[p.value].text)));
       });
     }
     deleteAtt(ds_, a);
@@ -410,7 +409,7 @@ class Merger {
       appendChain(ds_, ds_.pairs[q].objects, pp.objects);
       if (ds_.pairs[q].objects != 0 && ds_.pairs[q].level == 0) ds_.pairs[q].level = 1;
       ds_.pairs[p].objects = 0;
-      ds_.atts[pp.name].pairs = listRemove(ds_, ds_.atts[pp.name].pairs, p);
+      removeFromNameList(ds_, pp.name, p);
       ds_.atts[pp.value].pairs = listRemove(ds_, ds_.atts[pp.value].pairs, p);
       deletePair(ds_, p);
     }

@@ -336,6 +336,8 @@ void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot) {
 }
 
 int checkDataset(Dataset& ds, VersionStamp stamp) {
+  // The repairs refile pairs directly, and a dataset just read has no index yet.
+  dropPairIndex(ds);
   ds.treeNodesInUse =
       static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
   for (int tree = 1; tree <= 3; ++tree) rebuildTreeIfDisordered(ds, tree);

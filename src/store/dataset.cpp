@@ -37,6 +37,7 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
 }  // namespace
 
 void clearDataset(Dataset& ds) {
+  dropPairIndex(ds);
   ds.observer().closeAllCards();
   ds.path.clear();
   ds.treeRoot = {};

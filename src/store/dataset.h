@@ -19,6 +19,7 @@
 #include "store/dataset_observer.h"
 #include "store/heap_gaps.h"
 #include "store/mark_set.h"
+#include "store/pair_index.h"
 
 namespace kenmo {
 
@@ -181,6 +182,7 @@ struct StoreScratch {
   std::int32_t freeTreeNodeHint = 1;
   HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
+  PairIndex pairIndex;
 };
 
 // The open dataset. The saved display options (tags 15-23 of the binary file) are not held here:
