@@ -178,7 +178,7 @@ class Merger {
         frameBase_(ds.maxForegroundNumber) {}
 
   int merge() {
-    dropPairIndex(ds_);
+    dropIndexes(ds_);
     classifyCells();
     mapObjects();
     if (!copyTables()) return kFileOutOfMemory;

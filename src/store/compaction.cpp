@@ -256,7 +256,7 @@ void releaseEmptyBlocks(Dataset& ds) {
 }  // namespace
 
 void compact(Dataset& ds) {
-  dropPairIndex(ds);  // every index moves
+  dropIndexes(ds);  // every index moves
   compactAtts(ds);
   const bool objectsMoved = compactObjs(ds);
   compactPairs(ds);

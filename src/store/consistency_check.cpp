@@ -336,8 +336,8 @@ void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot) {
 }
 
 int checkDataset(Dataset& ds, VersionStamp stamp) {
-  // The repairs refile pairs directly, and a dataset just read has no index yet.
-  dropPairIndex(ds);
+  // A dataset just read has no index yet, and the repairs change trees, texts and lists directly.
+  dropIndexes(ds);
   ds.treeNodesInUse =
       static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
   for (int tree = 1; tree <= 3; ++tree) rebuildTreeIfDisordered(ds, tree);
@@ -352,8 +352,8 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
       // The report is diagnostics only; without memory for it the check's result still stands.
     }
   }
-  if (stamp.version >= 100 && stamp.version <= 200) return ok ? 1 : 0;
-  repairs(ds, ok);
+  if (stamp.version < 100 || stamp.version > 200) repairs(ds, ok);
+  dropIndexes(ds);
   return ok ? 1 : 0;
 }
 

@@ -36,8 +36,13 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
 
 }  // namespace
 
+void dropIndexes(Dataset& ds) {
+  ds.scratch.pairIndex.drop();
+  ds.scratch.treeKeys.drop();
+}
+
 void clearDataset(Dataset& ds) {
-  dropPairIndex(ds);
+  dropIndexes(ds);
   ds.observer().closeAllCards();
   ds.path.clear();
   ds.treeRoot = {};

@@ -173,10 +173,6 @@ std::size_t PairIndex::bytes() const {
   return total;
 }
 
-void dropPairIndex(Dataset& ds) {
-  ds.scratch.pairIndex.drop();
-}
-
 bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::int32_t& pair) {
   if (!ds.scratch.pairIndex.enabled || name == 0 || value == 0 || name == value) return false;
   if (!knownSound(ds) || !headIs(ds, name, false) || !headIs(ds, value, true)) return false;
@@ -252,7 +248,10 @@ void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair) {
     auto holdsPair = [&](std::int32_t c) { return ds.lists[c].item == pair; };
     Place at = cells.end();
     const std::string_view text = valueTextOfPair(ds, pair);
-    for (std::uint8_t f : {kNumberOrder, kDateOrder, kTextOrder}) {
+    // The order of the value's own kind first: in another one many values may be equal (every
+    // text reads as the number 0).
+    const std::uint8_t own = familyOf(valueKind(text));
+    for (std::uint8_t f : {own, std::uint8_t{kNumberOrder}, std::uint8_t{kDateOrder}, std::uint8_t{kTextOrder}}) {
       if (!(order->sortedIn & f)) continue;
       // The pair's cell lies among those whose value equals its own in this order.
       const Place from =

@@ -5,7 +5,7 @@
 //
 // The lists stay the truth. The index only shortens the way to a place in them: every routine
 // that links or unlinks pair-list cells either goes through these functions or drops the index
-// (dropPairIndex), which is rebuilt the next time it is needed, one name at a time. A stale
+// (dropIndexes in store/dataset.h), which is rebuilt the next time it is needed, one name at a time. A stale
 // entry found on the way (a neighbour that no longer links to its neighbour) drops that name's
 // entry too.
 #pragma once
@@ -51,9 +51,6 @@ struct PairIndex {
   // Memory the index holds, in bytes.
   std::size_t bytes() const;
 };
-
-// Forgets the whole index (after a load, a compaction, a repair or any direct change of lists).
-void dropPairIndex(Dataset& ds);
 
 // The pair of `name` and `value` as findPair defines it, found from the value's list; false when
 // the index cannot answer (the lists are not sound) and the caller must walk.

@@ -147,6 +147,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
 }
 
 std::int32_t treeFindKey(const Dataset& ds, int t, std::string_view text, std::int32_t id) {
+  if (std::int32_t key = 0; ds.scratch.treeKeys.find(ds, t, text, id, key)) return key;
   const std::int32_t node = treeFind(ds, t, text, id, true);
   return node ? ds.trees[node].key : 0;
 }
@@ -155,6 +156,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   if (!validTree(t) || !ds.trees.inBlock(node)) return;
   const std::int32_t key = ds.trees[node].key;
   if (key == 0) return;
+  ds.scratch.treeKeys.beforeChange(ds, t, +1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   std::vector<Step> path;
   try {
@@ -181,10 +183,12 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
     return;
   }
   rebalanceAfterInsert(ds, t, path);
+  ds.scratch.treeKeys.inserted(ds, t, key);
 }
 
 void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool deleteRecord) {
   if (!validTree(t)) return;
+  ds.scratch.treeKeys.beforeChange(ds, t, -1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   std::vector<Step> path;
   try {
@@ -219,6 +223,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
       }
       *link = x.right != 0 ? x.right : x.left;
       const std::int32_t key = x.key;
+      ds.scratch.treeKeys.deleting(ds, t, key);
       x = TreeNode{};
       countDown(ds.treeNodesInUse);
       ds.scratch.freeTreeNodeHint = std::min(ds.scratch.freeTreeNodeHint, cur);
@@ -236,6 +241,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
     return;
   }
   rebalanceAfterDelete(ds, t, path);
+  ds.scratch.treeKeys.settled(ds, t);
 }
 
 }  // namespace kenmo

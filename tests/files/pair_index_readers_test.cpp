@@ -88,6 +88,7 @@ TEST(PairIndexReaders, ImportMatchesThePlainInsertionsByteForByte) {
   Dataset indexed;
   Dataset plain;
   plain.scratch.pairIndex.enabled = false;
+  plain.scratch.treeKeys.enabled = false;
   importTable(indexed, table);
   importTable(plain, table);
   EXPECT_EQ(saved(indexed), saved(plain));
@@ -109,6 +110,7 @@ TEST(PairIndexReaders, TextIndexReadMatchesThePlainReadByteForByte) {
     Dataset indexed;
     Dataset plain;
     plain.scratch.pairIndex.enabled = false;
+    plain.scratch.treeKeys.enabled = false;
     for (Dataset* ds : {&indexed, &plain}) {
       if (intoLoaded) importTable(*ds, randomTable(22, 500, 50000));
       ASSERT_EQ(readAsciiDatasetBytes(*ds, bytesOf(text)), 1);
@@ -128,6 +130,7 @@ TEST(PairIndexReaders, BinaryAppendMatchesThePlainMergeByteForByte) {
   Dataset indexed;
   Dataset plain;
   plain.scratch.pairIndex.enabled = false;
+  plain.scratch.treeKeys.enabled = false;
   for (Dataset* ds : {&indexed, &plain}) {
     Options options;
     ASSERT_EQ(readBinaryDatasetBytes(*ds, options, firstFile), 1);

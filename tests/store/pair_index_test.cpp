@@ -90,7 +90,10 @@ std::string randomValue(std::mt19937& random, int name) {
 // the index and one without, must build the same tables.
 class RandomSteps {
  public:
-  explicit RandomSteps(bool indexed) { ds.scratch.pairIndex.enabled = indexed; }
+  explicit RandomSteps(bool indexed) {
+    ds.scratch.pairIndex.enabled = indexed;
+    ds.scratch.treeKeys.enabled = indexed;
+  }
 
   void step(int number) {
     const unsigned what = random_() % 20;
@@ -119,7 +122,7 @@ class RandomSteps {
         const std::int32_t first = ds.lists[ds.atts[n].pairs].item;
         const std::int32_t cell = listDetach(ds, ds.atts[n].pairs, first);
         ds.atts[n].pairs = listAppend(ds, cell, ds.atts[n].pairs);
-        dropPairIndex(ds);
+        dropIndexes(ds);
       }
     }
   }
@@ -185,6 +188,7 @@ TEST(PairIndex, FilesAsThePlainInsertionDoesInMixedAndOrderedLists) {
       Dataset ds;
       Dataset expected;
       expected.scratch.pairIndex.enabled = false;
+      expected.scratch.treeKeys.enabled = false;
       for (Dataset* d : {&ds, &expected}) {
         const std::int32_t n = findOrCreateName(*d, "N", true, false);
         for (const std::string& text : values) {
@@ -208,7 +212,7 @@ TEST(PairIndex, UnsoundListsAreWalked) {
   build.pairOf("Colour", "blue");
   const std::int32_t blue = treeFindKey(ds, kValuesTree, "blue", 0);
   listPush(ds, ds.atts[blue].pairs, red);
-  dropPairIndex(ds);
+  dropIndexes(ds);
   const std::int32_t colour = treeFindKey(ds, kNamesTree, "Colour", 0);
   EXPECT_EQ(findPair(ds, colour, blue), walkFindPair(ds, colour, blue));
   EXPECT_EQ(ds.scratch.pairIndex.soundness, PairIndex::Soundness::Unsound);
