@@ -371,7 +371,9 @@ class Merger {
     std::int32_t chain = ds_.atts[a].pairs;
     ds_.atts[a].pairs = 0;
     forEachCell(ds_, chain, [&](std::int32_t c) {
-      Pair& p = ds_.pairs[ds_.lists[c].item];
+      const std::int32_t pair = ds_.lists[c].item;
+      if (t == kValuesTree) noteValueReplaced(ds_, pair, existing);
+      Pair& p = ds_.pairs[pair];
       (t == kNamesTree ? p.name : p.value) = existing;
     });
     if (t == kValuesTree) {

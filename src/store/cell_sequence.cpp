@@ -4,7 +4,7 @@
 
 namespace kenmo {
 
-void CellSequence::insert(Place p, std::int32_t cell) {
+void CellSequence::insert(Place p, Entry entry) {
   ++size_;
   if (p.block == blocks_.size()) {
     // At the end: a full last block starts a new one rather than splitting, so that a chain
@@ -12,11 +12,11 @@ void CellSequence::insert(Place p, std::int32_t cell) {
     if (blocks_.empty() || blocks_.back().size() >= kBlockCells) {
       blocks_.emplace_back();
     }
-    blocks_.back().push_back(cell);
+    blocks_.back().push_back(entry);
     return;
   }
   Block& block = blocks_[p.block];
-  block.insert(block.begin() + static_cast<std::ptrdiff_t>(p.offset), cell);
+  block.insert(block.begin() + static_cast<std::ptrdiff_t>(p.offset), entry);
   if (block.size() <= kBlockCells) return;
   const std::size_t half = block.size() / 2;
   Block upper(block.begin() + static_cast<std::ptrdiff_t>(half), block.end());
@@ -34,7 +34,7 @@ void CellSequence::erase(Place p) {
 
 std::size_t CellSequence::bytes() const {
   std::size_t total = sizeof(*this) + blocks_.capacity() * sizeof(Block);
-  for (const Block& b : blocks_) total += b.capacity() * sizeof(std::int32_t);
+  for (const Block& b : blocks_) total += b.capacity() * sizeof(Entry);
   return total;
 }
 

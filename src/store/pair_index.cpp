@@ -9,6 +9,7 @@
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/records.h"
+#include "store/tree_index.h"
 #include "store/value_order.h"
 
 namespace kenmo {
@@ -21,8 +22,11 @@ constexpr std::uint8_t kEveryOrder = kNumberOrder | kDateOrder | kTextOrder;
 std::string_view valueTextOfPair(const Dataset& ds, std::int32_t pair) {
   return heapString(ds, ds.atts[ds.pairs[pair].value].text);
 }
-std::string_view valueTextOfCell(const Dataset& ds, std::int32_t cell) {
-  return valueTextOfPair(ds, ds.lists[cell].item);
+std::int32_t valueOffsetOfCell(const Dataset& ds, std::int32_t cell) {
+  return ds.atts[ds.pairs[ds.lists[cell].item].value].text;
+}
+std::string_view textOf(const Dataset& ds, const CellSequence::Entry& e) {
+  return heapString(ds, e.text);
 }
 
 // The order a new value of kind `kind` is filed by.
@@ -75,12 +79,13 @@ void buildOrder(const Dataset& ds, std::int32_t name, NamePairOrder& order) {
       order.cells.clear();
       return;
     }
-    const std::string_view text = valueTextOfCell(ds, cell);
+    const std::int32_t offset = valueOffsetOfCell(ds, cell);
+    const std::string_view text = heapString(ds, offset);
     if (order.cells.size() > 0 && order.sortedIn != 0) {
       order.sortedIn = ordersHolding(order.sortedIn, previous, text);
     }
     previous = text;
-    order.cells.pushBack(cell);
+    order.cells.pushBack({cell, offset});
   }
 }
 
@@ -93,7 +98,9 @@ NamePairOrder* orderOf(Dataset& ds, std::int32_t name) {
     auto it = names.find(name);
     if (it != names.end()) {
       if (!it->second.usable) return nullptr;
-      if (it->second.cells.at(it->second.cells.begin()) == ds.atts[name].pairs) return &it->second;
+      if (it->second.cells.at(it->second.cells.begin()).cell == ds.atts[name].pairs) {
+        return &it->second;
+      }
       names.erase(it);
     }
     NamePairOrder& order = names[name];
@@ -111,7 +118,7 @@ void forgetName(Dataset& ds, std::int32_t name) {
 
 // The link that leads to the cell at a place: the previous cell's `next`, or the list's head.
 std::int32_t& linkInto(Dataset& ds, std::int32_t name, const CellSequence& cells, Place at) {
-  const std::int32_t previous = cells.before(at);
+  const std::int32_t previous = cells.before(at).cell;
   return previous ? ds.lists[previous].next : ds.atts[name].pairs;
 }
 
@@ -186,29 +193,29 @@ bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::in
 void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int valueKind) {
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
-    const std::string_view text = valueTextOfCell(ds, cell);
+    const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
+    const std::string_view text = textOf(ds, entry);
     CellSequence& cells = order->cells;
-    auto goesBefore = [&](std::int32_t c) {
-      return valueGoesBefore(text, valueTextOfCell(ds, c), valueKind);
+    auto goesBefore = [&](const CellSequence::Entry& e) {
+      return valueGoesBefore(text, textOf(ds, e), valueKind);
     };
     // In a list that keeps the new value's order the cells it goes before are a suffix.
     const Place at = (order->sortedIn & familyOf(valueKind)) ? cells.firstWhere(goesBefore)
                                                              : cells.walkFrom(cells.begin(), goesBefore);
     std::int32_t& link = linkInto(ds, name, cells, at);
-    const std::int32_t next = cells.at(at);
-    if (link == next) {
-      const std::int32_t previous = cells.before(at);
+    const CellSequence::Entry next = cells.at(at);
+    if (link == next.cell) {
+      const CellSequence::Entry previous = cells.before(at);
       std::uint8_t kept = order->sortedIn;
-      if (previous != 0) kept = ordersHolding(kept, valueTextOfCell(ds, previous), text);
-      if (next != 0) kept = ordersHolding(kept, text, valueTextOfCell(ds, next));
+      if (previous.cell != 0) kept = ordersHolding(kept, textOf(ds, previous), text);
+      if (next.cell != 0) kept = ordersHolding(kept, text, textOf(ds, next));
       try {
-        cells.insert(at, cell);
+        cells.insert(at, entry);
+        order->sortedIn = kept;
       } catch (const std::bad_alloc&) {
         forgetName(ds, name);
-        order = nullptr;
       }
-      if (order) order->sortedIn = kept;
-      ds.lists[cell].next = next;
+      ds.lists[cell].next = next.cell;
       link = cell;
       return;
     }
@@ -223,15 +230,14 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
   const std::int32_t head = ds.atts[name].pairs;
   if (auto it = names.find(name); it != names.end() && it->second.usable) {
     NamePairOrder& order = it->second;
-    if (order.cells.at(order.cells.begin()) != head) {
+    const CellSequence::Entry first = order.cells.at(order.cells.begin());
+    if (first.cell != head) {
       names.erase(it);
     } else {
+      const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
       try {
-        if (head != 0) {
-          order.sortedIn =
-              ordersHolding(order.sortedIn, valueTextOfCell(ds, cell), valueTextOfCell(ds, head));
-        }
-        order.cells.insert(order.cells.begin(), cell);
+        if (head != 0) order.sortedIn = ordersHolding(order.sortedIn, textOf(ds, entry), textOf(ds, first));
+        order.cells.insert(order.cells.begin(), entry);
       } catch (const std::bad_alloc&) {
         names.erase(name);
       }
@@ -241,33 +247,43 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
   ds.atts[name].pairs = cell;
 }
 
+namespace {
+
+// The place of the first cell holding `pair` in the name's entry, or the end.
+Place placeOfPair(const Dataset& ds, const NamePairOrder& order, std::int32_t pair) {
+  const CellSequence& cells = order.cells;
+  auto holdsPair = [&](const CellSequence::Entry& e) { return ds.lists[e.cell].item == pair; };
+  const std::string_view text = valueTextOfPair(ds, pair);
+  // The order of the value's own kind first: in another one many values may be equal (every
+  // text reads as the number 0).
+  const std::uint8_t own = familyOf(valueKind(text));
+  for (std::uint8_t f : {own, std::uint8_t{kNumberOrder}, std::uint8_t{kDateOrder},
+                         std::uint8_t{kTextOrder}}) {
+    if (!(order.sortedIn & f)) continue;
+    // The pair's cell lies among those whose value equals its own in this order.
+    const Place from = cells.firstWhere(
+        [&](const CellSequence::Entry& e) { return inOrder(f, text, textOf(ds, e)); });
+    const Place at = cells.walkFrom(from, [&](const CellSequence::Entry& e) {
+      return holdsPair(e) || !inOrder(f, textOf(ds, e), text);
+    });
+    if (at != cells.end() && holdsPair(cells.at(at))) return at;
+    break;
+  }
+  return cells.walkFrom(cells.begin(), holdsPair);
+}
+
+}  // namespace
+
 void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair) {
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
     CellSequence& cells = order->cells;
-    auto holdsPair = [&](std::int32_t c) { return ds.lists[c].item == pair; };
-    Place at = cells.end();
-    const std::string_view text = valueTextOfPair(ds, pair);
-    // The order of the value's own kind first: in another one many values may be equal (every
-    // text reads as the number 0).
-    const std::uint8_t own = familyOf(valueKind(text));
-    for (std::uint8_t f : {own, std::uint8_t{kNumberOrder}, std::uint8_t{kDateOrder}, std::uint8_t{kTextOrder}}) {
-      if (!(order->sortedIn & f)) continue;
-      // The pair's cell lies among those whose value equals its own in this order.
-      const Place from =
-          cells.firstWhere([&](std::int32_t c) { return inOrder(f, text, valueTextOfCell(ds, c)); });
-      at = cells.walkFrom(from, [&](std::int32_t c) {
-        return holdsPair(c) || !inOrder(f, valueTextOfCell(ds, c), text);
-      });
-      if (at != cells.end() && !holdsPair(cells.at(at))) at = cells.end();
-      break;
-    }
-    if (at == cells.end()) at = cells.walkFrom(cells.begin(), holdsPair);
+    const Place at = placeOfPair(ds, *order, pair);
     if (at == cells.end()) return;  // not on the list: nothing to do, as for listRemove
-    const std::int32_t cell = cells.at(at);
+    const std::int32_t cell = cells.at(at).cell;
     std::int32_t& link = linkInto(ds, name, cells, at);
     const Place after = cells.next(at);
-    if (link == cell && ds.lists[cell].next == cells.at(after)) {
+    if (link == cell && ds.lists[cell].next == cells.at(after).cell) {
       link = ds.lists[cell].next;
       cells.erase(at);
       ds.lists[cell].next = 0;
@@ -277,6 +293,19 @@ void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair) {
     forgetName(ds, name);
   }
   ds.atts[name].pairs = listRemove(ds, ds.atts[name].pairs, pair);
+}
+
+void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value) {
+  const std::int32_t name = ds.pairs[pair].name;
+  auto& names = ds.scratch.pairIndex.names;
+  const auto it = names.find(name);
+  if (it == names.end() || !it->second.usable) return;
+  const Place at = placeOfPair(ds, it->second, pair);
+  if (at != it->second.cells.end() && valueTextOfPair(ds, pair) == attText(ds, value)) {
+    it->second.cells.setText(at, ds.atts[value].text);
+  } else {
+    names.erase(it);
+  }
 }
 
 void notePairListed(Dataset& ds, std::int32_t name, std::int32_t value) {
@@ -297,17 +326,18 @@ std::string pairIndexDisagreement(Dataset& ds) {
   for (auto& [name, order] : index.names) {
     if (!order.usable) continue;
     const std::string which = "name " + std::to_string(name) + ": ";
-    std::vector<std::int32_t> walked;
-    forEachCell(ds, ds.atts[name].pairs, [&](std::int32_t c) { walked.push_back(c); });
-    std::vector<std::int32_t> held;
+    std::vector<CellSequence::Entry> walked;
+    forEachCell(ds, ds.atts[name].pairs,
+                [&](std::int32_t c) { walked.push_back({c, valueOffsetOfCell(ds, c)}); });
+    std::vector<CellSequence::Entry> held;
     for (Place p = order.cells.begin(); p != order.cells.end(); p = order.cells.next(p)) {
       held.push_back(order.cells.at(p));
     }
-    if (walked != held) return which + "cells differ from the list";
+    if (walked != held) return which + "cells or texts differ from the list";
     if (held.size() != order.cells.size()) return which + "size";
     for (std::size_t i = 1; i < held.size(); ++i) {
-      const std::uint8_t holding = ordersHolding(order.sortedIn, valueTextOfCell(ds, held[i - 1]),
-                                                 valueTextOfCell(ds, held[i]));
+      const std::uint8_t holding =
+          ordersHolding(order.sortedIn, textOf(ds, held[i - 1]), textOf(ds, held[i]));
       if (holding != order.sortedIn) return which + "claims an order the list breaks";
     }
   }

@@ -4,10 +4,10 @@
 // value's short list alone.
 //
 // The lists stay the truth. The index only shortens the way to a place in them: every routine
-// that links or unlinks pair-list cells either goes through these functions or drops the index
-// (dropIndexes in store/dataset.h), which is rebuilt the next time it is needed, one name at a time. A stale
-// entry found on the way (a neighbour that no longer links to its neighbour) drops that name's
-// entry too.
+// that links or unlinks pair-list cells, or changes a listed pair's value or a value's text,
+// either goes through these functions or drops the index (dropIndexes in store/dataset.h),
+// which is rebuilt the next time it is needed, one name at a time. A stale entry found on the
+// way (a neighbour that no longer links to its neighbour) drops that name's entry too.
 #pragma once
 
 #include <cstddef>
@@ -65,6 +65,10 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell);
 
 // Unlinks and frees the first cell holding `pair` on the name's list, as listRemove does.
 void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair);
+
+// Called before pair `pair` takes `value` as its value in place of an Att of the same text (a
+// merge of values): its entry follows, or its name's entry goes when the texts differ.
+void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value);
 
 // Called before a new pair of `name` and `value` is listed with both: keeps the soundness known.
 void notePairListed(Dataset& ds, std::int32_t name, std::int32_t value);

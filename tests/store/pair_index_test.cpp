@@ -29,28 +29,31 @@ TEST(CellSequence, InsertsErasesAndSearchesLikeAVector) {
   for (int step = 0; step < 20000; ++step) {
     const std::int32_t key = static_cast<std::int32_t>(random() % 3000) + 1;
     const bool erase = !plain.empty() && random() % 3 == 0;
-    auto atLeast = [&](std::int32_t c) { return c >= key; };
+    auto atLeast = [&](const CellSequence::Entry& e) { return e.cell >= key; };
     const CellSequence::Place at = cells.firstWhere(atLeast);
     const auto it = std::lower_bound(plain.begin(), plain.end(), key);
-    ASSERT_EQ(cells.at(at), it == plain.end() ? 0 : *it);
-    ASSERT_EQ(cells.before(at), it == plain.begin() ? 0 : *(it - 1));
+    ASSERT_EQ(cells.at(at).cell, it == plain.end() ? 0 : *it);
+    ASSERT_EQ(cells.before(at).cell, it == plain.begin() ? 0 : *(it - 1));
     if (erase) {
       if (it == plain.end()) continue;
       cells.erase(at);
       plain.erase(it);
     } else {
-      cells.insert(at, key);
+      cells.insert(at, {key, -key});
       plain.insert(it, key);
     }
     ASSERT_EQ(cells.size(), plain.size());
   }
   std::vector<std::int32_t> walked;
-  for (auto p = cells.begin(); p != cells.end(); p = cells.next(p)) walked.push_back(cells.at(p));
+  for (auto p = cells.begin(); p != cells.end(); p = cells.next(p)) {
+    ASSERT_EQ(cells.at(p).text, -cells.at(p).cell);
+    walked.push_back(cells.at(p).cell);
+  }
   EXPECT_EQ(walked, plain);
-  // Built in order, the blocks are full: about four bytes a cell.
+  // Built in order, the blocks are full: about eight bytes a cell.
   CellSequence built;
-  for (std::int32_t c = 1; c <= 100000; ++c) built.pushBack(c);
-  EXPECT_LT(built.bytes(), 100000u * 5);
+  for (std::int32_t c = 1; c <= 100000; ++c) built.pushBack({c, c});
+  EXPECT_LT(built.bytes(), 100000u * 9);
 }
 
 // The pair findPair must answer, found the plain way: the first pair on the value's list that
