@@ -60,6 +60,9 @@ class TextIndexReader {
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
   std::int32_t pair_ = 0;   // the pair of the current pair line and its continuations
+  // pair_ was made by the current line: only the line's own IDs (marked) can have it already.
+  bool pairIsNew_ = false;
+  MarkSet linked_;
   bool abandoned_ = false;  // a frame could not be created: the rest of the file is not read
 };
 
@@ -105,12 +108,14 @@ int TextIndexReader::readPairLine(const std::string& line) {
     std::string name = fields.next();
     std::string value = fields.next();
     pair_ = 0;
+    pairIsNew_ = false;
     // A pair without a name or a value cannot be held; its IDs are passed over.
     if (name.empty() || value.empty()) return kFileLoaded;
     const std::int32_t n = findOrCreateName(ds_, name, true, false);
     const std::int32_t v = n ? findOrCreateValue(ds_, value, true, false) : 0;
     if (v == 0) return kFileOutOfMemory;
     pair_ = findPair(ds_, n, v);
+    pairIsNew_ = pair_ == 0 && linked_.reset(static_cast<std::int64_t>(ds_.objs.slots.size()));
     if (pair_ == 0) pair_ = createPair(ds_, n, v, 0, true);
     if (pair_ == 0) return kFileOutOfMemory;
   }
@@ -119,7 +124,13 @@ int TextIndexReader::readPairLine(const std::string& line) {
     if (field.empty() || pair_ == 0) continue;
     const std::int32_t id = clampId(std::int64_t{idOffset_} + fieldNumber(field));
     const std::int32_t obj = treeFindKey(ds_, kObjectsTree, {}, id);
-    if (obj != 0) {
+    if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {
+      // The objects table may have grown since the reset; marks only cover the slots then.
+      if (!linked_.marked(obj)) {
+        linked_.mark(obj);
+        linkObjectPairKnownNew(ds_, obj, pair_);
+      }
+    } else if (obj != 0) {
       linkObjectPair(ds_, obj, pair_);
     } else {
       ds_.host().reportMessage(24);

@@ -62,6 +62,10 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
 
 int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
   if (findItem(ds, ds.objs[obj].pairs, pair)) return 0;
+  return linkObjectPairKnownNew(ds, obj, pair);
+}
+
+int linkObjectPairKnownNew(Dataset& ds, std::int32_t obj, std::int32_t pair) {
   if (!listPush(ds, ds.objs[obj].pairs, pair)) return 0;
   if (!listPush(ds, ds.pairs[pair].objects, obj)) return 0;
   ds.pairs[pair].level = 1;

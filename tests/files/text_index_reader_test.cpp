@@ -9,6 +9,7 @@
 #include "files/binary_dataset_writer.h"
 #include "files/text_index_writer.h"
 #include "scripted_host.h"
+#include "store/list_walk.h"
 
 namespace kenmo {
 namespace {
@@ -68,6 +69,20 @@ TEST(TextIndexReader, ReadsObjectsPairsAndFrames) {
   EXPECT_EQ(frame.spots[1].textStyle2, 3);
   EXPECT_EQ(heapString(ds, frame.spots[1].actionText), "Material = Steel");
   EXPECT_FLOAT_EQ(frame.spots[1].y2, 4.0f);
+}
+
+// An ID listed twice on one line, a pair listed on two lines (with a continuation line) and an ID
+// on both: each object gets the pair once.
+TEST(TextIndexReader, LinksAnObjectToAPairOnceHoweverOftenItIsListed) {
+  const std::string text =
+      "Starter card 0\n5,0,0,(null),A\n6,0,0,(null),B\n-999\n"
+      "Colour,red,5,5,6\n+,6,5\nColour,red,6,5\n-999\n# 0\n-999\n";
+  Dataset ds;
+  ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
+  EXPECT_EQ(idsOfPair(ds, "Colour", "red"), (std::vector<std::int32_t>{5, 6}));
+  for (std::int32_t id : {5, 6}) {
+    EXPECT_EQ(listLength(ds, ds.objs[objectWithId(ds, id)].pairs), 1) << id;
+  }
 }
 
 TEST(TextIndexReader, ShiftsIdsFramesAndLinksPastTheLoadedDataset) {
