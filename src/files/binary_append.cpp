@@ -12,6 +12,7 @@
 #include "files/binary_dataset_format.h"
 #include "files/binary_dataset_records.h"
 #include "files/dataset_file_result.h"
+#include "files/read_progress.h"
 #include "files/read_hot_spot.h"
 #include "platform/byte_reader.h"
 #include "store/attributes.h"
@@ -166,9 +167,11 @@ void appendChain(Dataset& ds, std::int32_t& head, std::int32_t chain) {
 
 class Merger {
  public:
-  Merger(Dataset& ds, Incoming& in)
+  Merger(Dataset& ds, Incoming& in, std::int64_t fileBytes)
       : ds_(ds),
         in_(in.data),
+        progress_(ds.host(), fileBytes),
+        fileBytes_(fileBytes),
         stamp_(in.stamp),
         attBase_(ds.atts.header.count),
         pairBase_(ds.pairs.header.count),
@@ -184,10 +187,10 @@ class Merger {
     if (!copyTables()) return kFileOutOfMemory;
     if (!appendFrames()) return kFileOutOfMemory;
     if (!enterObjects() || !mergeAtts()) return kFileOutOfMemory;
-    mergePairs();
+    if (!stopped_) mergePairs();
     appendLists();
     if (checkDataset(ds_, stamp_) == 0) ds_.host().reportMessage(46);
-    return kFileLoaded;
+    return stopped_ ? kFileCancelled : kFileLoaded;
   }
 
  private:
@@ -198,6 +201,14 @@ class Merger {
   std::int32_t obj(std::int32_t i) const { return in_.objs.inUse(i) ? objMap_[i] : 0; }
   std::int32_t str(std::int32_t i) const {
     return i > 0 && i <= in_.chars.header.count ? i + heapBase_ : 0;
+  }
+
+  // The merge of names, values and pairs is the long part of an append: its progress stands for
+  // the file's bytes. False (and the merge stops) once the user asked to stop.
+  bool goOn(std::int64_t step) {
+    const std::int64_t steps = std::int64_t{in_.atts.header.count} + in_.pairs.header.count;
+    if (!stopped_ && steps > 0) stopped_ = !progress_.at(fileBytes_ / steps * step);
+    return !stopped_;
   }
 
   void classifyChain(std::int32_t head, CellKind kind) {
@@ -352,6 +363,7 @@ class Merger {
 
   bool mergeAtts() {
     for (std::int32_t a = attBase_ + 1; a <= ds_.atts.header.count; ++a) {
+      if (!goOn(a - attBase_)) return true;
       if (ds_.atts[a].text == 0) continue;
       const int t = isValue(a) ? kValuesTree : kNamesTree;
       const std::int32_t existing = treeFindKey(ds_, t, heapString(ds_, ds_.atts[a].text), 0);
@@ -391,6 +403,7 @@ class Merger {
   // An appended pair equal to another one (same name and value) is folded into it.
   void mergePairs() {
     for (std::int32_t p = pairBase_ + 1; p <= ds_.pairs.header.count; ++p) {
+      if (!goOn(std::int64_t{in_.atts.header.count} + (p - pairBase_))) return;
       const Pair pp = ds_.pairs[p];
       if (pp.name == 0) continue;
       const std::int32_t same =
@@ -459,6 +472,9 @@ class Merger {
 
   Dataset& ds_;
   Dataset& in_;
+  ReadProgress progress_;
+  const std::int64_t fileBytes_;
+  bool stopped_ = false;
   VersionStamp stamp_;
   const std::int32_t attBase_, pairBase_, listBase_, heapBase_, idBase_, frameBase_;
   std::vector<std::int32_t> objMap_;
@@ -474,7 +490,7 @@ int appendBinaryDataset(Dataset& ds, std::span<const std::uint8_t> fields) {
   try {
     Incoming in;
     if (int r = IncomingReader(fields, in).read(); r != kFileLoaded) return r;
-    return Merger(ds, in).merge();
+    return Merger(ds, in, static_cast<std::int64_t>(fields.size())).merge();
   } catch (const std::bad_alloc&) {
     return kFileOutOfMemory;
   }

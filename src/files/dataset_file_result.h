@@ -7,5 +7,6 @@ inline constexpr int kFileLoaded = 1;
 inline constexpr int kFileOutOfMemory = 0;     // message 8
 inline constexpr int kFileNotRecognised = -1;  // or cannot be opened
 inline constexpr int kFileMalformed = -2;      // message 11
+inline constexpr int kFileCancelled = -3;      // the user stopped the read: no message
 
 }  // namespace kenmo

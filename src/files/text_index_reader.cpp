@@ -8,6 +8,7 @@
 #include "files/dataset_file_result.h"
 #include "files/field_syntax.h"
 #include "files/read_hot_spot.h"
+#include "files/read_progress.h"
 #include "files/text_index_format.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
@@ -42,7 +43,11 @@ bool endsSection(const std::string& line) {
 class TextIndexReader {
  public:
   TextIndexReader(Dataset& ds, std::span<const std::uint8_t> file)
-      : ds_(ds), in_(file), idOffset_(ds.maxObjectId), frameOffset_(ds.maxForegroundNumber) {}
+      : ds_(ds),
+        in_(file),
+        progress_(ds.host(), static_cast<std::int64_t>(file.size())),
+        idOffset_(ds.maxObjectId),
+        frameOffset_(ds.maxForegroundNumber) {}
 
   int read();
 
@@ -55,8 +60,11 @@ class TextIndexReader {
   int readFrame(bool& stop);
   int readSpots(ForegroundEntry* frame);
 
+  bool goOn() { return progress_.at(static_cast<std::int64_t>(in_.position())); }
+
   Dataset& ds_;
   TextStream in_;
+  ReadProgress progress_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
   std::int32_t pair_ = 0;   // the pair of the current pair line and its continuations
@@ -208,15 +216,18 @@ int TextIndexReader::read() {
     if (!nextLine(line)) return kFileMalformed;
     if (isSkipped(line)) continue;
     if (endsSection(line)) break;
+    if (!goOn()) return kFileCancelled;
     if (int r = readObject(line); r != kFileLoaded) return r;
   }
   for (;;) {
     if (!nextLine(line)) return kFileMalformed;
     if (isSkipped(line)) continue;
     if (endsSection(line)) break;
+    if (!goOn()) return kFileCancelled;
     if (int r = readPairLine(line); r != kFileLoaded) return r;
   }
   for (bool stop = false; !stop;) {
+    if (!goOn()) return kFileCancelled;
     if (int r = readFrame(stop); r != kFileLoaded) return r;
   }
   if (!abandoned_) {
