@@ -74,9 +74,9 @@ const std::string& textIndexOf(std::int64_t rows) {
 }
 
 void reportRows(benchmark::State& state, std::int64_t rows) {
-  state.counters["ns_per_row"] = benchmark::Counter(
-      static_cast<double>(rows) * static_cast<double>(state.iterations()) / 1e9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_row"] =
+      benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()) / 1e9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void reportIndex(benchmark::State& state, const Dataset& ds) {

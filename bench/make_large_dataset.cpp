@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--distinct" && hasValue) {
       shape.distinct.clear();
       std::stringstream list(argv[++i]);
-      for (std::string item; std::getline(list, item, ',');) shape.distinct.push_back(std::atoi(item.c_str()));
+      for (std::string item; std::getline(list, item, ',');)
+        shape.distinct.push_back(std::atoi(item.c_str()));
     } else if (arg == "--seed" && hasValue) {
       shape.seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (arg == "--cdf" || arg == "--text" || arg == "--binary") {

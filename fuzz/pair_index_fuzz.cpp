@@ -97,7 +97,8 @@ void step(Dataset& ds, const std::vector<std::uint8_t>& bytes) {
       if (n == 0 || v == 0) break;
       std::int32_t pair = findPair(ds, n, v);
       if (pair == 0 || duplicate) pair = createPair(ds, n, v, 0, sorted);
-      if (const std::int32_t obj = someObject(ds, which); obj && pair) linkObjectPair(ds, obj, pair);
+      if (const std::int32_t obj = someObject(ds, which); obj && pair)
+        linkObjectPair(ds, obj, pair);
       break;
     }
     case 6:

@@ -11,7 +11,7 @@ namespace {
 
 // Column kinds after the first, in turn.
 enum class Kind { Code, Text, Real, Date, Integer };
-constexpr Kind kKinds[] = {Kind::Code, Kind::Text, Kind::Real, Kind::Date, Kind::Integer,
+constexpr Kind kKinds[] = {Kind::Code, Kind::Text, Kind::Real,    Kind::Date, Kind::Integer,
                            Kind::Text, Kind::Text, Kind::Integer, Kind::Text};
 constexpr const char* kHeadings[] = {"Code",   "Category", "Mass",  "Made", "Count",
                                      "Colour", "Supplier", "Batch", "Note"};
@@ -69,9 +69,10 @@ std::string largeTableCell(const LargeTableShape& shape, std::int64_t row, int c
   if (distinct <= 0) {
     // Unique, in no particular order: an odd multiplier permutes the 32-bit numbers.
     char text[24];
-    std::snprintf(text, sizeof text, "P%010llu",
-                  static_cast<unsigned long long>(
-                      (static_cast<std::uint64_t>(row) * 2654435761ull + shape.seed) & 0xFFFFFFFFull));
+    std::snprintf(
+        text, sizeof text, "P%010llu",
+        static_cast<unsigned long long>(
+            (static_cast<std::uint64_t>(row) * 2654435761ull + shape.seed) & 0xFFFFFFFFull));
     return text;
   }
   const std::uint64_t n = mix(shape.seed * 1000003ull + static_cast<std::uint64_t>(row) * 131ull +

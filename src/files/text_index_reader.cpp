@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class TextIndexReader {
   bool readHeader(std::int32_t& starterId);
   int readObject(const std::string& line);
   int readPairLine(const std::string& line);
+  std::int32_t objectWithFileId(std::int32_t fileId) const;
   // kFileLoaded to go on, anything else ends the file; `stop` when the frames have ended.
   int readFrame(bool& stop);
   int readSpots(ForegroundEntry* frame);
@@ -67,10 +69,15 @@ class TextIndexReader {
   ReadProgress progress_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
-  std::int32_t pair_ = 0;   // the pair of the current pair line and its continuations
+  std::int32_t pair_ = 0;  // the pair of the current pair line and its continuations
   // pair_ was made by the current line: only the line's own IDs (marked) can have it already.
   bool pairIsNew_ = false;
   MarkSet linked_;
+  // The objects this read put in the objects tree, by the ID the file gives them (when that is
+  // not far beyond the number of objects): what the tree would find for their shifted IDs,
+  // found without a search. Other IDs are looked up in the tree.
+  std::vector<std::int32_t> byFileId_;
+  std::int64_t objectLines_ = 0;
   bool abandoned_ = false;  // a frame could not be created: the rest of the file is not read
 };
 
@@ -95,19 +102,38 @@ bool TextIndexReader::readHeader(std::int32_t& starterId) {
 
 int TextIndexReader::readObject(const std::string& line) {
   FieldCursor fields(line, ds_.host());
-  const std::int32_t id = clampId(std::int64_t{idOffset_} + fieldNumber(fields.next()));
+  const std::int32_t fileId = fieldNumber(fields.next());
+  const std::int32_t id = clampId(std::int64_t{idOffset_} + fileId);
   std::int32_t frame = fieldNumber(fields.next());
   if (frame > 0) frame = clampId(std::int64_t{frame} + frameOffset_);
   const auto type = static_cast<std::int16_t>(fieldNumber(fields.next()));
   std::string background = fields.next();
   if (background == "(null)" || background.size() > 256) background.clear();
   std::string description = fields.rest();
-  if (createObject(ds_, id, static_cast<std::int16_t>(frame), background, type, description, 0) ==
-      0) {
-    return kFileOutOfMemory;
-  }
+  const std::int32_t inTree = ds_.treeCount[kObjectsTree];
+  const std::int32_t obj =
+      createObject(ds_, id, static_cast<std::int16_t>(frame), background, type, description, 0);
+  if (obj == 0) return kFileOutOfMemory;
   if (id > ds_.maxObjectId) ds_.maxObjectId = id;
+  ++objectLines_;
+  if (ds_.treeCount[kObjectsTree] != inTree && fileId > 0 &&
+      id == std::int64_t{idOffset_} + fileId && fileId <= 2 * objectLines_ + 65536) {
+    try {
+      if (byFileId_.size() <= static_cast<std::size_t>(fileId))
+        byFileId_.resize(fileId + std::size_t{1}, 0);
+      byFileId_[static_cast<std::size_t>(fileId)] = obj;
+    } catch (const std::bad_alloc&) {
+      byFileId_.clear();  // the tree answers for every ID
+    }
+  }
   return kFileLoaded;
+}
+
+std::int32_t TextIndexReader::objectWithFileId(std::int32_t fileId) const {
+  if (fileId > 0 && static_cast<std::size_t>(fileId) < byFileId_.size()) {
+    if (const std::int32_t obj = byFileId_[static_cast<std::size_t>(fileId)]) return obj;
+  }
+  return treeFindKey(ds_, kObjectsTree, {}, clampId(std::int64_t{idOffset_} + fileId));
 }
 
 int TextIndexReader::readPairLine(const std::string& line) {
@@ -130,8 +156,7 @@ int TextIndexReader::readPairLine(const std::string& line) {
   while (fields.hasMore()) {
     const std::string field = fields.next();
     if (field.empty() || pair_ == 0) continue;
-    const std::int32_t id = clampId(std::int64_t{idOffset_} + fieldNumber(field));
-    const std::int32_t obj = treeFindKey(ds_, kObjectsTree, {}, id);
+    const std::int32_t obj = objectWithFileId(fieldNumber(field));
     if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {
       // The objects table may have grown since the reset; marks only cover the slots then.
       if (!linked_.marked(obj)) {

@@ -43,11 +43,11 @@ class CellSequence {
   // of the entries and true for the rest.
   template <typename Holds>
   Place firstWhere(Holds&& holds) const {
-    const auto block = std::partition_point(
-        blocks_.begin(), blocks_.end(), [&](const Block& b) { return !holds(b.back()); });
+    const auto block = std::partition_point(blocks_.begin(), blocks_.end(),
+                                            [&](const Block& b) { return !holds(b.back()); });
     if (block == blocks_.end()) return end();
-    const auto at =
-        std::partition_point(block->begin(), block->end(), [&](const Entry& e) { return !holds(e); });
+    const auto at = std::partition_point(block->begin(), block->end(),
+                                         [&](const Entry& e) { return !holds(e); });
     return {static_cast<std::size_t>(block - blocks_.begin()),
             static_cast<std::size_t>(at - block->begin())};
   }
@@ -62,7 +62,9 @@ class CellSequence {
   }
 
   // The entry at a place; cell 0 at the end.
-  Entry at(Place p) const { return p.block < blocks_.size() ? blocks_[p.block][p.offset] : Entry{}; }
+  Entry at(Place p) const {
+    return p.block < blocks_.size() ? blocks_[p.block][p.offset] : Entry{};
+  }
   // The entry just before a place; cell 0 at the beginning.
   Entry before(Place p) const {
     if (p.offset > 0) return blocks_[p.block][p.offset - 1];

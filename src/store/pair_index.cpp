@@ -175,7 +175,8 @@ bool headIs(const Dataset& ds, std::int32_t att, bool asValue) {
 std::size_t PairIndex::bytes() const {
   std::size_t total = sizeof(*this) + names.bucket_count() * sizeof(void*);
   for (const auto& [name, order] : names) {
-    total += sizeof(void*) + sizeof(name) + sizeof(order) + order.cells.bytes() - sizeof(order.cells);
+    total +=
+        sizeof(void*) + sizeof(name) + sizeof(order) + order.cells.bytes() - sizeof(order.cells);
   }
   return total;
 }
@@ -184,8 +185,9 @@ bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::in
   if (!ds.scratch.pairIndex.enabled || name == 0 || value == 0 || name == value) return false;
   if (!knownSound(ds) || !headIs(ds, name, false) || !headIs(ds, value, true)) return false;
   // In sound lists a pair on the value's list is on the name's list exactly when it has that name.
-  const std::int32_t cell = findCell(
-      ds, ds.atts[value].pairs, [&](std::int32_t c) { return ds.pairs[ds.lists[c].item].name == name; });
+  const std::int32_t cell = findCell(ds, ds.atts[value].pairs, [&](std::int32_t c) {
+    return ds.pairs[ds.lists[c].item].name == name;
+  });
   pair = cell ? ds.lists[cell].item : 0;
   return true;
 }
@@ -200,8 +202,9 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
       return valueGoesBefore(text, textOf(ds, e), valueKind);
     };
     // In a list that keeps the new value's order the cells it goes before are a suffix.
-    const Place at = (order->sortedIn & familyOf(valueKind)) ? cells.firstWhere(goesBefore)
-                                                             : cells.walkFrom(cells.begin(), goesBefore);
+    const Place at = (order->sortedIn & familyOf(valueKind))
+                         ? cells.firstWhere(goesBefore)
+                         : cells.walkFrom(cells.begin(), goesBefore);
     std::int32_t& link = linkInto(ds, name, cells, at);
     const CellSequence::Entry next = cells.at(at);
     if (link == next.cell) {
@@ -236,7 +239,8 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
     } else {
       const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
       try {
-        if (head != 0) order.sortedIn = ordersHolding(order.sortedIn, textOf(ds, entry), textOf(ds, first));
+        if (head != 0)
+          order.sortedIn = ordersHolding(order.sortedIn, textOf(ds, entry), textOf(ds, first));
         order.cells.insert(order.cells.begin(), entry);
       } catch (const std::bad_alloc&) {
         names.erase(name);
@@ -257,8 +261,8 @@ Place placeOfPair(const Dataset& ds, const NamePairOrder& order, std::int32_t pa
   // The order of the value's own kind first: in another one many values may be equal (every
   // text reads as the number 0).
   const std::uint8_t own = familyOf(valueKind(text));
-  for (std::uint8_t f : {own, std::uint8_t{kNumberOrder}, std::uint8_t{kDateOrder},
-                         std::uint8_t{kTextOrder}}) {
+  for (std::uint8_t f :
+       {own, std::uint8_t{kNumberOrder}, std::uint8_t{kDateOrder}, std::uint8_t{kTextOrder}}) {
     if (!(order.sortedIn & f)) continue;
     // The pair's cell lies among those whose value equals its own in this order.
     const Place from = cells.firstWhere(
@@ -319,16 +323,16 @@ void notePairListed(Dataset& ds, std::int32_t name, std::int32_t value) {
 
 std::string pairIndexDisagreement(Dataset& ds) {
   PairIndex& index = ds.scratch.pairIndex;
-  if (index.soundness != PairIndex::Soundness::Unknown &&
-      index.soundness != computeSoundness(ds)) {
+  if (index.soundness != PairIndex::Soundness::Unknown && index.soundness != computeSoundness(ds)) {
     return "soundness";
   }
   for (auto& [name, order] : index.names) {
     if (!order.usable) continue;
     const std::string which = "name " + std::to_string(name) + ": ";
     std::vector<CellSequence::Entry> walked;
-    forEachCell(ds, ds.atts[name].pairs,
-                [&](std::int32_t c) { walked.push_back({c, valueOffsetOfCell(ds, c)}); });
+    forEachCell(ds, ds.atts[name].pairs, [&](std::int32_t c) {
+      walked.push_back({c, valueOffsetOfCell(ds, c)});
+    });
     std::vector<CellSequence::Entry> held;
     for (Place p = order.cells.begin(); p != order.cells.end(); p = order.cells.next(p)) {
       held.push_back(order.cells.at(p));

@@ -38,8 +38,7 @@ bool sameKey(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
 bool TreeKeyIndex::ready(const Dataset& ds, int t) {
   if (!enabled || t < 1 || t > 3) return false;
   Keys& k = trees_[t];
-  if (k.state != Keys::State::Unbuilt &&
-      (k.root != ds.treeRoot[t] || k.count != ds.treeCount[t])) {
+  if (k.state != Keys::State::Unbuilt && (k.root != ds.treeRoot[t] || k.count != ds.treeCount[t])) {
     k = Keys{};  // the tree changed behind the index's back
   }
   if (k.state == Keys::State::Unbuilt) build(ds, t);

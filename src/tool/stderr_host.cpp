@@ -10,7 +10,8 @@
 
 namespace kenmo::tool {
 
-StderrHost::StderrHost(Answer answer) : answer_(answer), showProgress_(isatty(STDERR_FILENO) == 1) {}
+StderrHost::StderrHost(Answer answer)
+    : answer_(answer), showProgress_(isatty(STDERR_FILENO) == 1) {}
 
 void StderrHost::reportMessage(int number) {
   clearProgressLine();

@@ -30,8 +30,8 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
 // numbers, missing markers) sprinkled through all of them.
 std::string randomTable(unsigned seed, int rows, int firstRow) {
   std::mt19937 random(seed);
-  static const char* const kOdd[] = {"nan", "inf", "-", "007", "7.0", "1e5", "Abc", "abc",
-                                     "31-12-99", "---", "-3.5", "12ab", "", "\"a, b\""};
+  static const char* const kOdd[] = {"nan", "inf",      "-",   "007",  "7.0",  "1e5", "Abc",
+                                     "abc", "31-12-99", "---", "-3.5", "12ab", "",    "\"a, b\""};
   std::string table = "Part number,Code,Colour,Mass,Made,Count,Note\n";
   for (int row = firstRow; row < firstRow + rows; ++row) {
     const unsigned r = random();
@@ -78,7 +78,8 @@ void expectNameListsInPlainOrder(const Dataset& ds) {
   }
   for (const auto& [name, pairs] : expected) {
     std::vector<std::int32_t> listed;
-    forEachCell(ds, ds.atts[name].pairs, [&](std::int32_t c) { listed.push_back(ds.lists[c].item); });
+    forEachCell(ds, ds.atts[name].pairs,
+                [&](std::int32_t c) { listed.push_back(ds.lists[c].item); });
     ASSERT_EQ(listed, pairs) << "name " << name;
   }
 }

@@ -1,6 +1,8 @@
 // The long reads tell the host how far they have got, at most a quarter megabyte apart, and stop
 // when the host answers Cancel: an import or a text index read ends with what it has read, an
 // append keeps what was merged and still runs the check.
+#include "files/read_progress.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,6 @@
 #include "files/binary_dataset_writer.h"
 #include "files/cdf_import.h"
 #include "files/dataset_file_result.h"
-#include "files/read_progress.h"
 #include "files/text_index_reader.h"
 #include "files/text_index_writer.h"
 #include "scripted_host.h"

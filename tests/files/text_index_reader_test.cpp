@@ -85,6 +85,29 @@ TEST(TextIndexReader, LinksAnObjectToAPairOnceHoweverOftenItIsListed) {
   }
 }
 
+// Pair lines find objects as the objects tree does: a repeated ID names the first object given
+// it (the repeat stays out of the tree), and an ID that shifts onto a loaded object names that one.
+TEST(TextIndexReader, PairLinesFindTheObjectTheTreeHoldsForEachId) {
+  Dataset ds;
+  addObject(ds, 1, "loaded one", {});
+  addObject(ds, 2, "loaded two", {});
+  ds.maxObjectId = 3;
+  const std::string text =
+      "Starter card 0\n5,0,0,(null),first five\n5,0,0,(null),second five\n-999\n"
+      "Colour,red,5,-1\n-999\n# 0\n-999\n";
+  ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
+  EXPECT_EQ(idsOfPair(ds, "Colour", "red"), (std::vector<std::int32_t>{2, 8}));
+  const std::int32_t red = testing::pairOf(ds, "Colour", "red");
+  ASSERT_NE(red, 0);
+  const std::int32_t five = objectWithId(ds, 8);
+  EXPECT_EQ(heapString(ds, ds.objs[five].description), "first five");
+  std::int32_t second = 0;
+  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+    if (heapString(ds, ds.objs[i].description) == "second five") second = i;
+  }
+  EXPECT_EQ(ds.objs[second].pairs, 0);
+}
+
 TEST(TextIndexReader, ShiftsIdsFramesAndLinksPastTheLoadedDataset) {
   Dataset ds;
   addObject(ds, 100, "already here", {{"Material", "Steel"}}, 1);

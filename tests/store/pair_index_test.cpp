@@ -69,8 +69,9 @@ std::int32_t walkFindPair(const Dataset& ds, std::int32_t name, std::int32_t val
 // Value texts that mix every kind within one name, with case variants, ties and texts that read
 // as odd numbers, so that names keep and lose their orders.
 std::string randomValue(std::mt19937& random, int name) {
-  static const char* const kOdd[] = {"nan", "inf", "-", "007", "7", "7.0", "1e5", "Abc", "abc",
-                                     "31-12-99", "01-01-00", "-3", "-3.5", "12ab", "zz"};
+  static const char* const kOdd[] = {"nan",      "inf", "-",    "007",  "7",
+                                     "7.0",      "1e5", "Abc",  "abc",  "31-12-99",
+                                     "01-01-00", "-3",  "-3.5", "12ab", "zz"};
   const unsigned r = random();
   switch ((name + r % 7 == 0 ? 4 : name) % 5) {
     case 0:
@@ -79,7 +80,8 @@ std::string randomValue(std::mt19937& random, int name) {
       return std::to_string(r % 50) + "." + std::to_string(r % 7);
     case 2: {
       char date[16];
-      std::snprintf(date, sizeof date, "%02u-%02u-%02u", 1 + r % 28, 1 + r / 28 % 12, r / 400 % 100);
+      std::snprintf(date, sizeof date, "%02u-%02u-%02u", 1 + r % 28, 1 + r / 28 % 12,
+                    r / 400 % 100);
       return date;
     }
     case 3:

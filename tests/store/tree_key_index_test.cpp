@@ -72,7 +72,8 @@ TEST(TreeKeyIndex, AnswersAsTheDescentThroughInsertionsDeletionsAndCompactions) 
 // descent cannot reach is not found by the index either.
 TEST(TreeKeyIndex, ATreeOutOfOrderIsSearchedByDescent) {
   Dataset ds;
-  for (const char* text : {"a", "b", "c", "d", "e", "f", "g"}) findOrCreateValue(ds, text, true, false);
+  for (const char* text : {"a", "b", "c", "d", "e", "f", "g"})
+    findOrCreateValue(ds, text, true, false);
   const std::int32_t root = ds.treeRoot[kValuesTree];
   const std::int32_t left = ds.trees[root].left;
   std::swap(ds.trees[root].key, ds.trees[left].key);
