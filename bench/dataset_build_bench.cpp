@@ -5,7 +5,8 @@
 //
 // Each should take time proportional to its rows: compare ns_per_row across the sizes. The
 // table is the generator's default (10 columns, a unique part number, a code column of 20,000
-// values). index_bytes_per_pair is what the pair index beside the model holds per pair cell.
+// values). index_bytes_per_pair is what the pair index beside the model holds per pair cell,
+// tree_keys_bytes_per_pair what the hash of the trees' keys holds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -79,9 +80,14 @@ void reportRows(benchmark::State& state, std::int64_t rows) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Per pair (each pair has one cell on its name's list): the pair index, and the tree key index
+// (which holds every name, value and object).
 void reportIndex(benchmark::State& state, const Dataset& ds) {
+  const double pairs = static_cast<double>(ds.treeCount[4]);
   state.counters["index_bytes_per_pair"] =
-      static_cast<double>(ds.scratch.pairIndex.bytes()) / static_cast<double>(ds.treeCount[4]);
+      static_cast<double>(ds.scratch.pairIndex.bytes()) / pairs;
+  state.counters["tree_keys_bytes_per_pair"] =
+      static_cast<double>(ds.scratch.treeKeys.bytes()) / pairs;
 }
 
 void BM_ImportTable(benchmark::State& state) {
