@@ -13,6 +13,7 @@
 #include "files/binary_dataset_records.h"
 #include "files/dataset_file_result.h"
 #include "files/read_hot_spot.h"
+#include "files/read_progress.h"
 #include "platform/byte_reader.h"
 #include "store/attributes.h"
 #include "store/consistency_check.h"
@@ -166,9 +167,11 @@ void appendChain(Dataset& ds, std::int32_t& head, std::int32_t chain) {
 
 class Merger {
  public:
-  Merger(Dataset& ds, Incoming& in)
+  Merger(Dataset& ds, Incoming& in, std::int64_t fileBytes)
       : ds_(ds),
         in_(in.data),
+        progress_(ds.host(), fileBytes),
+        fileBytes_(fileBytes),
         stamp_(in.stamp),
         attBase_(ds.atts.header.count),
         pairBase_(ds.pairs.header.count),
@@ -178,15 +181,16 @@ class Merger {
         frameBase_(ds.maxForegroundNumber) {}
 
   int merge() {
+    dropIndexes(ds_);
     classifyCells();
     mapObjects();
     if (!copyTables()) return kFileOutOfMemory;
     if (!appendFrames()) return kFileOutOfMemory;
     if (!enterObjects() || !mergeAtts()) return kFileOutOfMemory;
-    mergePairs();
+    if (!stopped_) mergePairs();
     appendLists();
     if (checkDataset(ds_, stamp_) == 0) ds_.host().reportMessage(46);
-    return kFileLoaded;
+    return stopped_ ? kFileCancelled : kFileLoaded;
   }
 
  private:
@@ -197,6 +201,14 @@ class Merger {
   std::int32_t obj(std::int32_t i) const { return in_.objs.inUse(i) ? objMap_[i] : 0; }
   std::int32_t str(std::int32_t i) const {
     return i > 0 && i <= in_.chars.header.count ? i + heapBase_ : 0;
+  }
+
+  // The merge of names, values and pairs is the long part of an append: its progress stands for
+  // the file's bytes. False (and the merge stops) once the user asked to stop.
+  bool goOn(std::int64_t step) {
+    const std::int64_t steps = std::int64_t{in_.atts.header.count} + in_.pairs.header.count;
+    if (!stopped_ && steps > 0) stopped_ = !progress_.at(fileBytes_ / steps * step);
+    return !stopped_;
   }
 
   void classifyChain(std::int32_t head, CellKind kind) {
@@ -351,6 +363,7 @@ class Merger {
 
   bool mergeAtts() {
     for (std::int32_t a = attBase_ + 1; a <= ds_.atts.header.count; ++a) {
+      if (!goOn(a - attBase_)) return true;
       if (ds_.atts[a].text == 0) continue;
       const int t = isValue(a) ? kValuesTree : kNamesTree;
       const std::int32_t existing = treeFindKey(ds_, t, heapString(ds_, ds_.atts[a].text), 0);
@@ -370,7 +383,9 @@ class Merger {
     std::int32_t chain = ds_.atts[a].pairs;
     ds_.atts[a].pairs = 0;
     forEachCell(ds_, chain, [&](std::int32_t c) {
-      Pair& p = ds_.pairs[ds_.lists[c].item];
+      const std::int32_t pair = ds_.lists[c].item;
+      if (t == kValuesTree) noteValueReplaced(ds_, pair, existing);
+      Pair& p = ds_.pairs[pair];
       (t == kNamesTree ? p.name : p.value) = existing;
     });
     if (t == kValuesTree) {
@@ -379,9 +394,7 @@ class Merger {
       forEachCell(ds_, chain, [&](std::int32_t c) {
         ds_.lists[c].next = 0;
         const Pair& p = ds_.pairs[ds_.lists[c].item];
-        ds_.atts[existing].pairs =
-            listInsertSorted(ds_, c, ds_.atts[existing].pairs, 3,
-                             valueKind(heapString(ds_, ds_.atts[p.value].text)));
+        fileIntoNameList(ds_, existing, c, valueKind(heapString(ds_, ds_.atts[p.value].text)));
       });
     }
     deleteAtt(ds_, a);
@@ -390,6 +403,7 @@ class Merger {
   // An appended pair equal to another one (same name and value) is folded into it.
   void mergePairs() {
     for (std::int32_t p = pairBase_ + 1; p <= ds_.pairs.header.count; ++p) {
+      if (!goOn(std::int64_t{in_.atts.header.count} + (p - pairBase_))) return;
       const Pair pp = ds_.pairs[p];
       if (pp.name == 0) continue;
       const std::int32_t same =
@@ -410,7 +424,7 @@ class Merger {
       appendChain(ds_, ds_.pairs[q].objects, pp.objects);
       if (ds_.pairs[q].objects != 0 && ds_.pairs[q].level == 0) ds_.pairs[q].level = 1;
       ds_.pairs[p].objects = 0;
-      ds_.atts[pp.name].pairs = listRemove(ds_, ds_.atts[pp.name].pairs, p);
+      removeFromNameList(ds_, pp.name, p);
       ds_.atts[pp.value].pairs = listRemove(ds_, ds_.atts[pp.value].pairs, p);
       deletePair(ds_, p);
     }
@@ -458,6 +472,9 @@ class Merger {
 
   Dataset& ds_;
   Dataset& in_;
+  ReadProgress progress_;
+  const std::int64_t fileBytes_;
+  bool stopped_ = false;
   VersionStamp stamp_;
   const std::int32_t attBase_, pairBase_, listBase_, heapBase_, idBase_, frameBase_;
   std::vector<std::int32_t> objMap_;
@@ -473,7 +490,7 @@ int appendBinaryDataset(Dataset& ds, std::span<const std::uint8_t> fields) {
   try {
     Incoming in;
     if (int r = IncomingReader(fields, in).read(); r != kFileLoaded) return r;
-    return Merger(ds, in).merge();
+    return Merger(ds, in, static_cast<std::int64_t>(fields.size())).merge();
   } catch (const std::bad_alloc&) {
     return kFileOutOfMemory;
   }

@@ -16,7 +16,8 @@ namespace kenmo {
 // blackboard, primary names and reserved objects go to the ends of the live ones. The open
 // dataset keeps its own trees, starter and display options. Runs the consistency check
 // afterwards (message 46 when it fails). Returns 1 when the end tag was read, 0 when memory ran
-// out or the end tag is missing, -2 when the file is short; what was merged stays in place.
+// out or the end tag is missing, -2 when the file is short, -3 when the user stopped the merge
+// (through the host's progress report; the check still runs); what was merged stays in place.
 int appendBinaryDataset(Dataset& ds, std::span<const std::uint8_t> fields);
 
 }  // namespace kenmo

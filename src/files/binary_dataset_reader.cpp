@@ -169,6 +169,7 @@ int BinaryDatasetReader::readTable(T& table) {
   const std::int64_t room = std::min<std::int64_t>(
       h.capacity, 2 * std::int64_t{h.count} + 2 + T::kGrowStep / T::kRecordSize);
   if (!resizeBlock(ds_, table, room * T::kRecordSize)) return kFileOutOfMemory;
+  dropIndexes(ds_);
   table.header.count = h.count;
   constexpr std::size_t kPerPiece = ChunkedInput::kWindow / T::kRecordSize;
   for (std::size_t first = 0; first < records; first += kPerPiece) {

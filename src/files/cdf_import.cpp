@@ -6,6 +6,7 @@
 
 #include "files/dataset_file_result.h"
 #include "files/field_syntax.h"
+#include "files/read_progress.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
 #include "store/attributes.h"
@@ -56,7 +57,9 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
     columns.push_back(name);
   }
 
+  ReadProgress progress(ds.host(), static_cast<std::int64_t>(file.size()));
   while (nextLine(ds, in, line)) {
+    if (!progress.at(static_cast<std::int64_t>(in.position()))) return kFileCancelled;
     if (line.empty() || line.front() == '#') continue;
     FieldCursor fields(line, ds.host());
     std::int32_t obj = 0;

@@ -22,7 +22,8 @@ bool isMissingCell(std::string_view field);
 
 // Imports the table's whole content into the dataset, the new objects numbered from
 // maxObjectId + 1 and given frame 1 when the dataset has frames. Resets the search depth to 0.
-// Returns 1 when read, 0 when memory ran out, -2 when the file is empty or its first line is.
+// Returns 1 when read, 0 when memory ran out, -2 when the file is empty or its first line is,
+// -3 when the user stopped it (through the host's progress report; what was read stays).
 int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file);
 
 // The same for the file at `path` (opened through the resolver); -1 when it cannot be read.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "files/dataset_file_result.h"
 #include "files/field_syntax.h"
 #include "files/read_hot_spot.h"
+#include "files/read_progress.h"
 #include "files/text_index_format.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
@@ -42,7 +44,11 @@ bool endsSection(const std::string& line) {
 class TextIndexReader {
  public:
   TextIndexReader(Dataset& ds, std::span<const std::uint8_t> file)
-      : ds_(ds), in_(file), idOffset_(ds.maxObjectId), frameOffset_(ds.maxForegroundNumber) {}
+      : ds_(ds),
+        in_(file),
+        progress_(ds.host(), static_cast<std::int64_t>(file.size())),
+        idOffset_(ds.maxObjectId),
+        frameOffset_(ds.maxForegroundNumber) {}
 
   int read();
 
@@ -51,15 +57,27 @@ class TextIndexReader {
   bool readHeader(std::int32_t& starterId);
   int readObject(const std::string& line);
   int readPairLine(const std::string& line);
+  std::int32_t objectWithFileId(std::int32_t fileId) const;
   // kFileLoaded to go on, anything else ends the file; `stop` when the frames have ended.
   int readFrame(bool& stop);
   int readSpots(ForegroundEntry* frame);
 
+  bool goOn() { return progress_.at(static_cast<std::int64_t>(in_.position())); }
+
   Dataset& ds_;
   TextStream in_;
+  ReadProgress progress_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
-  std::int32_t pair_ = 0;   // the pair of the current pair line and its continuations
+  std::int32_t pair_ = 0;  // the pair of the current pair line and its continuations
+  // pair_ was made by the current line: only the line's own IDs (marked) can have it already.
+  bool pairIsNew_ = false;
+  MarkSet linked_;
+  // The objects this read put in the objects tree, by the ID the file gives them (when that is
+  // not far beyond the number of objects): what the tree would find for their shifted IDs,
+  // found without a search. Other IDs are looked up in the tree.
+  std::vector<std::int32_t> byFileId_;
+  std::int64_t objectLines_ = 0;
   bool abandoned_ = false;  // a frame could not be created: the rest of the file is not read
 };
 
@@ -84,19 +102,38 @@ bool TextIndexReader::readHeader(std::int32_t& starterId) {
 
 int TextIndexReader::readObject(const std::string& line) {
   FieldCursor fields(line, ds_.host());
-  const std::int32_t id = clampId(std::int64_t{idOffset_} + fieldNumber(fields.next()));
+  const std::int32_t fileId = fieldNumber(fields.next());
+  const std::int32_t id = clampId(std::int64_t{idOffset_} + fileId);
   std::int32_t frame = fieldNumber(fields.next());
   if (frame > 0) frame = clampId(std::int64_t{frame} + frameOffset_);
   const auto type = static_cast<std::int16_t>(fieldNumber(fields.next()));
   std::string background = fields.next();
   if (background == "(null)" || background.size() > 256) background.clear();
   std::string description = fields.rest();
-  if (createObject(ds_, id, static_cast<std::int16_t>(frame), background, type, description, 0) ==
-      0) {
-    return kFileOutOfMemory;
-  }
+  const std::int32_t inTree = ds_.treeCount[kObjectsTree];
+  const std::int32_t obj =
+      createObject(ds_, id, static_cast<std::int16_t>(frame), background, type, description, 0);
+  if (obj == 0) return kFileOutOfMemory;
   if (id > ds_.maxObjectId) ds_.maxObjectId = id;
+  ++objectLines_;
+  if (ds_.treeCount[kObjectsTree] != inTree && fileId > 0 &&
+      id == std::int64_t{idOffset_} + fileId && fileId <= 2 * objectLines_ + 65536) {
+    try {
+      if (byFileId_.size() <= static_cast<std::size_t>(fileId))
+        byFileId_.resize(fileId + std::size_t{1}, 0);
+      byFileId_[static_cast<std::size_t>(fileId)] = obj;
+    } catch (const std::bad_alloc&) {
+      byFileId_.clear();  // the tree answers for every ID
+    }
+  }
   return kFileLoaded;
+}
+
+std::int32_t TextIndexReader::objectWithFileId(std::int32_t fileId) const {
+  if (fileId > 0 && static_cast<std::size_t>(fileId) < byFileId_.size()) {
+    if (const std::int32_t obj = byFileId_[static_cast<std::size_t>(fileId)]) return obj;
+  }
+  return treeFindKey(ds_, kObjectsTree, {}, clampId(std::int64_t{idOffset_} + fileId));
 }
 
 int TextIndexReader::readPairLine(const std::string& line) {
@@ -105,21 +142,28 @@ int TextIndexReader::readPairLine(const std::string& line) {
     std::string name = fields.next();
     std::string value = fields.next();
     pair_ = 0;
+    pairIsNew_ = false;
     // A pair without a name or a value cannot be held; its IDs are passed over.
     if (name.empty() || value.empty()) return kFileLoaded;
     const std::int32_t n = findOrCreateName(ds_, name, true, false);
     const std::int32_t v = n ? findOrCreateValue(ds_, value, true, false) : 0;
     if (v == 0) return kFileOutOfMemory;
     pair_ = findPair(ds_, n, v);
+    pairIsNew_ = pair_ == 0 && linked_.reset(static_cast<std::int64_t>(ds_.objs.slots.size()));
     if (pair_ == 0) pair_ = createPair(ds_, n, v, 0, true);
     if (pair_ == 0) return kFileOutOfMemory;
   }
   while (fields.hasMore()) {
     const std::string field = fields.next();
     if (field.empty() || pair_ == 0) continue;
-    const std::int32_t id = clampId(std::int64_t{idOffset_} + fieldNumber(field));
-    const std::int32_t obj = treeFindKey(ds_, kObjectsTree, {}, id);
-    if (obj != 0) {
+    const std::int32_t obj = objectWithFileId(fieldNumber(field));
+    if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {
+      // The objects table may have grown since the reset; marks only cover the slots then.
+      if (!linked_.marked(obj)) {
+        linked_.mark(obj);
+        linkObjectPairKnownNew(ds_, obj, pair_);
+      }
+    } else if (obj != 0) {
       linkObjectPair(ds_, obj, pair_);
     } else {
       ds_.host().reportMessage(24);
@@ -197,15 +241,18 @@ int TextIndexReader::read() {
     if (!nextLine(line)) return kFileMalformed;
     if (isSkipped(line)) continue;
     if (endsSection(line)) break;
+    if (!goOn()) return kFileCancelled;
     if (int r = readObject(line); r != kFileLoaded) return r;
   }
   for (;;) {
     if (!nextLine(line)) return kFileMalformed;
     if (isSkipped(line)) continue;
     if (endsSection(line)) break;
+    if (!goOn()) return kFileCancelled;
     if (int r = readPairLine(line); r != kFileLoaded) return r;
   }
   for (bool stop = false; !stop;) {
+    if (!goOn()) return kFileCancelled;
     if (int r = readFrame(stop); r != kFileLoaded) return r;
   }
   if (!abandoned_) {

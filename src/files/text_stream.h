@@ -14,6 +14,8 @@ class TextStream {
   explicit TextStream(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
   bool atEnd() const { return pos_ >= bytes_.size(); }
+  // Bytes read so far.
+  std::size_t position() const { return pos_; }
 
   // The next line without its line end (LF or CR LF) into `line`; false at the end of the file.
   // A line is seen only up to a NUL byte, like a C string. One longer than `maxLength` is cut

@@ -4,6 +4,7 @@
 // host (Qt windows in kenmo, stderr in kenmo-tool, a script in tests) decides how that looks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,11 @@ class Host {
 
   // Shows or clears the hourglass over the program's windows.
   virtual void setWaitCursor(bool /*busy*/) {}
+
+  // Shows how far a long file read has got (`done` of `total` bytes); false when the user has
+  // asked it to stop. endProgress follows the last call, however the read ended.
+  virtual bool reportProgress(std::int64_t /*done*/, std::int64_t /*total*/) { return true; }
+  virtual void endProgress() {}
 };
 
 }  // namespace kenmo

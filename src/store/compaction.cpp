@@ -256,6 +256,7 @@ void releaseEmptyBlocks(Dataset& ds) {
 }  // namespace
 
 void compact(Dataset& ds) {
+  dropIndexes(ds);  // every index moves
   compactAtts(ds);
   const bool objectsMoved = compactObjs(ds);
   compactPairs(ds);

@@ -337,6 +337,8 @@ void reportDuplicateId(Dataset& ds, std::int32_t slot, std::int32_t otherSlot) {
 }
 
 int checkDataset(Dataset& ds, VersionStamp stamp) {
+  // A dataset just read has no index yet, and the repairs change trees, texts and lists directly.
+  dropIndexes(ds);
   ds.treeNodesInUse =
       static_cast<std::int32_t>(sum({ds.treeCount[1], ds.treeCount[2], ds.treeCount[3]}));
   // Names and values may come sorted under another string order and are rebuilt in ours; object
@@ -357,6 +359,7 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
     }
   }
   if (stamp.version < 100 || stamp.version > 200) repairs(ds, ok);
+  dropIndexes(ds);
   // The counts alone pass most damage; the links are followed both ways too (after the
   // repairs, which mend counts that older programs left wrong).
   if (!checkStructure(ds) || objectsDisordered) ok = false;

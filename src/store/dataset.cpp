@@ -37,7 +37,13 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
 
 }  // namespace
 
+void dropIndexes(Dataset& ds) {
+  ds.scratch.pairIndex.drop();
+  ds.scratch.treeKeys.drop();
+}
+
 void clearDataset(Dataset& ds) {
+  dropIndexes(ds);
   ds.observer().closeAllCards();
   ds.path.clear();
   ds.treeRoot = {};

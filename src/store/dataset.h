@@ -19,6 +19,8 @@
 #include "store/dataset_observer.h"
 #include "store/heap_gaps.h"
 #include "store/mark_set.h"
+#include "store/pair_index.h"
+#include "store/tree_key_index.h"
 
 namespace kenmo {
 
@@ -181,6 +183,10 @@ struct StoreScratch {
   std::int32_t freeTreeNodeHint = 1;
   HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
+  // Indexes beside the model (dropIndexes forgets both). The tree keys are kept up to date by
+  // lookups too, which see the dataset as const.
+  PairIndex pairIndex;
+  mutable TreeKeyIndex treeKeys;
 };
 
 // The open dataset. The saved display options (tags 15-23 of the binary file) are not held here:
@@ -253,6 +259,11 @@ inline std::int32_t countDown(std::int32_t& counter) {
 // Empties the dataset: cards closed, search window emptied, every block freed, every head, count
 // and counter zeroed, foregrounds dropped and the path cleared (the default path stays).
 void clearDataset(Dataset& ds);
+
+// Forgets the indexes kept beside the model (pair lists, tree keys), which are rebuilt when next
+// needed. For whatever changes lists, trees, key texts or record indices other than through the
+// store's routines: a file read, a repair, a compaction.
+void dropIndexes(Dataset& ds);
 
 // Sum of the six blocks' sizes in bytes.
 std::int64_t blockBytesInUse(const Dataset& ds);

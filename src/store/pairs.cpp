@@ -42,19 +42,17 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
     return 0;
   }
   countUp(ds.treeCount[4]);
+  notePairListed(ds, name, value);
   if (name != 0) {
     const std::int32_t cell = newListNode(ds, pair);
     if (cell == 0) {
       ds.host().reportMessage(kCannotAllocate);
       return 0;
     }
-    Att& n = ds.atts[name];
     if (sorted) {
-      const ValueKind kind = valueKind(attText(ds, value));
-      n.pairs = listInsertSorted(ds, cell, n.pairs, kSortPairsByValue, kind);
+      fileIntoNameList(ds, name, cell, valueKind(attText(ds, value)));
     } else {
-      ds.lists[cell].next = n.pairs;
-      n.pairs = cell;
+      pushOntoNameList(ds, name, cell);
     }
   }
   if (value != 0 && !listPush(ds, ds.atts[value].pairs, pair)) return 0;
@@ -64,6 +62,10 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
 
 int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
   if (findItem(ds, ds.objs[obj].pairs, pair)) return 0;
+  return linkObjectPairKnownNew(ds, obj, pair);
+}
+
+int linkObjectPairKnownNew(Dataset& ds, std::int32_t obj, std::int32_t pair) {
   if (!listPush(ds, ds.objs[obj].pairs, pair)) return 0;
   if (!listPush(ds, ds.pairs[pair].objects, obj)) return 0;
   ds.pairs[pair].level = 1;
@@ -71,6 +73,7 @@ int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
 }
 
 std::int32_t findPair(Dataset& ds, std::int32_t name, std::int32_t value) {
+  if (std::int32_t pair = 0; indexedFindPair(ds, name, value, pair)) return pair;
   const std::int32_t onName = ds.atts[name].pairs;
   const std::int32_t onValue = ds.atts[value].pairs;
   MarkSet& marks = ds.scratch.marks;
@@ -122,7 +125,7 @@ int removeSpares(Dataset& ds) {
   for (std::int32_t p : spares) {
     const std::int32_t name = ds.pairs[p].name;
     const std::int32_t value = ds.pairs[p].value;
-    ds.atts[name].pairs = listRemove(ds, ds.atts[name].pairs, p);
+    removeFromNameList(ds, name, p);
     ds.atts[value].pairs = listRemove(ds, ds.atts[value].pairs, p);
     deletePair(ds, p);
     countDown(ds.treeCount[4]);

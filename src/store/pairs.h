@@ -18,6 +18,10 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
 // 0 when the object already has the pair or a cell cannot be had.
 int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair);
 
+// linkObjectPair for a caller that knows the object lacks the pair (a pair it has just made and
+// linked to other objects only): no walk over the object's pairs. 0 when a cell cannot be had.
+int linkObjectPairKnownNew(Dataset& ds, std::int32_t obj, std::int32_t pair);
+
 // The first pair on the value's list that is also on the name's list, or 0.
 std::int32_t findPair(Dataset& ds, std::int32_t name, std::int32_t value);
 

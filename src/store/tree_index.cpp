@@ -27,14 +27,6 @@ int compareWithSearch(const Dataset& ds, int t, std::int32_t key, std::string_vi
   return collate(attText(ds, key), text);
 }
 
-// Compares key `a` with key `b` of the same tree.
-int compareKeys(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
-  if (a == 0 || b == 0) return kInvalid;
-  const int c = compareWithSearch(ds, t, a, t == kObjectsTree ? std::string_view{} : attText(ds, b),
-                                  ds.objs[b].id);
-  return c;
-}
-
 struct Step {
   std::int32_t node;
   int dir;  // -1 went left, +1 went right
@@ -147,6 +139,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
 }
 
 std::int32_t treeFindKey(const Dataset& ds, int t, std::string_view text, std::int32_t id) {
+  if (std::int32_t key = 0; ds.scratch.treeKeys.find(ds, t, text, id, key)) return key;
   const std::int32_t node = treeFind(ds, t, text, id, true);
   return node ? ds.trees[node].key : 0;
 }
@@ -155,9 +148,14 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   if (!validTree(t) || !ds.trees.inBlock(node)) return;
   const std::int32_t key = ds.trees[node].key;
   if (key == 0) return;
+  ds.scratch.treeKeys.beforeChange(ds, t, +1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
+  // The new key's text (or ID) is read once; each step compares a node's key with it.
+  const std::string_view keyText = t == kObjectsTree ? std::string_view{} : attText(ds, key);
+  const std::int32_t keyId = t == kObjectsTree ? ds.objs[key].id : 0;
   std::vector<Step> path;
   try {
+    path.reserve(48);  // deeper than any sound tree of 2^31 keys
     std::int32_t* link = &ds.treeRoot[t];
     while (*link != 0) {
       const std::int32_t cur = *link;
@@ -166,8 +164,9 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      const int c = compareKeys(ds, t, key, ds.trees[cur].key);
-      if (c == kInvalid) return;
+      const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, keyText, keyId);
+      if (nodeSide == kInvalid) return;
+      const int c = -nodeSide;
       if (c == 0) {
         countDown(ds.treeCount[t]);
         return;
@@ -181,10 +180,12 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
     return;
   }
   rebalanceAfterInsert(ds, t, path);
+  ds.scratch.treeKeys.inserted(ds, t, key);
 }
 
 void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool deleteRecord) {
   if (!validTree(t)) return;
+  ds.scratch.treeKeys.beforeChange(ds, t, -1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   std::vector<Step> path;
   try {
@@ -219,6 +220,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
       }
       *link = x.right != 0 ? x.right : x.left;
       const std::int32_t key = x.key;
+      ds.scratch.treeKeys.deleting(ds, t, key);
       x = TreeNode{};
       countDown(ds.treeNodesInUse);
       ds.scratch.freeTreeNodeHint = std::min(ds.scratch.freeTreeNodeHint, cur);
@@ -236,6 +238,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
     return;
   }
   rebalanceAfterDelete(ds, t, path);
+  ds.scratch.treeKeys.settled(ds, t);
 }
 
 }  // namespace kenmo

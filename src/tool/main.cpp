@@ -19,7 +19,10 @@ void printOverview(std::FILE* out) {
     std::fprintf(out, "  %-10.*s %.*s\n", static_cast<int>(c->name.size()), c->name.data(),
                  static_cast<int>(c->summary.size()), c->summary.data());
   }
-  std::fprintf(out, "\nexit status: 0 success, 1 failure, 2 bad usage\n");
+  std::fprintf(out,
+               "\nReading a large dataset or table shows the percentage read on standard error\n"
+               "when it is a terminal.\n"
+               "\nexit status: 0 success, 1 failure, 2 bad usage\n");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tool/stderr_host.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -8,7 +10,11 @@
 
 namespace kenmo::tool {
 
+StderrHost::StderrHost(Answer answer)
+    : answer_(answer), showProgress_(isatty(STDERR_FILENO) == 1) {}
+
 void StderrHost::reportMessage(int number) {
+  clearProgressLine();
   ++reported_;
   std::string line = messageLine(number);
   std::fprintf(stderr, "%s\n", line.c_str());
@@ -21,6 +27,7 @@ void StderrHost::reportMessageDetail(int number, std::string_view detail) {
 }
 
 void StderrHost::reportText(std::string_view title, std::string_view text) {
+  clearProgressLine();
   ++reported_;
   std::string line(text);
   std::replace(line.begin(), line.end(), '\n', ' ');
@@ -38,6 +45,29 @@ Answer StderrHost::ask(BoxKind kind, std::string_view, std::string_view) {
       return yes ? Answer::Ok : Answer::Cancel;
   }
   return Answer::Cancel;
+}
+
+// One line, rewritten in place whenever the whole percentage changes.
+bool StderrHost::reportProgress(std::int64_t done, std::int64_t total) {
+  if (!showProgress_ || total <= 0) return true;
+  const int percent = static_cast<int>(std::clamp<std::int64_t>(done * 100 / total, 0, 100));
+  if (percent != shownPercent_) {
+    std::fprintf(stderr, "\r%3d%% read", percent);
+    std::fflush(stderr);
+    shownPercent_ = percent;
+  }
+  return true;
+}
+
+void StderrHost::endProgress() {
+  clearProgressLine();
+}
+
+void StderrHost::clearProgressLine() {
+  if (shownPercent_ < 0) return;
+  std::fputs("\r         \r", stderr);
+  std::fflush(stderr);
+  shownPercent_ = -1;
 }
 
 }  // namespace kenmo::tool

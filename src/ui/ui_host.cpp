@@ -8,9 +8,11 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSpacerItem>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -137,6 +139,31 @@ Answer UiHost::ask(BoxKind kind, std::string_view title, std::string_view text) 
       }
   }
   return Answer::Cancel;
+}
+
+UiHost::UiHost() = default;
+UiHost::~UiHost() = default;
+
+bool UiHost::reportProgress(std::int64_t done, std::int64_t total) {
+  constexpr int kSteps = 1000;
+  if (!progress_) {
+    progress_ = std::make_unique<QProgressDialog>(QStringLiteral("Reading the file..."),
+                                                  QStringLiteral("Cancel"), 0, kSteps);
+    progress_->setWindowTitle(QStringLiteral("KENMO"));
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(500);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+  }
+  const std::int64_t step = total > 0 ? done * kSteps / total : 0;
+  progress_->setValue(static_cast<int>(std::clamp<std::int64_t>(step, 0, kSteps)));
+  // The dialog is modal: the events delivered here reach only it, so Cancel is seen.
+  QCoreApplication::processEvents();
+  return !progress_->wasCanceled();
+}
+
+void UiHost::endProgress() {
+  progress_.reset();
 }
 
 bool UiHost::stopRequested() {

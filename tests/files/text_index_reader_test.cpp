@@ -9,6 +9,7 @@
 #include "files/binary_dataset_writer.h"
 #include "files/text_index_writer.h"
 #include "scripted_host.h"
+#include "store/list_walk.h"
 
 namespace kenmo {
 namespace {
@@ -68,6 +69,43 @@ TEST(TextIndexReader, ReadsObjectsPairsAndFrames) {
   EXPECT_EQ(frame.spots[1].textStyle2, 3);
   EXPECT_EQ(heapString(ds, frame.spots[1].actionText), "Material = Steel");
   EXPECT_FLOAT_EQ(frame.spots[1].y2, 4.0f);
+}
+
+// An ID listed twice on one line, a pair listed on two lines (with a continuation line) and an ID
+// on both: each object gets the pair once.
+TEST(TextIndexReader, LinksAnObjectToAPairOnceHoweverOftenItIsListed) {
+  const std::string text =
+      "Starter card 0\n5,0,0,(null),A\n6,0,0,(null),B\n-999\n"
+      "Colour,red,5,5,6\n+,6,5\nColour,red,6,5\n-999\n# 0\n-999\n";
+  Dataset ds;
+  ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
+  EXPECT_EQ(idsOfPair(ds, "Colour", "red"), (std::vector<std::int32_t>{5, 6}));
+  for (std::int32_t id : {5, 6}) {
+    EXPECT_EQ(listLength(ds, ds.objs[objectWithId(ds, id)].pairs), 1) << id;
+  }
+}
+
+// Pair lines find objects as the objects tree does: a repeated ID names the first object given
+// it (the repeat stays out of the tree), and an ID that shifts onto a loaded object names that one.
+TEST(TextIndexReader, PairLinesFindTheObjectTheTreeHoldsForEachId) {
+  Dataset ds;
+  addObject(ds, 1, "loaded one", {});
+  addObject(ds, 2, "loaded two", {});
+  ds.maxObjectId = 3;
+  const std::string text =
+      "Starter card 0\n5,0,0,(null),first five\n5,0,0,(null),second five\n-999\n"
+      "Colour,red,5,-1\n-999\n# 0\n-999\n";
+  ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
+  EXPECT_EQ(idsOfPair(ds, "Colour", "red"), (std::vector<std::int32_t>{2, 8}));
+  const std::int32_t red = testing::pairOf(ds, "Colour", "red");
+  ASSERT_NE(red, 0);
+  const std::int32_t five = objectWithId(ds, 8);
+  EXPECT_EQ(heapString(ds, ds.objs[five].description), "first five");
+  std::int32_t second = 0;
+  for (std::int32_t i = 1; i <= ds.objs.header.count; ++i) {
+    if (heapString(ds, ds.objs[i].description) == "second five") second = i;
+  }
+  EXPECT_EQ(ds.objs[second].pairs, 0);
 }
 
 TEST(TextIndexReader, ShiftsIdsFramesAndLinksPastTheLoadedDataset) {

@@ -2,6 +2,7 @@
 // script (then from a default answer).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -33,6 +34,11 @@ class ScriptedHost : public Host {
   Answer ask(BoxKind kind, std::string_view title, std::string_view text) override;
   bool stopRequested() override { return stopAfterPolls >= 0 && polls++ >= stopAfterPolls; }
   void setWaitCursor(bool busy) override { waitCursor = busy; }
+  bool reportProgress(std::int64_t done, std::int64_t total) override {
+    progress.push_back({done, total});
+    return cancelAfterReports < 0 || static_cast<int>(progress.size()) <= cancelAfterReports;
+  }
+  void endProgress() override { ++progressEnds; }
 
   // Queues the answers to the next questions, in order.
   void answer(std::initializer_list<Answer> next) { answers.insert(answers.end(), next); }
@@ -47,6 +53,13 @@ class ScriptedHost : public Host {
   int stopAfterPolls = -1;  // >= 0: stopRequested() turns true after that many polls
   int polls = 0;
   bool waitCursor = false;
+  struct Progress {
+    std::int64_t done;
+    std::int64_t total;
+  };
+  std::vector<Progress> progress;  // reportProgress calls
+  int cancelAfterReports = -1;     // >= 0: Cancel is chosen at the report after that many
+  int progressEnds = 0;
 };
 
 }  // namespace kenmo::testing

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -14,6 +15,14 @@
 
 namespace kenmo::ui {
 namespace {
+
+int findDialogs() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QProgressDialog*>(w) != nullptr) ++n;
+  }
+  return n;
+}
 
 // What the box looked like while it was open.
 struct SeenBox {
@@ -115,6 +124,30 @@ TEST(UiHost, QuestionsHaveTheirKindsButtons) {
   closeNextBox(seen, QMessageBox::Ok);
   EXPECT_EQ(host.ask(BoxKind::Confirmation, "KENMO : Warning", "Merge?"), Answer::Ok);
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
+}
+
+// A long read's dialog: it goes on while nobody cancels, the next report after Cancel says stop,
+// and the end of the read closes it.
+TEST(UiHost, ProgressDialogStopsTheReadOnCancelAndClosesAtTheEnd) {
+  kenmo::testing::testApplication();
+  UiHost host;
+  EXPECT_TRUE(host.reportProgress(0, 1000));
+  EXPECT_TRUE(host.reportProgress(300, 1000));
+  ASSERT_EQ(findDialogs(), 1);
+  QProgressDialog* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<QProgressDialog*>(w)) dialog = d;
+  }
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->value(), 300);
+  EXPECT_TRUE(dialog->isModal());
+  dialog->cancel();
+  EXPECT_FALSE(host.reportProgress(400, 1000));
+  host.endProgress();
+  EXPECT_EQ(findDialogs(), 0);
+  // A new read starts with a fresh dialog.
+  EXPECT_TRUE(host.reportProgress(10, 1000));
+  host.endProgress();
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+#include "store/tree_key_index.h"
+
+#include <new>
+
+#include "store/collation.h"
+#include "store/dataset.h"
+#include "store/tree_index.h"
+
+namespace kenmo {
+namespace {
+
+std::uint64_t mix(std::uint64_t x) {
+  x = (x ^ (x >> 33)) * 0xFF51AFD7ED558CCDull;
+  x = (x ^ (x >> 33)) * 0xC4CEB9FE1A85EC53ull;
+  return x ^ (x >> 33);
+}
+
+std::uint64_t hashText(std::string_view text) {
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  for (char c : text) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  return mix(h);
+}
+
+std::uint64_t hashId(std::int32_t id) {
+  return mix(static_cast<std::uint32_t>(id));
+}
+
+std::uint64_t hashOfKey(const Dataset& ds, int t, std::int32_t key) {
+  return t == kObjectsTree ? hashId(ds.objs[key].id) : hashText(attText(ds, key));
+}
+
+bool sameKey(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
+  return t == kObjectsTree ? ds.objs[a].id == ds.objs[b].id : attText(ds, a) == attText(ds, b);
+}
+
+}  // namespace
+
+bool TreeKeyIndex::ready(const Dataset& ds, int t) {
+  if (!enabled || t < 1 || t > 3) return false;
+  Keys& k = trees_[t];
+  if (k.state != Keys::State::Unbuilt && (k.root != ds.treeRoot[t] || k.count != ds.treeCount[t])) {
+    k = Keys{};  // the tree changed behind the index's back
+  }
+  if (k.state == Keys::State::Unbuilt) build(ds, t);
+  return k.state == Keys::State::Built;
+}
+
+void TreeKeyIndex::remember(const Dataset& ds, int t) {
+  trees_[t].root = ds.treeRoot[t];
+  trees_[t].count = ds.treeCount[t];
+}
+
+// Only a tree whose walk meets live keys in strictly rising order is indexed: in such a tree
+// the descent finds every key it holds, and the hash finds the same ones.
+void TreeKeyIndex::build(const Dataset& ds, int t) {
+  Keys& k = trees_[t];
+  k = Keys{};
+  k.state = Keys::State::Built;
+  std::int32_t previous = 0;
+  try {
+    treeWalk(ds, t, [&](std::int32_t node) {
+      const std::int32_t key = ds.trees[node].key;
+      const bool live = t == kObjectsTree ? ds.objs.inBlock(key) && ds.objs[key].id != 0
+                                          : ds.atts.inBlock(key) && ds.atts[key].text != 0;
+      const bool rising =
+          previous == 0 ||
+          (t == kObjectsTree ? ds.objs[previous].id < ds.objs[key].id
+                             : collate(attText(ds, previous), attText(ds, key)) < 0);
+      if (!live || !rising || !add(ds, t, key)) {
+        k.state = Keys::State::Unusable;
+        return false;
+      }
+      previous = key;
+      return true;
+    });
+  } catch (const std::bad_alloc&) {
+    k.state = Keys::State::Unusable;
+  }
+  if (k.state == Keys::State::Unusable) k.slots = {};
+  remember(ds, t);
+}
+
+bool TreeKeyIndex::add(const Dataset& ds, int t, std::int32_t key) {
+  Keys& k = trees_[t];
+  if ((k.used + 1) * 10 > k.slots.size() * 7) {
+    std::vector<std::int32_t> old;
+    old.swap(k.slots);
+    k.slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    k.used = 0;
+    for (std::int32_t o : old) {
+      if (o != 0) add(ds, t, o);
+    }
+  }
+  const std::size_t mask = k.slots.size() - 1;
+  for (std::size_t s = hashOfKey(ds, t, key) & mask;; s = (s + 1) & mask) {
+    if (k.slots[s] == 0) {
+      k.slots[s] = key;
+      ++k.used;
+      return true;
+    }
+    if (sameKey(ds, t, k.slots[s], key)) return false;  // a duplicate: not a sound tree
+  }
+}
+
+void TreeKeyIndex::remove(const Dataset& ds, int t, std::int32_t key) {
+  Keys& k = trees_[t];
+  if (k.slots.empty()) return;
+  const std::size_t mask = k.slots.size() - 1;
+  std::size_t s = hashOfKey(ds, t, key) & mask;
+  while (k.slots[s] != key) {
+    if (k.slots[s] == 0) return;
+    s = (s + 1) & mask;
+  }
+  // Backward-shift deletion: later keys of the probe run move up into the hole.
+  for (std::size_t next = (s + 1) & mask; k.slots[next] != 0; next = (next + 1) & mask) {
+    const std::size_t home = hashOfKey(ds, t, k.slots[next]) & mask;
+    const bool stays = s <= next ? (home > s && home <= next) : (home > s || home <= next);
+    if (stays) continue;
+    k.slots[s] = k.slots[next];
+    s = next;
+  }
+  k.slots[s] = 0;
+  --k.used;
+}
+
+bool TreeKeyIndex::find(const Dataset& ds, int t, std::string_view text, std::int32_t id,
+                        std::int32_t& key) {
+  if (!ready(ds, t)) return false;
+  const Keys& k = trees_[t];
+  key = 0;
+  if (k.slots.empty()) return true;
+  const std::size_t mask = k.slots.size() - 1;
+  for (std::size_t s = (t == kObjectsTree ? hashId(id) : hashText(text)) & mask; k.slots[s] != 0;
+       s = (s + 1) & mask) {
+    const std::int32_t candidate = k.slots[s];
+    if (t == kObjectsTree ? ds.objs[candidate].id == id : attText(ds, candidate) == text) {
+      key = candidate;
+      return true;
+    }
+  }
+  return true;
+}
+
+void TreeKeyIndex::beforeChange(const Dataset& ds, int t, int countChange) {
+  if (t < 1 || t > 3) return;
+  Keys& k = trees_[t];
+  if (k.state != Keys::State::Unbuilt &&
+      (k.root != ds.treeRoot[t] ||
+       static_cast<std::int64_t>(k.count) + countChange != ds.treeCount[t])) {
+    k = Keys{};
+  }
+}
+
+void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t key) {
+  if (t < 1 || t > 3) return;
+  Keys& k = trees_[t];
+  if (k.state != Keys::State::Built) return;
+  bool added = false;
+  try {
+    added = add(ds, t, key);
+  } catch (const std::bad_alloc&) {
+  }
+  if (!added) {
+    k = Keys{};
+    return;
+  }
+  remember(ds, t);
+}
+
+void TreeKeyIndex::deleting(const Dataset& ds, int t, std::int32_t key) {
+  if (t < 1 || t > 3 || trees_[t].state != Keys::State::Built) return;
+  remove(ds, t, key);
+}
+
+void TreeKeyIndex::settled(const Dataset& ds, int t) {
+  if (t < 1 || t > 3 || trees_[t].state == Keys::State::Unbuilt) return;
+  remember(ds, t);
+}
+
+std::size_t TreeKeyIndex::bytes() const {
+  std::size_t total = sizeof(*this);
+  for (const Keys& k : trees_) total += k.slots.capacity() * sizeof(std::int32_t);
+  return total;
+}
+
+}  // namespace kenmo

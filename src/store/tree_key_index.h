@@ -1,0 +1,65 @@
+// The index kept beside the three trees: a hash of each tree's keys (an Att by its text, an Obj
+// by its ID), so that the exact lookups the readers make for every cell cost one probe instead
+// of a descent through a tree of a million nodes.
+//
+// The trees stay the truth. treeInsert and treeDelete keep the index up to date; it is built
+// from a walk of a tree the first time that tree is searched, and only for a tree in strict
+// order, where the hash finds exactly what the descent finds. Whatever changes a tree, a key's
+// text or an Att's index in another way (a file read, a repair, a compaction) drops the index
+// (dropIndexes in store/dataset.h). A tree whose root or count changed since the index last saw
+// it is rebuilt before it is trusted.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kenmo {
+
+struct Dataset;
+
+class TreeKeyIndex {
+ public:
+  // Forgets every tree's keys.
+  void drop() { trees_ = {}; }
+
+  // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when
+  // absent; false when the index cannot answer and the tree must be searched.
+  bool find(const Dataset& ds, int t, std::string_view text, std::int32_t id, std::int32_t& key);
+
+  // The calls treeInsert and treeDelete make. beforeChange comes first, once the caller has
+  // counted the change (+1 or -1): a tree that does not match what the index last saw is
+  // forgotten. inserted comes once `key` is linked in and the tree rebalanced; deleting once it
+  // is unlinked, before its record goes; settled once the tree is rebalanced after a deletion.
+  void beforeChange(const Dataset& ds, int t, int countChange);
+  void inserted(const Dataset& ds, int t, std::int32_t key);
+  void deleting(const Dataset& ds, int t, std::int32_t key);
+  void settled(const Dataset& ds, int t);
+
+  std::size_t bytes() const;
+
+  // Off, every lookup descends the tree (for comparisons in tests and benchmarks).
+  bool enabled = true;
+
+ private:
+  struct Keys {
+    enum class State : std::uint8_t { Unbuilt, Built, Unusable };
+    State state = State::Unbuilt;
+    std::vector<std::int32_t> slots;  // open addressing, 0 = empty, a power of two in size
+    std::size_t used = 0;
+    std::int32_t root = 0;  // the tree's root and count when the index last matched it
+    std::int32_t count = 0;
+  };
+
+  bool ready(const Dataset& ds, int t);
+  void build(const Dataset& ds, int t);
+  bool add(const Dataset& ds, int t, std::int32_t key);
+  void remove(const Dataset& ds, int t, std::int32_t key);
+  void remember(const Dataset& ds, int t);
+
+  std::array<Keys, 4> trees_{};
+};
+
+}  // namespace kenmo
