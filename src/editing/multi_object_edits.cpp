@@ -1,7 +1,5 @@
 #include "editing/multi_object_edits.h"
 
-#include <cctype>
-
 #include "editing/pair_links.h"
 #include "shell/message_table.h"
 #include "store/attributes.h"
@@ -217,20 +215,6 @@ EditChanges deleteAllSpares(Dataset& ds, EditMode mode) {
   changes.values = attsBefore - (ds.treeCount[kNamesTree] + ds.treeCount[kValuesTree]);
   ds.modified = 1;
   return changes;
-}
-
-std::string storedBackgroundName(std::string_view directory, std::string_view path) {
-  std::string dir(directory);
-  while (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
-  if (dir.empty() || path.size() <= dir.size() + 1) return std::string(path);
-  for (std::size_t i = 0; i < dir.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(dir[i])) !=
-        std::tolower(static_cast<unsigned char>(path[i])))
-      return std::string(path);
-  }
-  const char separator = path[dir.size()];
-  if (separator != '/' && separator != '\\') return std::string(path);
-  return std::string(path.substr(dir.size() + 1));
 }
 
 }  // namespace kenmo

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,9 +65,5 @@ void setPrimaryNames(Dataset& ds, const std::vector<std::int32_t>& primary);
 // Deletes every spare pair and then every name and value left without pairs. Counting gives the
 // spare pairs.
 EditChanges deleteAllSpares(Dataset& ds, EditMode mode);
-
-// The background name stored for file `path`: relative to the dataset's folder `directory` when
-// it lies inside it (compared ignoring case), else the path as given.
-std::string storedBackgroundName(std::string_view directory, std::string_view path);
 
 }  // namespace kenmo

@@ -189,22 +189,6 @@ TEST(MultiObjectEditsTest, PrimaryNamesKeepTheOrderGivenAndPseudoNames) {
   expectSound(ds);
 }
 
-TEST(MultiObjectEditsTest, BackgroundNamesInsideTheDatasetFolderAreStoredRelative) {
-  struct Case {
-    const char* directory;
-    const char* path;
-    const char* stored;
-  } cases[] = {
-      {"/data/set", "/data/set/pics/a.bmp", "pics/a.bmp"},
-      {"/data/set/", "/DATA/Set/a.bmp", "a.bmp"},
-      {"/data/set", "/data/settings/a.bmp", "/data/settings/a.bmp"},
-      {"/data/set", "/other/a.bmp", "/other/a.bmp"},
-      {"", "/other/a.bmp", "/other/a.bmp"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(storedBackgroundName(c.directory, c.path), c.stored) << c.path;
-}
-
 TEST(EditChangesTest, ConfirmationTextCountsWhatWillChange) {
   EditChanges changes;
   changes.objectsDeleted = 12;
