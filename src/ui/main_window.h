@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/edit_changes.h"
 #include "platform/host.h"
 #include "platform/profile_file.h"
 #include "platform/trace_log.h"
@@ -110,6 +112,24 @@ class MainWindow : public QMainWindow {
   void cmdEditSelected();
   void cmdDeleteObjects();
   void cmdDeleteForegrounds();
+  // The Edit menu's multi-object commands, Edit Name and Edit Value (main_window_edit.cpp).
+  void cmdAddPair();
+  void cmdRemovePairs();
+  void cmdUseAsDescription();
+  void cmdLoadForegrounds();
+  void cmdClearForegrounds();
+  void cmdLoadBackgrounds();
+  void cmdClearBackgrounds();
+  void cmdSetStarter();
+  void cmdDeleteSpares();
+  void cmdSecondaryNames();
+  void cmdEditName();
+  void cmdEditValue();
+  // The objects chosen from the search list (message 92 when it is too long); nothing after
+  // Cancel or an empty choice.
+  std::optional<std::vector<std::int32_t>> chooseEditObjects();
+  // ConfirmMultipleEdit with the figures of what the command will change.
+  bool confirmEdit(std::string_view text, const EditChanges& changes);
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();
