@@ -49,7 +49,7 @@ class EditMenuTest : public ::testing::Test {
 
   // Chooses every object of the search list in the object choice, then runs `next`.
   static void chooseAllObjects(std::function<void()> next) {
-    onNextModal<DeleteListDialog>([next](DeleteListDialog* d) {
+    onNextModal<QDialog>([next](QDialog* d) {
       EXPECT_EQ(d->windowTitle(), "Select Objects for Operation...");
       findControl<QPushButton>(d, kCtlSelectAll)->click();
       if (next) next();
@@ -71,7 +71,7 @@ TEST_F(EditMenuTest, AddPairGivesEveryChosenObjectThePairAfterCountedConfirmatio
   const std::int32_t objects = ds().treeCount[kObjectsTree];
   host.answer({Answer::Ok});
   chooseAllObjects([] {
-    onNextModal<AddPairDialog>([](AddPairDialog* d) {
+    onNextModal<QDialog>([](QDialog* d) {
       findControl<QComboBox>(d, 707)->setEditText("Finish");
       findControl<QComboBox>(d, 708)->setEditText("Zinc");
       findControl<QPushButton>(d, 607)->click();
@@ -91,7 +91,7 @@ TEST_F(EditMenuTest, AddPairGivesEveryChosenObjectThePairAfterCountedConfirmatio
 TEST_F(EditMenuTest, RefusedConfirmationKeepsTheNewPairSpareAndConfirmOffAsksNothing) {
   host.answer({Answer::Cancel});
   chooseAllObjects([] {
-    onNextModal<AddPairDialog>([](AddPairDialog* d) {
+    onNextModal<QDialog>([](QDialog* d) {
       findControl<QComboBox>(d, 707)->setEditText("Finish");
       findControl<QComboBox>(d, 708)->setEditText("Zinc");
       findControl<QPushButton>(d, 607)->click();
@@ -124,7 +124,7 @@ TEST_F(EditMenuTest, RemovePairListsTheSearchListsPairsAndTakesThemAway) {
   ASSERT_GT(objectsOf(steel), 0);
   host.answer({Answer::Ok});
   chooseAllObjects([] {
-    onNextModal<RemovePairDialog>([](RemovePairDialog* d) {
+    onNextModal<QDialog>([](QDialog* d) {
       auto* names = findControl<QListWidget>(d, 707);
       for (int row = 0; row < names->count(); ++row)
         if (entryOf(names->item(row)).starts_with("Material ")) names->setCurrentRow(row);
@@ -147,7 +147,7 @@ TEST_F(EditMenuTest, EditNameStaysOpenForSeveralRenamesAndMerges) {
                 [&](std::int32_t p) { n += objectsOf(p); });
     return static_cast<std::int32_t>(n);
   }();
-  onNextModal<EditNameDialog>([](EditNameDialog* d) {
+  onNextModal<QDialog>([](QDialog* d) {
     auto* names = findControl<QListWidget>(d, 707);
     auto select = [names](std::string_view text) {
       for (int row = 0; row < names->count(); ++row)
@@ -178,7 +178,7 @@ TEST_F(EditMenuTest, EditNameStaysOpenForSeveralRenamesAndMerges) {
 TEST_F(EditMenuTest, EditValueRenamesOneCombinationOrTheValueForAllNames) {
   host.defaultAnswer = Answer::Ok;
   const std::int64_t steel = objectsOf(pairOf("Material", "Steel"));
-  onNextModal<EditValueDialog>([](EditValueDialog* d) {
+  onNextModal<QDialog>([](QDialog* d) {
     auto* names = findControl<QListWidget>(d, 707);
     for (int row = 0; row < names->count(); ++row)
       if (entryOf(names->item(row)).starts_with("Material ")) names->setCurrentRow(row);
@@ -201,7 +201,7 @@ TEST_F(EditMenuTest, EditValueRenamesOneCombinationOrTheValueForAllNames) {
 
 TEST_F(EditMenuTest, SecondaryWithEveryNameOnOneSideWarnsAndMakesNoDistinction) {
   host.answer({Answer::Ok});
-  onNextModal<SecondaryNamesDialog>([](SecondaryNamesDialog* d) {
+  onNextModal<QDialog>([](QDialog* d) {
     auto* toSecondary = findControl<QPushButton>(d, 1027);
     EXPECT_FALSE(toSecondary->isEnabled());
     findControl<QListWidget>(d, 707)->selectAll();
@@ -214,7 +214,7 @@ TEST_F(EditMenuTest, SecondaryWithEveryNameOnOneSideWarnsAndMakesNoDistinction) 
             "No distinction made between primary and secondary names. All will be included");
   EXPECT_EQ(ds().primaryNames, 0);
   // One name to the secondary side makes the others primary.
-  onNextModal<SecondaryNamesDialog>([](SecondaryNamesDialog* d) {
+  onNextModal<QDialog>([](QDialog* d) {
     auto* primary = findControl<QListWidget>(d, 707);
     primary->item(0)->setSelected(true);
     findControl<QPushButton>(d, 1027)->click();
@@ -226,7 +226,7 @@ TEST_F(EditMenuTest, SecondaryWithEveryNameOnOneSideWarnsAndMakesNoDistinction) 
 
 TEST_F(EditMenuTest, StarterNoneClearsItWithoutMarkingTheDatasetModified) {
   ds().modified = 0;
-  onNextModal<StarterDialog>([](StarterDialog* d) { findControl<QPushButton>(d, 3)->click(); });
+  onNextModal<QDialog>([](QDialog* d) { findControl<QPushButton>(d, 3)->click(); });
   window->dispatch(317);
   EXPECT_EQ(ds().starterObject, 0);
   EXPECT_EQ(ds().modified, 0);
