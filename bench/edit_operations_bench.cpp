@@ -5,8 +5,9 @@
 // BM_AddPairToHalf: one new pair given to every other object.
 // BM_MergeTwoValues: two values of one name, each held by a quarter of the objects (a tenth of
 // them overlapping), merged into one.
-// BM_RenameName / BM_MergeName: a name with 20 values renamed to a new text / merged into
-// another name with the same 20 values (every pair fused).
+// BM_RenameName / BM_MergeName: a name with 20 values (half a million object links at 200k)
+// renamed to a new text / merged into another name, its 20 pairs moved into that name's value
+// order (the generator gives each name values of its own, so none fuse there).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,6 +21,12 @@
 
 namespace kenmo::bench {
 namespace {
+
+// Agrees to every merge.
+class AgreeingHost : public SilentHost {
+ public:
+  Answer ask(BoxKind, std::string_view, std::string_view) override { return Answer::Ok; }
+};
 
 std::unique_ptr<Dataset> build(std::int32_t objects) {
   auto ds = std::make_unique<Dataset>();
@@ -59,7 +66,7 @@ void BM_AddPairToHalf(benchmark::State& state) {
 
 void BM_MergeTwoValues(benchmark::State& state) {
   const auto n = static_cast<std::int32_t>(state.range(0));
-  SilentHost host;
+  AgreeingHost host;
   Options options;
   options.confirmMultiple = 0;
   for (auto _ : state) {
@@ -76,7 +83,7 @@ void BM_MergeTwoValues(benchmark::State& state) {
     addPairToObjects(*ds, findOrMakePair(*ds, "Merge", "B"), second, EditMode::Apply);
     const std::int32_t b = treeFindKey(*ds, kValuesTree, "B", 0);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(renameValue(*ds, host, options, b, "A"));
+    if (!renameValue(*ds, host, options, b, "A").merged) state.SkipWithError("not merged");
     state.PauseTiming();
     ds.reset();
     state.ResumeTiming();
@@ -85,7 +92,7 @@ void BM_MergeTwoValues(benchmark::State& state) {
 }
 
 void renameNameBench(benchmark::State& state, const char* text) {
-  SilentHost host;
+  AgreeingHost host;
   Options options;
   options.confirmMultiple = 0;
   for (auto _ : state) {
@@ -93,7 +100,7 @@ void renameNameBench(benchmark::State& state, const char* text) {
     std::unique_ptr<Dataset> ds = build(static_cast<std::int32_t>(state.range(0)));
     const std::int32_t name = treeFindKey(*ds, kNamesTree, "Name0", 0);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(renameName(*ds, host, options, name, text, true));
+    if (!renameName(*ds, host, options, name, text, true).done) state.SkipWithError("refused");
     state.PauseTiming();
     ds.reset();
     state.ResumeTiming();
