@@ -5,14 +5,17 @@
 // BM_AddPairToHalf: one new pair given to every other object.
 // BM_MergeTwoValues: two values of one name, each held by a quarter of the objects (a tenth of
 // them overlapping), merged into one.
-// BM_RenameName / BM_MergeName: a name with 20 values (half a million object links at 200k)
+// BM_UndoCopy: the one-level undo copy (time and size).
+// BM_RenameName / BM_MergeName: a name with 20 values (100,000 object links at 200k)
 // renamed to a new text / merged into another name, its 20 pairs moved into that name's value
 // order (the generator gives each name values of its own, so none fuse there).
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "editing/edit_undo.h"
 #include "editing/multi_object_edits.h"
 #include "editing/rename_attributes.h"
 #include "platform/silent_host.h"
@@ -91,6 +94,18 @@ void BM_MergeTwoValues(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n / 2);
 }
 
+// The undo copy taken before every command: its time and, as a counter, its bytes.
+void BM_UndoCopy(benchmark::State& state) {
+  std::unique_ptr<Dataset> ds = build(static_cast<std::int32_t>(state.range(0)));
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    std::optional<DatasetSnapshot> copy = takeSnapshot(*ds, 0);
+    bytes = copy ? snapshotBytes(*copy) : 0;
+    benchmark::DoNotOptimize(copy);
+  }
+  state.counters["copy_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 void renameNameBench(benchmark::State& state, const char* text) {
   AgreeingHost host;
   Options options;
@@ -112,6 +127,7 @@ void BM_MergeName(benchmark::State& state) { renameNameBench(state, "Name1"); }
 
 BENCHMARK(BM_AddPairToHalf)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MergeTwoValues)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_UndoCopy)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RenameName)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MergeName)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 

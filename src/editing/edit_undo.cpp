@@ -73,6 +73,17 @@ void restoreSnapshot(Dataset& ds, DatasetSnapshot s) {
   ds.modified = 1;
 }
 
+std::vector<std::int64_t> changeStamp(const Dataset& ds) {
+  std::vector<std::int64_t> stamp = {ds.atts.header.count, ds.pairs.header.count,
+                                     ds.objs.header.count, ds.trees.header.count,
+                                     ds.chars.header.count, ds.maxObjectId, ds.starterObject,
+                                     ds.primaryNames, static_cast<std::int64_t>(ds.foregrounds.size())};
+  for (int t = 1; t <= 4; ++t) stamp.push_back(ds.treeCount[t]);
+  for (const ForegroundEntry& frame : ds.foregrounds)
+    stamp.push_back(static_cast<std::int64_t>(frame.spots.size()));
+  return stamp;
+}
+
 std::int64_t snapshotBytes(const DatasetSnapshot& s) {
   std::int64_t bytes = tableBytes(s.atts) + tableBytes(s.pairs) + tableBytes(s.objs) +
                        tableBytes(s.lists) + tableBytes(s.trees) + tableBytes(s.chars);

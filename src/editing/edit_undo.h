@@ -45,6 +45,11 @@ std::optional<DatasetSnapshot> takeSnapshot(const Dataset& ds, std::int32_t work
 // Puts the copy back: the dataset is again exactly as it was (and marked modified).
 void restoreSnapshot(Dataset& ds, DatasetSnapshot snapshot);
 
+// Figures that change with every edit other than a search: an undo copy stays usable only while
+// the dataset still has the figures it had right after the command (a later single edit, spot
+// change or compaction would otherwise be lost or mismatched by restoring).
+std::vector<std::int64_t> changeStamp(const Dataset& ds);
+
 // Bytes the copy holds: the six blocks and the frames' hot spots.
 std::int64_t snapshotBytes(const DatasetSnapshot& snapshot);
 

@@ -59,6 +59,7 @@ enum MainCommand : int {
   kCmdClearBackgrounds = 324,
   kCmdEditValue = 326,
   kCmdSecondaryNames = 327,
+  kCmdUndoEdit = 399,  // takes back the last multi-object edit, rename or merge
   kCmdBlackboard = 400,
   kCmdCase = 401,
   kCmdShowBackgrounds = 402,

@@ -104,6 +104,10 @@ constexpr std::array kTopics = std::to_array<HelpTopic>({
      "<p><b>Secondary</b> sorts the attribute names into primary and secondary ones; lists that "
      "honour <b>Show Secondary Entries</b> leave the secondary ones out while it is off. With "
      "every name on one side no distinction is made.</p>"},
+    {399, "Undoing an edit", "undo edit rename merge back ctrl+z",
+     "<p><b>Edit &gt; Undo</b> (Ctrl+Z in the main and search windows) takes back the last edit "
+     "of many objects, rename or merge as one step, with the search list as it was then. There "
+     "is one step; it is forgotten when the dataset is saved or changed in another way.</p>"},
     {400, "The blackboard", "blackboard values",
      "<p>The blackboard holds name = value pairs that queries and card texts can use.</p>"},
     {401, "Case sensitive search", "case search option",

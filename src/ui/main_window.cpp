@@ -14,6 +14,7 @@
 #include "cards/card_browser.h"
 #include "cards/foreground_frames.h"
 #include "editing/confirm_multiple_edit.h"
+#include "editing/multi_object_edits.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
 #include "files/open_dataset_file.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdClearBackgrounds, &MainWindow::cmdClearBackgrounds},
       {kCmdEditValue, &MainWindow::cmdEditValue},
       {kCmdSecondaryNames, &MainWindow::cmdSecondaryNames},
+      {kCmdUndoEdit, &MainWindow::cmdUndoEdit},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -139,6 +141,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
     if (QAction* a = action(kCmdSingleEdit)) a->setEnabled(!open);
   };
   search_->setOpenObject([this](std::int32_t, bool) { cards_->showSelectedObject(); });
+  addUndoShortcuts();
 }
 
 void MainWindow::WindowObserver::closeCardsShowing(std::int32_t obj) {
@@ -294,6 +297,7 @@ void MainWindow::openDataset(const std::string& path) {
 
 bool MainWindow::clearDatasetConfirmed() {
   if (!cards_->closeSingleEditCard() || !confirmDiscardDataset()) return false;
+  dropUndo();
   clearDataset(dataset_);
   search_->clear();
   setDatasetTitle();
@@ -301,6 +305,7 @@ bool MainWindow::clearDatasetConfirmed() {
 }
 
 int MainWindow::writeDataset(const std::string& path) {
+  dropUndo();
   host_.setWaitCursor(true);
   int result = writeBinaryDataset(dataset_, options_, resolveStoredPath(path));
   host_.setWaitCursor(false);
@@ -492,10 +497,14 @@ void MainWindow::cmdDeleteObjects() {
   QueryContext& ctx = search_->context();
   DeleteListDialog dialog("Delete Object", searchListForDialog(ctx), kEntryTextWidth, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!confirmMultipleEdit(host_, options_, "All selected objects will be deleted.")) return;
   std::vector<std::int32_t> objs;
   for (const std::string& entry : dialog.chosen()) objs.push_back(entryIndex(entry));
+  if (!confirmEdit("All selected objects will be deleted.",
+                   kenmo::deleteObjects(dataset_, objs, EditMode::Count)))
+    return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   cards_->deleteObjects(objs);
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdDeleteForegrounds() {
@@ -505,7 +514,9 @@ void MainWindow::cmdDeleteForegrounds() {
   std::vector<std::int16_t> numbers;
   for (const std::string& entry : dialog.chosen())
     numbers.push_back(static_cast<std::int16_t>(std::atoi(entry.c_str())));
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   cards_->deleteForegrounds(numbers);
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdSearch() {

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "editing/edit_changes.h"
+#include "editing/edit_undo.h"
 #include "platform/host.h"
 #include "platform/profile_file.h"
 #include "platform/trace_log.h"
 #include "shell/options.h"
 #include "store/dataset.h"
+#include "ui/rename_dialogs.h"
 
 class QAction;
 class QMenu;
@@ -125,6 +127,16 @@ class MainWindow : public QMainWindow {
   void cmdSecondaryNames();
   void cmdEditName();
   void cmdEditValue();
+  void cmdUndoEdit();
+  // Ctrl+Z in the main and search windows.
+  void addUndoShortcuts();
+  // Keeps `before` as the one undo level of the command that has just changed the dataset.
+  void keepUndo(std::optional<DatasetSnapshot> before);
+  // Forgets the undo level (a save compacts the tables it indexes).
+  void dropUndo();
+  std::optional<DatasetSnapshot> snapshotForUndo();
+  // What the Edit Name and Edit Value dialogs call after each rename or merge.
+  RenameDialogDone renameDone();
   // The objects chosen from the search list (message 92 when it is too long); nothing after
   // Cancel or an empty choice.
   std::optional<std::vector<std::int32_t>> chooseEditObjects();
@@ -172,6 +184,8 @@ class MainWindow : public QMainWindow {
   WindowObserver observer_{*this};
   bool helpMode_ = false;
   bool closing_ = false;
+  std::optional<DatasetSnapshot> undo_;
+  std::vector<std::int64_t> undoStamp_;
 };
 
 }  // namespace kenmo::ui

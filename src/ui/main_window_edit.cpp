@@ -1,9 +1,12 @@
 // The main window's Edit menu commands over many objects, and Edit Name and Edit Value. The
 // dialogs collect the choice, the core makes the change (editing/), and the views that show it
 // are refreshed.
+#include <QAction>
+#include <QShortcut>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/card_browser.h"
@@ -15,6 +18,7 @@
 #include "query/search_list.h"
 #include "render/background_type.h"
 #include "shell/dataset_paths.h"
+#include "shell/main_menu.h"
 #include "ui/delete_list_dialog.h"
 #include "ui/file_dialog.h"
 #include "ui/file_type_dialog.h"
@@ -26,6 +30,51 @@
 #include "ui/search_window.h"
 
 namespace kenmo::ui {
+
+std::optional<DatasetSnapshot> MainWindow::snapshotForUndo() {
+  return takeSnapshot(dataset_, cards_->scratchObject());
+}
+
+void MainWindow::keepUndo(std::optional<DatasetSnapshot> before) {
+  // Without memory for the copy the command still runs; it just cannot be taken back.
+  undo_ = std::move(before);
+  undoStamp_ = changeStamp(dataset_);
+  if (QAction* a = action(kCmdUndoEdit)) a->setEnabled(undo_.has_value());
+}
+
+void MainWindow::dropUndo() {
+  undo_.reset();
+  if (QAction* a = action(kCmdUndoEdit)) a->setEnabled(false);
+}
+
+RenameDialogDone MainWindow::renameDone() {
+  return [this](std::optional<DatasetSnapshot> before) {
+    keepUndo(std::move(before));
+    cards_->refreshAllCards(2, true);
+  };
+}
+
+void MainWindow::addUndoShortcuts() {
+  for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(search_)}) {
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Z")), window);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] { dispatch(kCmdUndoEdit); });
+  }
+  if (QAction* a = action(kCmdUndoEdit)) a->setEnabled(false);
+}
+
+void MainWindow::cmdUndoEdit() {
+  // Something else changed the dataset since: restoring would lose it.
+  if (!undo_ || changeStamp(dataset_) != undoStamp_) return dropUndo();
+  // The working copy of a single edit lives in the tables about to be replaced.
+  if (!cards_->closeSingleEditCard()) return;
+  host_.setWaitCursor(true);
+  restoreSnapshot(dataset_, std::move(*undo_));
+  dropUndo();
+  // The cards keep their object indices, which the copy still gives the same objects.
+  cards_->refreshAllCards(1, true);
+  refreshSearchWindow(search_->context(), true);
+}
 
 std::optional<std::vector<std::int32_t>> MainWindow::chooseEditObjects() {
   if (!objectChoiceAllowed(dataset_)) return std::nullopt;
@@ -46,6 +95,8 @@ bool MainWindow::confirmEdit(std::string_view text, const EditChanges& changes) 
 void MainWindow::cmdAddPair() {
   std::optional<std::vector<std::int32_t>> objs = chooseEditObjects();
   if (!objs) return;
+  // Taken before the dialog, which already makes the name, value and pair it is given.
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   AddPairDialog dialog(dataset_, host_, this);
   if (dialog.exec() != QDialog::Accepted || dialog.pair() == 0) return;
   const std::int32_t pair = dialog.pair();
@@ -53,6 +104,7 @@ void MainWindow::cmdAddPair() {
                    addPairToObjects(dataset_, pair, *objs, EditMode::Count)))
     return;
   addPairToObjects(dataset_, pair, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(2, false);
 }
 
@@ -64,7 +116,9 @@ void MainWindow::cmdRemovePairs() {
   if (!confirmEdit("Value will be removed from all selected objects.",
                    removePairsFromObjects(dataset_, dialog.pairs(), *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   removePairsFromObjects(dataset_, dialog.pairs(), *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(2, false);
 }
 
@@ -78,7 +132,9 @@ void MainWindow::cmdUseAsDescription() {
   if (!confirmEdit("Description will change for all selected objects.",
                    useAsDescription(dataset_, name, *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   useAsDescription(dataset_, name, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   refreshSearchWindow(search_->context(), true);
   cards_->refreshAllCards(2, false);
 }
@@ -95,7 +151,9 @@ void MainWindow::cmdLoadForegrounds() {
   if (!confirmEdit("Objects will lose current foreground.",
                    setForegrounds(dataset_, frame, *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setForegrounds(dataset_, frame, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(2, false);
 }
 
@@ -105,7 +163,9 @@ void MainWindow::cmdClearForegrounds() {
   if (!confirmEdit("Objects will lose current foreground.",
                    setForegrounds(dataset_, 0, *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setForegrounds(dataset_, 0, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(2, false);
 }
 
@@ -121,7 +181,9 @@ void MainWindow::cmdLoadBackgrounds() {
   if (!confirmEdit("Objects will lose current background.",
                    setBackgrounds(dataset_, stored, code, *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setBackgrounds(dataset_, stored, code, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(1, false);
 }
 
@@ -131,7 +193,9 @@ void MainWindow::cmdClearBackgrounds() {
   if (!confirmEdit("Objects will lose current background.",
                    setBackgrounds(dataset_, "", 0, *objs, EditMode::Count)))
     return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setBackgrounds(dataset_, "", 0, *objs, EditMode::Apply);
+  keepUndo(std::move(before));
   cards_->refreshAllCards(1, false);
 }
 
@@ -139,7 +203,9 @@ void MainWindow::cmdSetStarter() {
   if (!objectChoiceAllowed(dataset_)) return;
   StarterDialog dialog(searchListForDialog(search_->context()), this);
   if (dialog.exec() != QDialog::Accepted || !dialog.starter()) return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setStarter(dataset_, *dialog.starter());
+  keepUndo(std::move(before));
   cards_->refreshAllCards(3, true);
 }
 
@@ -148,27 +214,29 @@ void MainWindow::cmdDeleteSpares() {
                    deleteAllSpares(dataset_, EditMode::Count)))
     return;
   host_.setWaitCursor(true);
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   deleteAllSpares(dataset_, EditMode::Apply);
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdSecondaryNames() {
   SecondaryNamesDialog dialog(dataset_, host_, this);
   if (dialog.exec() != QDialog::Accepted) return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   setPrimaryNames(dataset_, dialog.primary());
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdEditName() {
   // A merge frees pairs, which the single-edit card's working copy may hold.
   if (!cards_->closeSingleEditCard()) return;
-  EditNameDialog dialog(dataset_, host_, options_, [this] { cards_->refreshAllCards(2, true); },
-                        this);
+  EditNameDialog dialog(dataset_, host_, options_, renameDone(), this);
   dialog.exec();
 }
 
 void MainWindow::cmdEditValue() {
   if (!cards_->closeSingleEditCard()) return;
-  EditValueDialog dialog(dataset_, host_, options_, [this] { cards_->refreshAllCards(2, true); },
-                         this);
+  EditValueDialog dialog(dataset_, host_, options_, renameDone(), this);
   dialog.exec();
 }
 

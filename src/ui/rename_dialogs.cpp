@@ -79,7 +79,7 @@ std::int32_t currentIndex(const QListWidget* list) {
 }  // namespace
 
 EditNameDialog::EditNameDialog(Dataset& ds, Host& host, const Options& options,
-                               std::function<void()> changed, QWidget* parent)
+                               RenameDialogDone changed, QWidget* parent)
     : QDialog(parent), ds_(ds), host_(host), options_(options), changed_(std::move(changed)) {
   setWindowTitle("Edit Name");
   auto* layout = new QVBoxLayout(this);
@@ -106,15 +106,16 @@ void EditNameDialog::update() {
   const std::int32_t name = currentIndex(names_);
   const std::string text = toCp1252(text_->text());
   if (name == 0 || text == attText(ds_, name) || !checkEditText(text, host_)) return;
+  std::optional<DatasetSnapshot> before = takeSnapshot(ds_, 0);
   if (!renameName(ds_, host_, options_, name, text, foregrounds_->isChecked()).done) return;
   host_.setWaitCursor(false);
   text_->clear();
   fillNames(text);
-  if (changed_) changed_();
+  if (changed_) changed_(std::move(before));
 }
 
 EditValueDialog::EditValueDialog(Dataset& ds, Host& host, const Options& options,
-                                 std::function<void()> changed, QWidget* parent)
+                                 RenameDialogDone changed, QWidget* parent)
     : QDialog(parent), ds_(ds), host_(host), options_(options), changed_(std::move(changed)) {
   setWindowTitle("Edit Value");
   auto* layout = new QVBoxLayout(this);
@@ -153,6 +154,7 @@ void EditValueDialog::update() {
   const std::string text = toCp1252(text_->text());
   if (name == 0 || value == 0 || text == attText(ds_, value) || !checkEditText(text, host_))
     return;
+  std::optional<DatasetSnapshot> before = takeSnapshot(ds_, 0);
   const RenameOutcome outcome = allNames_->isChecked()
                                     ? renameValue(ds_, host_, options_, value, text)
                                     : renameCombination(ds_, host_, options_, name, value, text);
@@ -160,7 +162,7 @@ void EditValueDialog::update() {
   if (!outcome.done) return;
   text_->clear();
   fillValues(text);
-  if (changed_) changed_();
+  if (changed_) changed_(std::move(before));
 }
 
 }  // namespace kenmo::ui

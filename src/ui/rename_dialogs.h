@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
+#include "editing/edit_undo.h"
 #include "platform/host.h"
 #include "shell/options.h"
 #include "store/dataset.h"
@@ -15,12 +17,15 @@ class QListWidget;
 
 namespace kenmo::ui {
 
+// Called after every rename or merge with the copy of the dataset from just before it (nothing
+// when there was no memory for one): the window keeps it for Undo and repaints the cards.
+using RenameDialogDone = std::function<void(std::optional<DatasetSnapshot>)>;
+
 // "Edit Name": 707 "&Existing names:", 700 "&New name:" (at most 900 characters), 1003
 // "Update &foregrounds" (checked), 1 "&Update", 2 "Close".
 class EditNameDialog : public QDialog {
  public:
-  // `changed` runs after every rename or merge (the cards repaint).
-  EditNameDialog(Dataset& ds, Host& host, const Options& options, std::function<void()> changed,
+  EditNameDialog(Dataset& ds, Host& host, const Options& options, RenameDialogDone changed,
                  QWidget* parent = nullptr);
   void nameChosen();
   void update();
@@ -30,7 +35,7 @@ class EditNameDialog : public QDialog {
   Dataset& ds_;
   Host& host_;
   const Options& options_;
-  std::function<void()> changed_;
+  RenameDialogDone changed_;
   QListWidget* names_ = nullptr;
   QLineEdit* text_ = nullptr;
   QCheckBox* foregrounds_ = nullptr;
@@ -41,7 +46,7 @@ class EditNameDialog : public QDialog {
 // 1 "&Update", 2 "Close".
 class EditValueDialog : public QDialog {
  public:
-  EditValueDialog(Dataset& ds, Host& host, const Options& options, std::function<void()> changed,
+  EditValueDialog(Dataset& ds, Host& host, const Options& options, RenameDialogDone changed,
                   QWidget* parent = nullptr);
   void nameChosen();
   void valueChosen();
@@ -52,7 +57,7 @@ class EditValueDialog : public QDialog {
   Dataset& ds_;
   Host& host_;
   const Options& options_;
-  std::function<void()> changed_;
+  RenameDialogDone changed_;
   QListWidget* names_ = nullptr;
   QListWidget* values_ = nullptr;
   QLineEdit* text_ = nullptr;

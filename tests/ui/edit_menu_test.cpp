@@ -7,6 +7,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "cards/card_browser.h"
+#include "files/binary_dataset_writer.h"
+#include "editing/multi_object_edits.h"
 #include "scripted_host.h"
 #include "store/list_walk.h"
 #include "store/pairs.h"
@@ -237,6 +240,82 @@ TEST_F(EditMenuTest, DeleteAllSparesAsksWithTheCount) {
   window->dispatch(318);
   ASSERT_FALSE(host.questions.empty());
   EXPECT_TRUE(host.questions.back().text.starts_with("All unused attributes will be deleted. ("));
+}
+
+TEST_F(EditMenuTest, UndoTakesBackEachKindOfCommandToTheSameSavedBytes) {
+  window->dispatch(405);  // no confirmations
+  host.defaultAnswer = Answer::Ok;
+  EXPECT_FALSE(window->action(399)->isEnabled());
+  // A card whose background file is missing marks the object's type as failed when it reloads;
+  // the comparison is about what the undo restores.
+  window->cards().closeAllCards();
+  struct Command {
+    const char* what;
+    int id;
+    std::function<void()> drive;
+  };
+  const std::vector<Command> commands = {
+      {"add pair", 314,
+       [] {
+         chooseAllObjects([] {
+           onNextModal<QDialog>([](QDialog* d) {
+             findControl<QComboBox>(d, 707)->setEditText("Finish");
+             findControl<QComboBox>(d, 708)->setEditText("Zinc");
+             findControl<QPushButton>(d, 607)->click();
+           });
+         });
+       }},
+      {"clear backgrounds", 324, [] { chooseAllObjects({}); }},
+      {"delete objects", 305,
+       [] {
+         onNextModal<QDialog>([](QDialog* d) {
+           findControl<QPushButton>(d, kCtlSelectAll)->click();
+           findControl<QPushButton>(d, 1)->click();
+         });
+       }},
+      {"merge values", 326,
+       [] {
+         onNextModal<QDialog>([](QDialog* d) {
+           auto* names = findControl<QListWidget>(d, 707);
+           for (int row = 0; row < names->count(); ++row)
+             if (entryOf(names->item(row)).starts_with("Material ")) names->setCurrentRow(row);
+           findControl<QCheckBox>(d, 1003)->setChecked(true);
+           auto* values = findControl<QListWidget>(d, 708);
+           for (int row = 0; row < values->count(); ++row)
+             if (entryOf(values->item(row)).starts_with("Steel ")) values->setCurrentRow(row);
+           findControl<QLineEdit>(d, 700)->setText("Copper");
+           findControl<QPushButton>(d, 1)->click();
+           findControl<QPushButton>(d, 2)->click();
+         });
+       }},
+      {"delete spares", 318, {}},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> before = encodeBinaryDataset(ds(), window->options());
+    if (c.drive) c.drive();
+    window->dispatch(c.id);
+    EXPECT_TRUE(window->action(399)->isEnabled());
+    window->dispatch(399);
+    EXPECT_FALSE(window->action(399)->isEnabled());
+    const std::vector<std::uint8_t> after = encodeBinaryDataset(ds(), window->options());
+    std::size_t differs = 0;
+    while (differs < std::min(after.size(), before.size()) && after[differs] == before[differs])
+      ++differs;
+    EXPECT_EQ(differs, before.size()) << after.size() << " bytes against " << before.size();
+  }
+}
+
+TEST_F(EditMenuTest, UndoIsRefusedOnceSomethingElseChangedTheDataset) {
+  window->dispatch(405);
+  chooseAllObjects({});
+  window->dispatch(322);
+  ASSERT_TRUE(window->action(399)->isEnabled());
+  findOrMakePair(ds(), "Later", "change");
+  const std::int32_t later = pairOf("Later", "change");
+  window->dispatch(399);
+  EXPECT_EQ(pairOf("Later", "change"), later);
+  EXPECT_FALSE(window->action(399)->isEnabled());
 }
 
 }  // namespace
