@@ -1,15 +1,17 @@
 // Runs random sequences of multi-object edits, renames and merges of names, values and
 // combinations over a small generated dataset, and requires the consistency check to pass after
-// every step, every name's pairs to stay in value order, and then a compacted save to load and
-// write back the same bytes.
+// every step, every name's pairs to stay in value order, an undo copy taken before a step to
+// give back the same bytes, and then a compacted save to load and write back the same bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/edit_undo.h"
 #include "editing/multi_object_edits.h"
 #include "editing/rename_attributes.h"
 #include "files/binary_dataset_reader.h"
@@ -195,9 +197,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   checkSound(ds);
+  Options saveOptions;
   for (int step = 0; step < 60 && in.more(); ++step) {
+    // Now and then the step is taken back at once: the dataset must be exactly as before.
+    const bool undo = in.byte() % 5 == 0;
+    std::optional<DatasetSnapshot> before;
+    std::vector<std::uint8_t> bytesBefore;
+    if (undo) {
+      before = takeSnapshot(ds, 0);
+      bytesBefore = encodeBinaryDataset(ds, saveOptions);
+    }
     apply(ds, in, answers);
     checkSound(ds);
+    if (undo && before) {
+      restoreSnapshot(ds, std::move(*before));
+      checkSound(ds);
+      if (encodeBinaryDataset(ds, saveOptions) != bytesBefore) fail("undo changed the bytes");
+    }
     if (in.byte() % 16 == 0) {
       compact(ds);
       checkSound(ds);

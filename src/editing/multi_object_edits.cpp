@@ -204,9 +204,15 @@ EditChanges deleteAllSpares(Dataset& ds, EditMode mode) {
   const std::int32_t pairsBefore = ds.treeCount[4];
   const std::int32_t attsBefore = ds.treeCount[kNamesTree] + ds.treeCount[kValuesTree];
   if (mode == EditMode::Count) {
+    // The pairs the deletion takes: spare, not on the blackboard, not held by a single edit.
+    MarkSet onBlackboard;
+    onBlackboard.reset(static_cast<std::int64_t>(ds.pairs.slots.size()));
+    forEachItem(ds, ds.blackboard, [&](std::int32_t p) { onBlackboard.mark(p); });
     for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
       const Pair& pair = ds.pairs[p];
-      if (pair.name != 0 && pair.objects == 0) ++changes.pairs;
+      if (pair.name == 0 || pair.value == 0 || pair.objects != 0 || onBlackboard.marked(p))
+        continue;
+      if (!ds.observer().editedObjectHasPair(p)) ++changes.pairs;
     }
     return changes;
   }
