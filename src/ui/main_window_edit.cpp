@@ -16,6 +16,7 @@
 #include "query/list_entry.h"
 #include "query/query_context.h"
 #include "query/search_list.h"
+#include "query/search_slots.h"
 #include "render/background_type.h"
 #include "shell/dataset_paths.h"
 #include "shell/main_menu.h"
@@ -71,6 +72,14 @@ void MainWindow::cmdUndoEdit() {
   host_.setWaitCursor(true);
   restoreSnapshot(dataset_, std::move(*undo_));
   dropUndo();
+  // Slots of cards closed since (those of deleted objects) come back in the objects' masks:
+  // they belong to no card now.
+  std::uint32_t marked = 0;
+  for (std::int32_t i = 1; i <= dataset_.objs.header.count; ++i) marked |= dataset_.objs[i].slotMask;
+  for (int slot = 1; slot <= 32; ++slot) {
+    if ((marked & (1u << (slot - 1))) != 0 && cards_->slotIsFree(slot))
+      clearSearchListSlot(dataset_, slot);
+  }
   // The cards keep their object indices, which the copy still gives the same objects.
   cards_->refreshAllCards(1, true);
   refreshSearchWindow(search_->context(), true);
