@@ -5,6 +5,7 @@
 // BM_AddPairToHalf: one new pair given to every other object.
 // BM_MergeTwoValues: two values of one name, each held by a quarter of the objects (a tenth of
 // them overlapping), merged into one.
+// BM_DeleteHalf: every other object deleted (as kenmo-tool edit --delete may).
 // BM_UndoCopy: the one-level undo copy (time and size).
 // BM_RenameName / BM_MergeName: a name with 20 values (100,000 object links at 200k)
 // renamed to a new text / merged into another name, its 20 pairs moved into that name's value
@@ -94,6 +95,20 @@ void BM_MergeTwoValues(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n / 2);
 }
 
+void BM_DeleteHalf(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<Dataset> ds = build(static_cast<std::int32_t>(state.range(0)));
+    const std::vector<std::int32_t> objs = everyOther(*ds);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(deleteObjects(*ds, objs, EditMode::Apply));
+    state.PauseTiming();
+    ds.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0) / 2);
+}
+
 // The undo copy taken before every command: its time and, as a counter, its bytes.
 void BM_UndoCopy(benchmark::State& state) {
   std::unique_ptr<Dataset> ds = build(static_cast<std::int32_t>(state.range(0)));
@@ -127,6 +142,7 @@ void BM_MergeName(benchmark::State& state) { renameNameBench(state, "Name1"); }
 
 BENCHMARK(BM_AddPairToHalf)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MergeTwoValues)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DeleteHalf)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_UndoCopy)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_RenameName)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_MergeName)->Arg(50000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(2);

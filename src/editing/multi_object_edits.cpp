@@ -10,6 +10,7 @@
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
+#include "store/dataset_observer.h"
 
 namespace kenmo {
 namespace {
@@ -174,12 +175,31 @@ EditChanges deleteObjects(Dataset& ds, const std::vector<std::int32_t>& objs, Ed
   }
   changes.objectsDeleted = static_cast<std::int64_t>(chosen.size());
   if (mode == EditMode::Count) return changes;
+  // One pass over each list the objects leave, not one per object: a pair's object list may hold
+  // most of the dataset.
+  MarkSet going;
+  if (!going.reset(static_cast<std::int64_t>(ds.objs.slots.size()))) {
+    ds.host().reportMessage(kCannotAllocate);
+    return EditChanges{};
+  }
+  for (std::int32_t obj : chosen) going.mark(obj);
+  for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) ds.observer().closeCardsShowing(*it);
+  pairsHeld.reset(static_cast<std::int64_t>(ds.pairs.slots.size()));
+  for (std::int32_t obj : chosen) {
+    forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) {
+      if (pairsHeld.marked(pair)) return;
+      pairsHeld.mark(pair);
+      removeMarkedItems(ds, ds.pairs[pair].objects, going);
+      if (ds.pairs[pair].objects == 0) ds.pairs[pair].level = 0;
+    });
+  }
+  const std::int64_t listed = removeMarkedItems(ds, ds.searchList, going);
+  ds.searchCount = static_cast<std::int32_t>(ds.searchCount - listed);
+  removeMarkedItems(ds, ds.reservedObjects, going);
+  if (going.marked(ds.starterObject)) ds.starterObject = 0;
   for (auto it = chosen.rbegin(); it != chosen.rend(); ++it) {
-    const std::int32_t obj = *it;
-    if (ds.starterObject == obj) ds.starterObject = 0;
-    while (findItem(ds, ds.reservedObjects, obj))
-      ds.reservedObjects = listRemove(ds, ds.reservedObjects, obj);
-    deleteObjectById(ds, ds.objs[obj].id);
+    countDown(ds.treeCount[kObjectsTree]);
+    treeDelete(ds, kObjectsTree, {}, ds.objs[*it].id, true);
   }
   ds.modified = 1;
   return changes;
