@@ -37,6 +37,8 @@ constexpr std::array kMainMenu = std::to_array<MenuEntry>({
     item(200, "&Search.."),
 
     popup("&Edit"),
+    item(399, "&Undo\tCtrl+Z"),
+    separator(),
     item(300, "&Single Edit...\tF2"),
     separator(),
     popup("&Objects"),

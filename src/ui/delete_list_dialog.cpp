@@ -11,7 +11,8 @@
 namespace kenmo::ui {
 
 DeleteListDialog::DeleteListDialog(const QString& caption, const std::vector<std::string>& entries,
-                                   std::size_t textWidth, QWidget* parent)
+                                   std::size_t textWidth, QWidget* parent,
+                                   const QString& okText)
     : QDialog(parent) {
   setWindowTitle(caption);
   resize(420, 360);
@@ -23,7 +24,7 @@ DeleteListDialog::DeleteListDialog(const QString& caption, const std::vector<std
   layout->addWidget(list_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QPushButton* remove = buttons->button(QDialogButtonBox::Ok);
-  remove->setText("Delete");
+  remove->setText(okText);
   QPushButton* all = buttons->addButton("Select &All", QDialogButtonBox::ActionRole);
   setControlId(remove, 1);
   setControlId(buttons->button(QDialogButtonBox::Cancel), 2);

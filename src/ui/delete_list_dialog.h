@@ -17,8 +17,11 @@ class DeleteListDialog : public QDialog {
  public:
   // `caption` "Delete Object" or "Delete Foreground"; `entries` as the lists show them, with
   // `textWidth` characters of text before a record index (0: the whole entry is text).
+  // `okText` names the OK button: the Edit menu's object choice is this dialog under the
+  // caption "Select Objects for Operation..." with "Continue...".
   DeleteListDialog(const QString& caption, const std::vector<std::string>& entries,
-                   std::size_t textWidth, QWidget* parent = nullptr);
+                   std::size_t textWidth, QWidget* parent = nullptr,
+                   const QString& okText = "Delete");
   // The entries selected when Delete closed the dialog, in list order.
   const std::vector<std::string>& chosen() const { return chosen_; }
 

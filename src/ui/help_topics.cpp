@@ -371,7 +371,30 @@ desktop has for it.</p>)html"},
 a name and a value and press <b>Add to Pairs</b> (new names, values and pairs are made in the
 dataset); select pairs and press <b>Remove</b> to take them off. <b>OK</b> gives the object
 the listed pairs.</p>)html"},
-
+    {314, "Adding a pair to many objects", "add attribute pair many objects edit",
+     "<p><b>Edit &gt; Attributes &gt; Add</b> chooses objects of the search list (at most 500), "
+     "then a name and a value, typed or picked; every chosen object that lacks the pair gets "
+     "it. The confirmation says how many objects will change. The same from a script: "
+     "<tt>kenmo-tool edit DATASET -o OUT --query Q --add NAME=VALUE</tt>.</p>"},
+    {315, "Removing pairs from many objects", "remove attribute pair many objects edit",
+     "<p><b>Edit &gt; Attributes &gt; Remove</b> takes the chosen values of a name from the "
+     "chosen objects. A pair no object holds any more is spare until <b>Delete All "
+     "Spares</b>.</p>"},
+    {316, "Attribute as description", "description attribute use many objects",
+     "<p><b>Use as Description</b> gives each chosen object the value of its pair of the chosen "
+     "name as its description; objects without that name keep theirs.</p>"},
+    {317, "The starter object", "starter object open first",
+     "<p><b>Set Starter</b> chooses the object shown when the dataset is opened; <b>None</b> "
+     "shows none.</p>"},
+    {318, "Deleting spare attributes", "spare unused attributes delete",
+     "<p><b>Delete All Spares</b> deletes every pair no object holds, then every name and value "
+     "left without pairs.</p>"},
+    {319, "Renaming and merging names", "rename merge name attribute edit",
+     "<p><b>Edit Name</b> renames an attribute name everywhere. When the new name exists "
+     "already the two are merged: pairs that become identical become one, and no object holds "
+     "a pair twice. With <b>Update foregrounds</b> the hot-spot texts and queries follow. The "
+     "dialog stays open for more renames. From a script: <tt>kenmo-tool rename DATASET -o OUT "
+     "--name OLD NEW</tt>.</p>"},
     {320, "The background's type", "background type file kind",
      R"html(<p><b>Background &gt; Type</b> says what kind of file the background is, where its
 extension does not tell.</p>)html"},
@@ -387,6 +410,30 @@ href="topic:300">Single edit</a>.</p>)html"},
 href="topic:300">Single edit</a>.</p>)html"},
     {355, "Snap 25", "snap grid spot", R"html(<p>Spot corners fall on a 25-pixel grid. See <a
 href="topic:300">Single edit</a>.</p>)html"},
+
+    {321, "Giving many objects a foreground", "foreground load many objects",
+     "<p><b>Foregrounds &gt; Load</b> gives the chosen objects a stored foreground frame.</p>"},
+    {322, "Clearing foregrounds", "foreground clear many objects",
+     "<p><b>Foregrounds &gt; Clear</b> takes the chosen objects' foregrounds away.</p>"},
+    {323, "Giving many objects a background", "background load many objects file type",
+     "<p><b>Backgrounds &gt; Load</b> gives the chosen objects a background file, stored "
+     "relative to the dataset's folder when it lies inside it, with the file type you "
+     "confirm.</p>"},
+    {324, "Clearing backgrounds", "background clear many objects",
+     "<p><b>Backgrounds &gt; Clear</b> takes the chosen objects' backgrounds away.</p>"},
+    {326, "Renaming and merging values", "rename merge value combination edit",
+     "<p><b>Edit Value</b> renames the chosen value of the chosen name only, or, with "
+     "<b>Replace this value for ALL names</b>, under every name. A value that exists already "
+     "is merged after a question. From a script: <tt>kenmo-tool rename DATASET -o OUT --value "
+     "OLD NEW</tt> or <tt>--pair NAME VALUE NEW</tt>.</p>"},
+    {327, "Primary and secondary names", "secondary primary names attributes",
+     "<p><b>Secondary</b> sorts the attribute names into primary and secondary ones; lists that "
+     "honour <b>Show Secondary Entries</b> leave the secondary ones out while it is off. With "
+     "every name on one side no distinction is made.</p>"},
+    {399, "Undoing an edit", "undo edit rename merge back ctrl+z",
+     "<p><b>Edit &gt; Undo</b> (Ctrl+Z in the main and search windows) takes back the last edit "
+     "of many objects, rename or merge as one step, with the search list as it was then. There "
+     "is one step; it is forgotten when the dataset is saved or changed in another way.</p>"},
 
     // ---- Blackboard and options -------------------------------------------------------------
     {400, "The blackboard", "blackboard values pairs prompt",

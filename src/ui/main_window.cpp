@@ -14,6 +14,7 @@
 #include "cards/card_browser.h"
 #include "cards/foreground_frames.h"
 #include "editing/confirm_multiple_edit.h"
+#include "editing/multi_object_edits.h"
 #include "files/append_dataset_file.h"
 #include "files/binary_dataset_writer.h"
 #include "files/dataset_file_result.h"
@@ -99,6 +100,19 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
       {kCmdEditSelected, &MainWindow::cmdEditSelected},
       {kCmdDeleteObjects, &MainWindow::cmdDeleteObjects},
       {kCmdDeleteForegrounds, &MainWindow::cmdDeleteForegrounds},
+      {kCmdAddPair, &MainWindow::cmdAddPair},
+      {kCmdRemovePairs, &MainWindow::cmdRemovePairs},
+      {kCmdUseAsDescription, &MainWindow::cmdUseAsDescription},
+      {kCmdSetStarter, &MainWindow::cmdSetStarter},
+      {kCmdDeleteSpares, &MainWindow::cmdDeleteSpares},
+      {kCmdEditName, &MainWindow::cmdEditName},
+      {kCmdLoadForegrounds, &MainWindow::cmdLoadForegrounds},
+      {kCmdClearForegrounds, &MainWindow::cmdClearForegrounds},
+      {kCmdLoadBackgrounds, &MainWindow::cmdLoadBackgrounds},
+      {kCmdClearBackgrounds, &MainWindow::cmdClearBackgrounds},
+      {kCmdEditValue, &MainWindow::cmdEditValue},
+      {kCmdSecondaryNames, &MainWindow::cmdSecondaryNames},
+      {kCmdUndoEdit, &MainWindow::cmdUndoEdit},
       {kCmdExit, &MainWindow::cmdExit},
       {kCmdHelpContents, &MainWindow::cmdHelpContents},
       {kCmdHelpSearch, &MainWindow::cmdHelpSearch},
@@ -137,6 +151,7 @@ MainWindow::MainWindow(Host& host, ProfileFile ini, std::string datasetPath)
     if (QAction* a = action(kCmdSingleEdit)) a->setEnabled(!open);
   };
   search_->setOpenObject([this](std::int32_t, bool) { cards_->showSelectedObject(); });
+  addUndoShortcuts();
 }
 
 void MainWindow::WindowObserver::closeCardsShowing(std::int32_t obj) {
@@ -297,6 +312,7 @@ void MainWindow::openDataset(const std::string& path) {
 
 bool MainWindow::clearDatasetConfirmed() {
   if (!cards_->closeSingleEditCard() || !confirmDiscardDataset()) return false;
+  dropUndo();
   clearDataset(dataset_);
   search_->clear();
   setDatasetTitle();
@@ -304,6 +320,7 @@ bool MainWindow::clearDatasetConfirmed() {
 }
 
 int MainWindow::writeDataset(const std::string& path) {
+  dropUndo();
   host_.setWaitCursor(true);
   // The open dataset's own file is found as it was opened; a name the user typed is written as
   // typed, even where a file differing only in case exists.
@@ -546,10 +563,14 @@ void MainWindow::cmdDeleteObjects() {
   QueryContext& ctx = search_->context();
   DeleteListDialog dialog("Delete Object", searchListForDialog(ctx), kEntryTextWidth, this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!confirmMultipleEdit(host_, options_, "All selected objects will be deleted.")) return;
   std::vector<std::int32_t> objs;
   for (const std::string& entry : dialog.chosen()) objs.push_back(entryIndex(entry));
+  if (!confirmEdit("All selected objects will be deleted.",
+                   kenmo::deleteObjects(dataset_, objs, EditMode::Count)))
+    return;
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   cards_->deleteObjects(objs);
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdDeleteForegrounds() {
@@ -559,7 +580,9 @@ void MainWindow::cmdDeleteForegrounds() {
   std::vector<std::int16_t> numbers;
   for (const std::string& entry : dialog.chosen())
     numbers.push_back(static_cast<std::int16_t>(std::atoi(entry.c_str())));
+  std::optional<DatasetSnapshot> before = snapshotForUndo();
   cards_->deleteForegrounds(numbers);
+  keepUndo(std::move(before));
 }
 
 void MainWindow::cmdSearch() {

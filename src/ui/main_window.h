@@ -5,14 +5,18 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editing/edit_changes.h"
+#include "editing/edit_undo.h"
 #include "platform/host.h"
 #include "platform/profile_file.h"
 #include "platform/trace_log.h"
 #include "shell/options.h"
 #include "store/dataset.h"
+#include "ui/rename_dialogs.h"
 
 class QAction;
 class QMenu;
@@ -119,6 +123,34 @@ class MainWindow : public QMainWindow {
   void cmdEditSelected();
   void cmdDeleteObjects();
   void cmdDeleteForegrounds();
+  // The Edit menu's multi-object commands, Edit Name and Edit Value (main_window_edit.cpp).
+  void cmdAddPair();
+  void cmdRemovePairs();
+  void cmdUseAsDescription();
+  void cmdLoadForegrounds();
+  void cmdClearForegrounds();
+  void cmdLoadBackgrounds();
+  void cmdClearBackgrounds();
+  void cmdSetStarter();
+  void cmdDeleteSpares();
+  void cmdSecondaryNames();
+  void cmdEditName();
+  void cmdEditValue();
+  void cmdUndoEdit();
+  // Ctrl+Z in the main and search windows.
+  void addUndoShortcuts();
+  // Keeps `before` as the one undo level of the command that has just changed the dataset.
+  void keepUndo(std::optional<DatasetSnapshot> before);
+  // Forgets the undo level (a save compacts the tables it indexes).
+  void dropUndo();
+  std::optional<DatasetSnapshot> snapshotForUndo();
+  // What the Edit Name and Edit Value dialogs call after each rename or merge.
+  RenameDialogDone renameDone();
+  // The objects chosen from the search list (message 92 when it is too long); nothing after
+  // Cancel or an empty choice.
+  std::optional<std::vector<std::int32_t>> chooseEditObjects();
+  // ConfirmMultipleEdit with the figures of what the command will change.
+  bool confirmEdit(std::string_view text, const EditChanges& changes);
   void cmdExit();
   void cmdAbout();
   void cmdHelpContents();
@@ -163,6 +195,8 @@ class MainWindow : public QMainWindow {
   WindowObserver observer_{*this};
   bool helpMode_ = false;
   bool closing_ = false;
+  std::optional<DatasetSnapshot> undo_;
+  std::vector<std::int64_t> undoStamp_;
 };
 
 }  // namespace kenmo::ui
