@@ -181,6 +181,10 @@ struct StoreScratch {
   std::int32_t freeTreeNodeHint = 1;
   HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
+  // Marks of the one-pass unions (store/union_builder.h): one for a union inside a selection,
+  // one for the chain of ORs that a query's parse keeps open across selections.
+  MarkSet unionMarks;
+  MarkSet chainMarks;
 };
 
 // The open dataset. The saved display options (tags 15-23 of the binary file) are not held here:
