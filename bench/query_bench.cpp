@@ -6,7 +6,9 @@
 // either side is timed. Also times narrowing the search list and one undo step on that dataset.
 //
 // Run: build/release/bench/query_bench [--benchmark_filter=...]; KENMO_BENCH_WRITE=file.duv
-// also writes the dataset as a binary file.
+// also writes the dataset as a binary file, which compacts its tables as every save does: the
+// queries then run on the layout that a loaded file has, rather than the scattered lists that
+// building the dataset object by object leaves.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -30,16 +30,16 @@ class ChainMembers {
     reach_ = static_cast<std::int64_t>(
         std::max({ds.objs.slots.size(), ds.pairs.slots.size(), ds.atts.slots.size()}));
   }
-  bool build(std::int32_t chain) {
+  bool build(const std::vector<std::int32_t>& items) {
     try {
       if (!ds_.scratch.marks.reset(reach_)) return false;
-      forEachItem(ds_, chain, [&](std::int32_t item) {
+      for (std::int32_t item : items) {
         if (item >= 0 && item < reach_) {
           ds_.scratch.marks.mark(item);
         } else {
           others_.insert(item);
         }
-      });
+      }
     } catch (const std::bad_alloc&) {
       return false;
     }
@@ -56,42 +56,51 @@ class ChainMembers {
   std::unordered_set<std::int32_t> others_;
 };
 
+// The items of a chain in order, read in one walk: a pair's list lies scattered over the list
+// table, so it is read once and the copy in memory serves the length and the marks.
+bool readItems(const Dataset& ds, std::int32_t chain, std::vector<std::int32_t>& items) {
+  try {
+    forEachItem(ds, chain, [&](std::int32_t item) { items.push_back(item); });
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
-  // A copy is as long as its chain, so the whole-dataset test reads the chains.
+  std::vector<std::int32_t> itemsA;
+  std::vector<std::int32_t> itemsB;
+  if (!readItems(ds, a.chain, itemsA) || !readItems(ds, b.chain, itemsB)) {
+    ds.host().reportMessage(kCannotAllocate);
+    release(ds, a);
+    release(ds, b);
+    return 0;
+  }
+  // A copy is as long as its chain.
   const std::int64_t everything = ds.treeCount[3];
-  if (listLength(ds, a.chain) == everything) {
+  if (static_cast<std::int64_t>(itemsA.size()) == everything) {
     release(ds, a);
     return built(ds, b);
   }
-  if (listLength(ds, b.chain) == everything) {
+  if (static_cast<std::int64_t>(itemsB.size()) == everything) {
     release(ds, b);
     return built(ds, a);
   }
   std::int32_t answer = 0;
   ChainMembers inA(ds);
-  if (!inA.build(a.chain)) {
+  if (!inA.build(itemsA)) {
     ds.host().reportMessage(kCannotAllocate);
-  } else if (!b.copyOfChain) {
-    findCell(ds, b.chain, [&](std::int32_t c) {
-      const std::int32_t item = ds.lists[c].item;
-      return inA.has(item) && !listPush(ds, answer, item);
-    });
   } else {
-    // The copy would run backward: its items are pushed from the chain's end.
-    std::vector<std::int32_t> kept;
-    bool listed = true;
-    try {
-      forEachItem(ds, b.chain, [&](std::int32_t item) {
-        if (inA.has(item)) kept.push_back(item);
-      });
-    } catch (const std::bad_alloc&) {
-      listed = false;
-    }
-    if (!listed) ds.host().reportMessage(kCannotAllocate);
-    for (auto it = kept.rbegin(); listed && it != kept.rend(); ++it) {
-      if (!listPush(ds, answer, *it)) break;
+    // A list is read from its head; the copy of a chain would run backward, from its end.
+    auto push = [&](std::int32_t item) { return !inA.has(item) || listPush(ds, answer, item); };
+    if (b.copyOfChain) {
+      for (auto it = itemsB.rbegin(); it != itemsB.rend() && push(*it); ++it) {
+      }
+    } else {
+      for (auto it = itemsB.begin(); it != itemsB.end() && push(*it); ++it) {
+      }
     }
   }
   release(ds, a);
