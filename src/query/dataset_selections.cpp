@@ -152,7 +152,7 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
     std::string_view text = untaggedText(value);
     if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
     std::int32_t att = findValue(ctx_, text);
-    return {att == 0 ? 0 : defer(findPair(ds, name->att, att))};
+    return {att == 0 ? 0 : equalityList(name->att, att)};
   }
   if (name->pseudo != PseudoName::None) return failed(ctx_, kMessagePseudoNameComparison);
   if (op == CompareOp::Like && !isPattern(value)) return failed(ctx_, kMessageInvalidLike);
@@ -277,14 +277,20 @@ Selection DatasetSelections::blackboardValues(std::string_view nameText,
   return {listCopy(ds, ds.searchList, 1)};
 }
 
-ObjectList DatasetSelections::defer(std::int32_t pair) {
+ObjectList DatasetSelections::equalityList(std::int32_t name, std::int32_t value) {
   Dataset& ds = ctx_.dataset;
+  std::int32_t pair = findPair(ds, name, value);
   // The copy of an empty (or unreadable) list is the empty list: nothing to defer.
   if (pair == 0 || !ds.lists.inBlock(ds.pairs[pair].objects)) return 0;
+  ObjectList handle = defer(Deferred{Deferred::Kind::PairCopy, ds.pairs[pair].objects, 0});
+  return handle != 0 ? handle : listCopy(ds, ds.pairs[pair].objects, false);
+}
+
+ObjectList DatasetSelections::defer(Deferred entry) {
   try {
-    deferred_.push_back(pair);
+    deferred_.push_back(entry);
   } catch (const std::bad_alloc&) {
-    return listCopy(ds, ds.pairs[pair].objects, false);
+    return 0;
   }
   return -static_cast<ObjectList>(deferred_.size());
 }
@@ -292,32 +298,85 @@ ObjectList DatasetSelections::defer(std::int32_t pair) {
 ObjectList DatasetSelections::built(ObjectList list) {
   if (!isDeferred(list)) return list;
   Dataset& ds = ctx_.dataset;
-  std::int32_t pair = std::exchange(deferredPair(list), 0);
-  return pair == 0 ? 0 : listCopy(ds, ds.pairs[pair].objects, false);
-}
-
-std::int32_t DatasetSelections::itemsOf(ObjectList list) {
-  return isDeferred(list) ? ctx_.dataset.pairs[deferredPair(list)].objects : list;
+  Deferred entry = std::exchange(deferred(list), Deferred{});
+  switch (entry.kind) {
+    case Deferred::Kind::PairCopy:
+      return listCopy(ds, entry.chain, false);
+    case Deferred::Kind::Complement: {
+      ObjectList result = complementList(entry.chain);
+      freeList(ds, entry.owned);
+      return result;
+    }
+    case Deferred::Kind::Used:
+      break;
+  }
+  return 0;
 }
 
 ObjectList DatasetSelections::finish(ObjectList list) {
   return built(list);
 }
 
-ObjectList DatasetSelections::complement(ObjectList list) {
+bool DatasetSelections::complementItems(std::int32_t chain, std::vector<std::int32_t>& items) {
+  Dataset& ds = ctx_.dataset;
+  MarkSet inList;
+  if (!inList.reset(ds.objs.header.count + 1)) {
+    ctx_.host().reportMessage(kMessageOutOfMemory);
+    return false;
+  }
+  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
+  try {
+    treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+      std::int32_t obj = ds.trees[node].key;
+      if (!inList.marked(obj)) items.push_back(obj);
+      return true;
+    });
+  } catch (const std::bad_alloc&) {
+    ctx_.host().reportMessage(kMessageOutOfMemory);
+    return false;
+  }
+  return true;
+}
+
+ObjectList DatasetSelections::complementList(std::int32_t chain) {
   Dataset& ds = ctx_.dataset;
   MarkSet inList;
   if (!inList.reset(ds.objs.header.count + 1)) {
     ctx_.host().reportMessage(kMessageOutOfMemory);
     return 0;
   }
-  forEachItem(ds, itemsOf(list), [&](std::int32_t item) { inList.mark(item); });
+  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
   ListBuilder result(ds);
   treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
     std::int32_t obj = ds.trees[node].key;
     return inList.marked(obj) || result.append(obj);
   });
   return result.take();
+}
+
+ObjectList DatasetSelections::complement(ObjectList list) {
+  Dataset& ds = ctx_.dataset;
+  Deferred entry{Deferred::Kind::Complement, list, list};
+  if (isDeferred(list)) {
+    Deferred& operand = deferred(list);
+    if (operand.kind == Deferred::Kind::PairCopy) {
+      // The pair's list belongs to the dataset: it is read, never freed.
+      entry = Deferred{Deferred::Kind::Complement, operand.chain, 0};
+    } else {
+      ObjectList made = built(list);
+      entry = Deferred{Deferred::Kind::Complement, made, made};
+    }
+  } else {
+    endChainIfItIs(list);
+    keptByComplement_ = list;
+  }
+  ObjectList handle = defer(entry);
+  if (handle != 0) return handle;
+  // No room for the handle: the complement is made at once, and the operand stays the parse's.
+  keptByComplement_ = 0;
+  ObjectList result = complementList(entry.chain);
+  if (entry.owned != list) freeList(ds, entry.owned);
+  return result;
 }
 
 ObjectList DatasetSelections::unite(ObjectList a, ObjectList b) {
@@ -343,16 +402,37 @@ ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
   endChainIfItIs(b);
   if (!isDeferred(a) && !isDeferred(b)) return listIntersection(ctx_.dataset, a, b);
   auto operand = [&](ObjectList list) {
-    if (!isDeferred(list)) return ListOperand{list, false};
-    return ListOperand{ctx_.dataset.pairs[std::exchange(deferredPair(list), 0)].objects, true};
+    ListOperand op;
+    if (!isDeferred(list)) {
+      op.chain = list;
+      return op;
+    }
+    Deferred entry = std::exchange(deferred(list), Deferred{});
+    if (entry.kind == Deferred::Kind::PairCopy) {
+      op.chain = entry.chain;
+      op.form = ListOperand::Form::CopyOfChain;
+    } else if (entry.kind == Deferred::Kind::Complement) {
+      op.form = ListOperand::Form::Items;
+      if (!complementItems(entry.chain, op.items)) op.items.clear();
+      freeList(ctx_.dataset, entry.owned);
+    } else {
+      op.form = ListOperand::Form::Items;
+    }
+    return op;
   };
   ListOperand left = operand(a);
-  return intersectOperands(ctx_.dataset, left, operand(b));
+  ListOperand right = operand(b);
+  return intersectOperands(ctx_.dataset, std::move(left), std::move(right));
 }
 
 void DatasetSelections::release(ObjectList list) {
   if (isDeferred(list)) {
-    deferredPair(list) = 0;
+    Deferred entry = std::exchange(deferred(list), Deferred{});
+    freeList(ctx_.dataset, entry.owned);
+    return;
+  }
+  if (list != 0 && list == keptByComplement_) {
+    keptByComplement_ = 0;
     return;
   }
   endChainIfItIs(list);

@@ -60,19 +60,32 @@ class DatasetSelections : public QuerySelections {
   // Forgets the open OR chain when `list` is its answer and is about to be used up.
   void endChainIfItIs(ObjectList list);
 
-  // An equality's answer is the backward copy of one pair's object list. It is handed to the
-  // parse as a handle below 0 and built only when something needs the list itself: an AND reads
-  // the pair's list in place instead. `deferred_` holds the pair of each handle (0 once used).
-  ObjectList defer(std::int32_t pair);
+  // An equality's answer (the backward copy of one pair's object list) and a complement are
+  // handed to the parse as handles below 0 and built only when something needs the list itself:
+  // an AND reads the pair's list in place, or the complement's objects without making cells.
+  struct Deferred {
+    enum class Kind { Used, PairCopy, Complement } kind = Kind::Used;
+    std::int32_t chain = 0;  // the pair's object list, or the list the complement leaves out
+    ObjectList owned = 0;    // a list the complement took over from the parse, freed with it
+  };
+  ObjectList defer(Deferred entry);
+  // objectsOfPair (name, value), as a handle when the pair has objects.
+  ObjectList equalityList(std::int32_t name, std::int32_t value);
   bool isDeferred(ObjectList list) const { return list < 0; }
-  std::int32_t& deferredPair(ObjectList list) { return deferred_[-static_cast<std::int64_t>(list) - 1]; }
-  // The list itself: a handle's copy is made now and the handle is used up.
+  Deferred& deferred(ObjectList list) { return deferred_[-static_cast<std::int64_t>(list) - 1]; }
+  // The list itself: a handle's list is made now and the handle is used up.
   ObjectList built(ObjectList list);
-  // A chain with the same items as `list` (a handle's pair list), for reading only.
-  std::int32_t itemsOf(ObjectList list);
+  // Every object of the objects tree, in its order, that `chain` does not hold; false (message
+  // 7) when the marks cannot be had.
+  bool complementItems(std::int32_t chain, std::vector<std::int32_t>& items);
+  // The complement as a list, from the objects tree.
+  ObjectList complementList(std::int32_t chain);
 
   QueryContext& ctx_;
-  std::vector<std::int32_t> deferred_;
+  std::vector<Deferred> deferred_;
+  // The parse gives a complement's operand back right after the complement: that list is the
+  // complement's now and is not freed then.
+  ObjectList keptByComplement_ = 0;
   // The answer of the last OR: "a OR b OR c" adds c to it without marking a OR b again.
   std::optional<UnionBuilder> chain_;
 };

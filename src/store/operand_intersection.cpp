@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "store/list_algebra.h"
@@ -15,11 +16,31 @@ namespace {
 constexpr int kCannotAllocate = 7;
 
 void release(Dataset& ds, ListOperand& operand) {
-  if (!operand.copyOfChain) freeList(ds, operand.chain);
+  if (operand.form == ListOperand::Form::List) freeList(ds, operand.chain);
 }
 
 std::int32_t built(Dataset& ds, const ListOperand& operand) {
-  return operand.copyOfChain ? listCopy(ds, operand.chain, false) : operand.chain;
+  switch (operand.form) {
+    case ListOperand::Form::List:
+      return operand.chain;
+    case ListOperand::Form::CopyOfChain:
+      return listCopy(ds, operand.chain, false);
+    case ListOperand::Form::Items:
+      break;
+  }
+  // Made in order; when cells run out, the list holds the items made so far.
+  std::int32_t head = 0;
+  std::int32_t last = 0;
+  for (std::int32_t item : operand.items) {
+    const std::int32_t cell = newListNode(ds, item);
+    if (cell == 0) {
+      ds.host().reportMessage(kCannotAllocate);
+      break;
+    }
+    (last == 0 ? head : ds.lists[last].next) = cell;
+    last = cell;
+  }
+  return head;
 }
 
 // The items of a chain, as listIntersection's marks hold them: the dataset's marks for items
@@ -70,9 +91,11 @@ bool readItems(const Dataset& ds, std::int32_t chain, std::vector<std::int32_t>&
 }  // namespace
 
 std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
-  std::vector<std::int32_t> itemsA;
-  std::vector<std::int32_t> itemsB;
-  if (!readItems(ds, a.chain, itemsA) || !readItems(ds, b.chain, itemsB)) {
+  std::vector<std::int32_t> itemsA = std::move(a.items);
+  std::vector<std::int32_t> itemsB = std::move(b.items);
+  const bool readA = a.form == ListOperand::Form::Items || readItems(ds, a.chain, itemsA);
+  const bool readB = b.form == ListOperand::Form::Items || readItems(ds, b.chain, itemsB);
+  if (!readA || !readB) {
     ds.host().reportMessage(kCannotAllocate);
     release(ds, a);
     release(ds, b);
@@ -82,10 +105,12 @@ std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
   const std::int64_t everything = ds.treeCount[3];
   if (static_cast<std::int64_t>(itemsA.size()) == everything) {
     release(ds, a);
+    b.items = std::move(itemsB);
     return built(ds, b);
   }
   if (static_cast<std::int64_t>(itemsB.size()) == everything) {
     release(ds, b);
+    a.items = std::move(itemsA);
     return built(ds, a);
   }
   std::int32_t answer = 0;
@@ -95,7 +120,7 @@ std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
   } else {
     // A list is read from its head; the copy of a chain would run backward, from its end.
     auto push = [&](std::int32_t item) { return !inA.has(item) || listPush(ds, answer, item); };
-    if (b.copyOfChain) {
+    if (b.form == ListOperand::Form::CopyOfChain) {
       for (auto it = itemsB.rbegin(); it != itemsB.rend() && push(*it); ++it) {
       }
     } else {

@@ -6,19 +6,23 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "store/dataset.h"
 
 namespace kenmo {
 
-// One operand: a list that the intersection uses up, or the backward copy of `chain` (a list
-// that belongs to the dataset and is only read), standing for listCopy (chain, backward).
+// One operand: a list that the intersection uses up; the backward copy of `chain` (a list that
+// belongs to the dataset and is only read), standing for listCopy (chain, backward); or a list
+// not yet made whose items are `items`, in order.
 struct ListOperand {
+  enum class Form { List, CopyOfChain, Items };
   std::int32_t chain = 0;
-  bool copyOfChain = false;
+  Form form = Form::List;
+  std::vector<std::int32_t> items;
 };
 
-// listIntersection (a, b) as if every copy operand had been made with listCopy first.
+// listIntersection (a, b) as if every operand had been made into its list first.
 std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b);
 
 }  // namespace kenmo
