@@ -258,6 +258,19 @@ TEST_F(DatasetSelectionsTest, OneOrderForUnionsRangesAndMixedChains) {
                 listIntersection(ds, runQuery(ctx, "NOT Size = 3"), of("Colour", "grey")),
                 of("Size", "2"))));
   EXPECT_EQ(ordered("Colour = red AND Colour = blue OR Size = 4"), items(of("Size", "4")));
+  auto all = [&](std::string_view text) { return runQuery(ctx, text); };
+  EXPECT_EQ(ordered("Colour = red AND NOT Size = 3"),
+            items(listIntersection(ds, of("Colour", "red"), all("NOT Size = 3"))));
+  EXPECT_EQ(ordered("NOT Colour = red AND Size = 3"),
+            items(listIntersection(ds, all("NOT Colour = red"), of("Size", "3"))));
+  EXPECT_EQ(ordered("NOT Colour = red AND NOT Size = 3"),
+            items(listIntersection(ds, all("NOT Colour = red"), all("NOT Size = 3"))));
+  EXPECT_EQ(ordered("NOT (Colour = red OR Size = 1) AND Colour = blue"),
+            items(listIntersection(ds, all("NOT (Colour = red OR Size = 1)"), of("Colour", "blue"))));
+  EXPECT_EQ(ordered("NOT NOT Colour = red AND Size = 1"),
+            items(listIntersection(ds, all("Colour = red"), of("Size", "1"))));
+  EXPECT_EQ(ordered("NOT Colour = pink AND Size = 1"),
+            items(listIntersection(ds, all("NOT Colour = pink"), of("Size", "1"))));
   std::int32_t low = 0;
   forEachItem(ds, ds.atts[findName(ctx, "Size")].pairs, [&](std::int32_t p) {
     const std::string_view v = heapString(ds, ds.atts[ds.pairs[p].value].text);
