@@ -131,9 +131,10 @@ void buildSqlite(sqlite3*& db) {
     }
   }
   sqlite3_finalize(insert);
-  check(sqlite3_exec(db, "COMMIT; CREATE INDEX t_name_value ON t(name, value, object); "
-                     "CREATE INDEX t_object ON t(object, name, value); ANALYZE;", nullptr,
-                     nullptr, nullptr),
+  check(sqlite3_exec(db,
+                     "COMMIT; CREATE INDEX t_name_value ON t(name, value, object); "
+                     "CREATE INDEX t_object ON t(object, name, value); ANALYZE;",
+                     nullptr, nullptr, nullptr),
         db);
 }
 

@@ -61,16 +61,16 @@ class Bytes {
 };
 
 constexpr const char* kNames[] = {"Size", "Colour", "Date", "Code", "Shade"};
-constexpr const char* kValues[] = {"10",    "9",        "9.5",      "-3",  "0012", "12",
-                                   "abc",   "red",      "Red",      "reds", "blue", "31-12-94",
+constexpr const char* kValues[] = {"10",       "9",          "9.5",   "-3",    "0012", "12",
+                                   "abc",      "red",        "Red",   "reds",  "blue", "31-12-94",
                                    "01-01-95", "1994-12-31", "k0042", "k0100", "a b"};
 // Names a query may use: stored ones, an unknown one and the pseudo names.
 constexpr const char* kQueryNames[] = {"Size",   "Colour", "Date",         "Code",  "Shade",
                                        "Nobody", "colour", "_description", "_fore", "_back"};
 constexpr const char* kQueryValues[] = {
-    "10",   "9",    "9.6",  "-3",       "0012",     "12",   "abc",  "red", "RED",   "%",
-    "red%", "%ed",  "%e%",  "r",        "01-01-95", "blue", "k005", "k0",  "\"a b\"", "desc",
-    "x",    "1994", "5-3",  "31-12-94", "\"\""};
+    "10",      "9",    "9.6", "-3",   "0012", "12",       "abc",  "red",  "RED",
+    "%",       "red%", "%ed", "%e%",  "r",    "01-01-95", "blue", "k005", "k0",
+    "\"a b\"", "desc", "x",   "1994", "5-3",  "31-12-94", "\"\""};
 constexpr const char* kOperators[] = {"=", "<=", "<", ">=", ">", "<>", "LIKE"};
 
 void buildDataset(kenmo::Dataset& ds, FrontCard& card, Bytes& in) {
@@ -83,8 +83,8 @@ void buildDataset(kenmo::Dataset& ds, FrontCard& card, Bytes& in) {
     if (card.obj == 0 || in.below(8) == 0) card.obj = obj;
     const unsigned pairs = in.below(5);
     for (unsigned k = 0; k < pairs; ++k) {
-      const std::int32_t n = kenmo::findOrCreateName(ds, kNames[in.below(std::size(kNames))], true,
-                                                     false);
+      const std::int32_t n =
+          kenmo::findOrCreateName(ds, kNames[in.below(std::size(kNames))], true, false);
       const std::int32_t v =
           kenmo::findOrCreateValue(ds, kValues[in.below(std::size(kValues))], true, false);
       if (n == 0 || v == 0) continue;
@@ -132,7 +132,8 @@ class ReferenceSelections : public kenmo::QuerySelections {
 
   Selection compare(std::string_view nameText, std::string_view value, CompareOp op) override {
     std::int32_t name = kenmo::findName(ctx_, nameText);
-    kenmo::PseudoName pseudo = name == 0 ? kenmo::pseudoNameKind(nameText) : kenmo::PseudoName::None;
+    kenmo::PseudoName pseudo =
+        name == 0 ? kenmo::pseudoNameKind(nameText) : kenmo::PseudoName::None;
     if (name == 0 && pseudo == kenmo::PseudoName::None) return failed(61);
     if (op == CompareOp::Equal) {
       std::string_view text = kenmo::untaggedText(value);
@@ -203,7 +204,9 @@ class ReferenceSelections : public kenmo::QuerySelections {
     });
     return result;
   }
-  ObjectList unite(ObjectList a, ObjectList b) override { return kenmo::listUnion(ds_, a, b, true); }
+  ObjectList unite(ObjectList a, ObjectList b) override {
+    return kenmo::listUnion(ds_, a, b, true);
+  }
   ObjectList intersect(ObjectList a, ObjectList b) override {
     return kenmo::listIntersection(ds_, a, b);
   }
@@ -258,8 +261,8 @@ class ReferenceSelections : public kenmo::QuerySelections {
   std::string field(std::int32_t obj, kenmo::PseudoName kind) {
     const kenmo::Obj& o = ds_.objs[obj];
     if (kind == kenmo::PseudoName::Foreground) return std::to_string(o.foreground);
-    return std::string(
-        kenmo::heapString(ds_, kind == kenmo::PseudoName::Background ? o.background : o.description));
+    return std::string(kenmo::heapString(
+        ds_, kind == kenmo::PseudoName::Background ? o.background : o.description));
   }
   // The objects whose field reads as `text`; the test datasets hold no empty strings, so a
   // missing field is the empty text.

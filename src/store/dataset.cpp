@@ -19,8 +19,8 @@ namespace {
 template <typename Record>
 void reserveGrowthRoom(std::vector<Record>& slots, std::int64_t records) {
   if (static_cast<std::size_t>(records) <= slots.capacity()) return;
-  const std::int64_t room = std::min<std::int64_t>(
-      records + records / 2, static_cast<std::int64_t>(slots.max_size()));
+  const std::int64_t room =
+      std::min<std::int64_t>(records + records / 2, static_cast<std::int64_t>(slots.max_size()));
   try {
     slots.reserve(static_cast<std::size_t>(room));
   } catch (const std::bad_alloc&) {

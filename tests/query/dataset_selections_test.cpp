@@ -225,37 +225,35 @@ TEST_F(DatasetSelectionsTest, OneOrderForUnionsRangesAndMixedChains) {
   EXPECT_EQ(ordered("Colour = red OR Colour = blue OR Size = 3"),
             items(listUnion(ds, listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true),
                             of("Size", "3"), true)));
-  EXPECT_EQ(ordered("Colour = red OR Size = 1 AND Colour = grey OR Size = 2"),
-            items(listUnion(
-                ds,
-                listUnion(ds, of("Colour", "red"),
-                          listIntersection(ds, of("Size", "1"), of("Colour", "grey")), true),
-                of("Size", "2"), true)));
+  EXPECT_EQ(
+      ordered("Colour = red OR Size = 1 AND Colour = grey OR Size = 2"),
+      items(listUnion(ds,
+                      listUnion(ds, of("Colour", "red"),
+                                listIntersection(ds, of("Size", "1"), of("Colour", "grey")), true),
+                      of("Size", "2"), true)));
   EXPECT_EQ(ordered("(Colour = red OR Colour = blue) AND Size = 2 OR Size = 5"),
             items(listUnion(
                 ds,
-                listIntersection(
-                    ds, listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true),
-                    of("Size", "2")),
+                listIntersection(ds, listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true),
+                                 of("Size", "2")),
                 of("Size", "5"), true)));
-  EXPECT_EQ(ordered("Size = 6 OR (Colour = red OR Colour = green)"),
-            items(listUnion(
-                ds, of("Size", "6"),
-                listUnion(ds, of("Colour", "red"), of("Colour", "green"), true), true)));
+  EXPECT_EQ(
+      ordered("Size = 6 OR (Colour = red OR Colour = green)"),
+      items(listUnion(ds, of("Size", "6"),
+                      listUnion(ds, of("Colour", "red"), of("Colour", "green"), true), true)));
   EXPECT_EQ(ordered("Colour = red AND Size = 3"),
             items(listIntersection(ds, of("Colour", "red"), of("Size", "3"))));
-  EXPECT_EQ(ordered("Size = 3 AND (Colour = red OR Colour = blue)"),
-            items(listIntersection(
-                ds, of("Size", "3"),
-                listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true))));
+  EXPECT_EQ(
+      ordered("Size = 3 AND (Colour = red OR Colour = blue)"),
+      items(listIntersection(ds, of("Size", "3"),
+                             listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true))));
   EXPECT_EQ(ordered("All = yes AND Colour = red"),
             items(listIntersection(ds, of("All", "yes"), of("Colour", "red"))));
   EXPECT_EQ(ordered("Colour = red AND All = yes"),
             items(listIntersection(ds, of("Colour", "red"), of("All", "yes"))));
   EXPECT_EQ(ordered("NOT Size = 3 AND Colour = grey AND Size = 2"),
             items(listIntersection(
-                ds,
-                listIntersection(ds, runQuery(ctx, "NOT Size = 3"), of("Colour", "grey")),
+                ds, listIntersection(ds, runQuery(ctx, "NOT Size = 3"), of("Colour", "grey")),
                 of("Size", "2"))));
   EXPECT_EQ(ordered("Colour = red AND Colour = blue OR Size = 4"), items(of("Size", "4")));
   auto all = [&](std::string_view text) { return runQuery(ctx, text); };
@@ -265,8 +263,9 @@ TEST_F(DatasetSelectionsTest, OneOrderForUnionsRangesAndMixedChains) {
             items(listIntersection(ds, all("NOT Colour = red"), of("Size", "3"))));
   EXPECT_EQ(ordered("NOT Colour = red AND NOT Size = 3"),
             items(listIntersection(ds, all("NOT Colour = red"), all("NOT Size = 3"))));
-  EXPECT_EQ(ordered("NOT (Colour = red OR Size = 1) AND Colour = blue"),
-            items(listIntersection(ds, all("NOT (Colour = red OR Size = 1)"), of("Colour", "blue"))));
+  EXPECT_EQ(
+      ordered("NOT (Colour = red OR Size = 1) AND Colour = blue"),
+      items(listIntersection(ds, all("NOT (Colour = red OR Size = 1)"), of("Colour", "blue"))));
   EXPECT_EQ(ordered("NOT NOT Colour = red AND Size = 1"),
             items(listIntersection(ds, all("Colour = red"), of("Size", "1"))));
   EXPECT_EQ(ordered("NOT Colour = pink AND Size = 1"),
