@@ -1,7 +1,9 @@
 // Binary dataset load and save against plainly reading the file's bytes into memory.
 //
 // The file: 200,000 objects with 10 pairs each (20 names of 100 values), 10 frames of 5 spots.
-// Compare BM_LoadBinaryDataset with BM_ReadFileBytes (bytes_per_second, same run), and
+// Compare BM_LoadBinaryDataset with BM_ReadFileBytesFresh (bytes_per_second, same run): a load
+// allocates its tables anew each time, so the fair reference reads into a newly allocated buffer.
+// BM_ReadFileBytesWarm reuses one buffer (no page faults) and is reported beside it. Compare
 // BM_SaveBinaryDataset (compaction included) with BM_LoadBinaryDataset.
 #include <benchmark/benchmark.h>
 
@@ -49,10 +51,20 @@ const BenchFiles& benchFiles() {
   return files;
 }
 
-void BM_ReadFileBytes(benchmark::State& state) {
+void BM_ReadFileBytesWarm(benchmark::State& state) {
   const BenchFiles& files = benchFiles();
   std::vector<std::uint8_t> bytes;
   for (auto _ : state) {
+    if (readWholeFile(files.dataset, bytes) != WholeFileRead::Ok) state.SkipWithError("read");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(state.iterations() * files.bytes);
+}
+
+void BM_ReadFileBytesFresh(benchmark::State& state) {
+  const BenchFiles& files = benchFiles();
+  for (auto _ : state) {
+    std::vector<std::uint8_t> bytes;
     if (readWholeFile(files.dataset, bytes) != WholeFileRead::Ok) state.SkipWithError("read");
     benchmark::DoNotOptimize(bytes.data());
   }
@@ -86,7 +98,8 @@ void BM_SaveBinaryDataset(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * files.bytes);
 }
 
-BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytesWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytesFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBinaryDataset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveBinaryDataset)->Unit(benchmark::kMillisecond);
 

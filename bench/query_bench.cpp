@@ -1,19 +1,26 @@
 // Query evaluation against SQLite on the same data: 1,000,000 objects with 10 pairs each, the
-// names having 10 to 10,000 distinct values. SQLite holds the pairs in a table
-// (object, name, value) with an index on (name, value); each query must return the same object
-// IDs as ours. Also times narrowing the search list and one undo step on that dataset.
+// names having 10 to 10,000 distinct values (KENMO_BENCH_OBJECTS sets another object count).
+// SQLite holds the pairs in a table (object, name, value) with the covering indexes
+// (name, value, object) and (object, name, value), runs each query as a prepared statement in
+// its natural plan (a self-join for AND) and must return the same object IDs as ours before
+// either side is timed. Also times narrowing the search list and one undo step on that dataset.
 //
-// Run: build-<you>-rel/bench/query_bench [--benchmark_filter=...]
+// Run: build/release/bench/query_bench [--benchmark_filter=...]; KENMO_BENCH_WRITE=file.duv
+// also writes the dataset as a binary file, which compacts its tables as every save does: the
+// queries then run on the layout that a loaded file has, rather than the scattered lists that
+// building the dataset object by object leaves.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "files/binary_dataset_writer.h"
 #include "query/dataset_selections.h"
 #include "query/search_list.h"
 #include "store/attributes.h"
@@ -25,7 +32,14 @@
 namespace kenmo::bench {
 namespace {
 
-constexpr std::int32_t kObjects = 1'000'000;
+std::int32_t objectCount() {
+  static const std::int32_t count = [] {
+    const char* text = std::getenv("KENMO_BENCH_OBJECTS");
+    const long n = text ? std::strtol(text, nullptr, 10) : 0;
+    return n > 0 && n <= 100'000'000 ? static_cast<std::int32_t>(n) : 1'000'000;
+  }();
+  return count;
+}
 
 struct NameShape {
   const char* name;
@@ -81,11 +95,12 @@ void buildDataset(Dataset& ds) {
       row.push_back(createPair(ds, name, value, 0, true));
     }
   }
-  for (std::int32_t id = 1; id <= kObjects; ++id) {
+  const std::int32_t objects = objectCount();
+  for (std::int32_t id = 1; id <= objects; ++id) {
     std::int32_t obj = createObject(ds, id, 0, {}, 0, "Object " + std::to_string(id), 0);
     for (int k = 0; k < 10; ++k) linkObjectPair(ds, obj, pairs[k][valueOf(kNames[k], id, k)]);
   }
-  ds.maxObjectId = kObjects;
+  ds.maxObjectId = objects;
 }
 
 void buildSqlite(sqlite3*& db) {
@@ -98,7 +113,8 @@ void buildSqlite(sqlite3*& db) {
   check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
   sqlite3_stmt* insert = nullptr;
   check(sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?)", -1, &insert, nullptr), db);
-  for (std::int32_t id = 1; id <= kObjects; ++id) {
+  const std::int32_t objects = objectCount();
+  for (std::int32_t id = 1; id <= objects; ++id) {
     for (int k = 0; k < 10; ++k) {
       const NameShape& n = kNames[k];
       int v = valueOf(n, id, k);
@@ -115,8 +131,10 @@ void buildSqlite(sqlite3*& db) {
     }
   }
   sqlite3_finalize(insert);
-  check(sqlite3_exec(db, "COMMIT; CREATE INDEX t_name_value ON t(name, value); ANALYZE;", nullptr,
-                     nullptr, nullptr),
+  check(sqlite3_exec(db,
+                     "COMMIT; CREATE INDEX t_name_value ON t(name, value, object); "
+                     "CREATE INDEX t_object ON t(object, name, value); ANALYZE;",
+                     nullptr, nullptr, nullptr),
         db);
 }
 
@@ -124,6 +142,11 @@ Fixture& fixture() {
   static Fixture* f = [] {
     auto* made = new Fixture;
     buildDataset(made->ds);
+    // KENMO_BENCH_WRITE=path also saves the dataset, for timing kenmo-tool on the same data.
+    if (const char* path = std::getenv("KENMO_BENCH_WRITE");
+        path && writeBinaryDataset(made->ds, Options{}, path) != 1) {
+      std::fprintf(stderr, "cannot write %s\n", path);
+    }
     resetSearchList(made->ctx, true);
     buildSqlite(made->db);
     return made;
@@ -153,15 +176,30 @@ struct QueryPair {
   const char* sql;
 };
 
+// One row per kind of query. AND is the self-join over the object, written CROSS JOIN with the
+// smaller term first: SQLite's statistics cannot tell two (name, value) terms apart, and the
+// order fixes its best plan. AND NOT is NOT EXISTS on the object index.
 constexpr QueryPair kQueries[] = {
     {"equality", "Zone = z0042", "SELECT object FROM t WHERE name='Zone' AND value='z0042'"},
-    {"integer_range", "Size < 100", "SELECT object FROM t WHERE name='Size' AND value < 100"},
+    {"integer_range_100", "Size < 100", "SELECT object FROM t WHERE name='Size' AND value < 100"},
+    {"integer_range_500", "Size < 500", "SELECT object FROM t WHERE name='Size' AND value < 500"},
+    {"text_range_5000", "Code < k5000",
+     "SELECT object FROM t WHERE name='Code' AND value < 'k5000'"},
     {"like_prefix", "Code LIKE \"k012%\"",
      "SELECT object FROM t WHERE name='Code' AND value LIKE 'k012%'"},
+    {"or_of_4_equalities", "Zone = z0001 OR Zone = z0002 OR Zone = z0003 OR Zone = z0004",
+     "SELECT object FROM t WHERE name='Zone' AND value IN ('z0001','z0002','z0003','z0004')"},
     {"and_of_equalities", "Colour = c0003 AND Zone = z0042",
-     "SELECT object FROM t WHERE name='Colour' AND value='c0003' INTERSECT "
-     "SELECT object FROM t WHERE name='Zone' AND value='z0042'"},
+     "SELECT a.object FROM t a CROSS JOIN t b ON b.object = a.object AND b.name = 'Colour' AND "
+     "b.value = 'c0003' WHERE a.name = 'Zone' AND a.value = 'z0042'"},
+    {"and_one_selective", "Colour = c0003 AND Code = k0042",
+     "SELECT a.object FROM t a CROSS JOIN t b ON b.object = a.object AND b.name = 'Colour' AND "
+     "b.value = 'c0003' WHERE a.name = 'Code' AND a.value = 'k0042'"},
+    {"and_not", "Zone = z0042 AND NOT Colour = c0003",
+     "SELECT a.object FROM t a WHERE a.name = 'Zone' AND a.value = 'z0042' AND NOT EXISTS "
+     "(SELECT 1 FROM t b WHERE b.object = a.object AND b.name = 'Colour' AND b.value = 'c0003')"},
 };
+constexpr int kQueryKinds = static_cast<int>(std::size(kQueries));
 
 sqlite3_stmt* prepare(Fixture& f, const char* sql) {
   sqlite3_stmt* stmt = nullptr;
@@ -199,8 +237,8 @@ void BM_Sqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
-BENCHMARK(BM_Kenmo)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sqlite)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kenmo)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
 
 // One narrowing from the whole dataset (depth 0 to 1) or from a narrowed list (1 to 2), and one
 // undo step back from depth 2; the query itself is not timed.

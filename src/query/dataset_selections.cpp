@@ -1,6 +1,8 @@
 #include "query/dataset_selections.h"
 
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "query/blackboard.h"
@@ -14,6 +16,7 @@
 #include "store/list_walk.h"
 #include "store/mark_set.h"
 #include "store/objects.h"
+#include "store/operand_intersection.h"
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
@@ -128,15 +131,15 @@ std::optional<DatasetSelections::NamePair> DatasetSelections::resolveBoth(
 ObjectList DatasetSelections::unionOverPairs(std::int32_t list, const NamePair& names,
                                              int& counted) {
   Dataset& ds = ctx_.dataset;
-  ObjectList result = 0;
+  UnionBuilder result(ds, ds.scratch.unionMarks);
   counted = 0;
   forEachCell(ds, list, [&](std::int32_t cell) {
     std::int32_t pair = ds.lists[cell].item;
     if (ds.pairs[pair].name != names.name2.att) return;
     ++counted;
-    result = addByUnion(result, names.name, names.name2, pair);
+    addByUnion(result, names.name, names.name2, pair);
   });
-  return result;
+  return result.take();
 }
 
 Selection DatasetSelections::compare(std::string_view nameText, std::string_view value,
@@ -149,42 +152,66 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
     std::string_view text = untaggedText(value);
     if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
     std::int32_t att = findValue(ctx_, text);
-    return {att == 0 ? 0 : objectsOfPair(ds, name->att, att)};
+    return {att == 0 ? 0 : equalityList(name->att, att)};
   }
   if (name->pseudo != PseudoName::None) return failed(ctx_, kMessagePseudoNameComparison);
   if (op == CompareOp::Like && !isPattern(value)) return failed(ctx_, kMessageInvalidLike);
 
   // The name's pairs are kept in value order, so the kept values come out in that order.
-  ListBuilder keptValues(ds);
-  bool outOfMemory = false;
-  forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
-    std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
-    std::string_view stored = attText(ds, valueAtt);
-    if (!outOfMemory && keeps(op, compareValues(stored, value, ctx_.options.caseSensitive)))
-      outOfMemory = !keptValues.append(valueAtt);
-  });
-  std::int32_t kept = keptValues.take();
-  if (outOfMemory) {
-    freeList(ds, kept);
-    return {0, false};
+  std::vector<std::int32_t> kept;
+  try {
+    forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
+      std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
+      std::string_view stored = attText(ds, valueAtt);
+      if (keeps(op, compareValues(stored, value, ctx_.options.caseSensitive)))
+        kept.push_back(valueAtt);
+    });
+  } catch (const std::bad_alloc&) {
+    return failed(ctx_, kMessageOutOfMemory);
   }
-  ObjectList found = objectsOfName(ds, name->att, kept, 1);
-  freeList(ds, kept);
-  return {found};
+  return {objectsOfValues(name->att, kept)};
 }
 
-ObjectList DatasetSelections::addByUnion(ObjectList result, const ResolvedName& name,
-                                         const ResolvedName& name2, std::int32_t pair) {
+ObjectList DatasetSelections::objectsOfValues(std::int32_t name,
+                                              const std::vector<std::int32_t>& values) {
+  Dataset& ds = ctx_.dataset;
+  if (values.empty()) return 0;
+  // The pair of (name, value) is the first pair on the value's list that is also on the name's
+  // list; marking the name's pairs once answers that for every value.
+  MarkSet& onName = ds.scratch.marks;
+  const bool marked = onName.reset(static_cast<std::int64_t>(ds.pairs.slots.size()));
+  if (marked) forEachItem(ds, ds.atts[name].pairs, [&](std::int32_t p) { onName.mark(p); });
+  UnionBuilder answer(ds, ds.scratch.unionMarks);
+  for (std::int32_t value : values) {
+    std::int32_t pair = 0;
+    if (marked) {
+      std::int32_t cell = findCell(ds, ds.atts[value].pairs,
+                                   [&](std::int32_t c) { return onName.marked(ds.lists[c].item); });
+      pair = cell == 0 ? 0 : ds.lists[cell].item;
+    } else {
+      pair = findPair(ds, name, value);
+    }
+    if (pair != 0) answer.addBackwardCopy(ds.pairs[pair].objects);
+  }
+  return answer.take();
+}
+
+void DatasetSelections::addByUnion(UnionBuilder& result, const ResolvedName& name,
+                                   const ResolvedName& name2, std::int32_t pair) {
   Dataset& ds = ctx_.dataset;
   const Pair& p = ds.pairs[pair];
   if (name.pseudo != PseudoName::None) {
     std::string_view text = attText(ds, p.value);
-    return listUnion(ds, result, objectsWithField(ds, name.pseudo, text), 1);
+    result.add(objectsWithField(ds, name.pseudo, text), true);
+    return;
   }
   // A pair's own object list belongs to the dataset: its objects are copied, not taken.
-  if (name.att == name2.att) return listUnion(ds, result, p.objects, 0);
+  if (name.att == name2.att) {
+    result.add(p.objects, false);
+    return;
+  }
   std::int32_t partner = findPair(ds, name.att, p.value);
-  return partner == 0 ? result : listUnion(ds, result, ds.pairs[partner].objects, 0);
+  if (partner != 0) result.add(ds.pairs[partner].objects, false);
 }
 
 Selection DatasetSelections::cardValues(std::string_view nameText,
@@ -211,7 +238,7 @@ Selection DatasetSelections::cardValues(std::string_view nameText,
     std::string shown(name2Text.value_or(nameText));
     std::string text = "No card (!) values for " + shown + ".\nOK to use blackboard value ?";
     if (ctx_.host().ask(BoxKind::Confirmation, kWarningTitle, text) == Answer::Ok) {
-      freeList(ds, result);
+      release(result);
       return blackboardValues(nameText, name2Text);
     }
   }
@@ -250,14 +277,75 @@ Selection DatasetSelections::blackboardValues(std::string_view nameText,
   return {listCopy(ds, ds.searchList, 1)};
 }
 
-ObjectList DatasetSelections::complement(ObjectList list) {
+ObjectList DatasetSelections::equalityList(std::int32_t name, std::int32_t value) {
+  Dataset& ds = ctx_.dataset;
+  std::int32_t pair = findPair(ds, name, value);
+  // The copy of an empty (or unreadable) list is the empty list: nothing to defer.
+  if (pair == 0 || !ds.lists.inBlock(ds.pairs[pair].objects)) return 0;
+  ObjectList handle = defer(Deferred{Deferred::Kind::PairCopy, ds.pairs[pair].objects, 0});
+  return handle != 0 ? handle : listCopy(ds, ds.pairs[pair].objects, false);
+}
+
+ObjectList DatasetSelections::defer(Deferred entry) {
+  try {
+    deferred_.push_back(entry);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return -static_cast<ObjectList>(deferred_.size());
+}
+
+ObjectList DatasetSelections::built(ObjectList list) {
+  if (!isDeferred(list)) return list;
+  Dataset& ds = ctx_.dataset;
+  Deferred entry = std::exchange(deferred(list), Deferred{});
+  switch (entry.kind) {
+    case Deferred::Kind::PairCopy:
+      return listCopy(ds, entry.chain, false);
+    case Deferred::Kind::Complement: {
+      ObjectList result = complementList(entry.chain);
+      freeList(ds, entry.owned);
+      return result;
+    }
+    case Deferred::Kind::Used:
+      break;
+  }
+  return 0;
+}
+
+ObjectList DatasetSelections::finish(ObjectList list) {
+  return built(list);
+}
+
+bool DatasetSelections::complementItems(std::int32_t chain, std::vector<std::int32_t>& items) {
+  Dataset& ds = ctx_.dataset;
+  MarkSet inList;
+  if (!inList.reset(ds.objs.header.count + 1)) {
+    ctx_.host().reportMessage(kMessageOutOfMemory);
+    return false;
+  }
+  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
+  try {
+    treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+      std::int32_t obj = ds.trees[node].key;
+      if (!inList.marked(obj)) items.push_back(obj);
+      return true;
+    });
+  } catch (const std::bad_alloc&) {
+    ctx_.host().reportMessage(kMessageOutOfMemory);
+    return false;
+  }
+  return true;
+}
+
+ObjectList DatasetSelections::complementList(std::int32_t chain) {
   Dataset& ds = ctx_.dataset;
   MarkSet inList;
   if (!inList.reset(ds.objs.header.count + 1)) {
     ctx_.host().reportMessage(kMessageOutOfMemory);
     return 0;
   }
-  forEachCell(ds, list, [&](std::int32_t cell) { inList.mark(ds.lists[cell].item); });
+  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
   ListBuilder result(ds);
   treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
     std::int32_t obj = ds.trees[node].key;
@@ -266,15 +354,88 @@ ObjectList DatasetSelections::complement(ObjectList list) {
   return result.take();
 }
 
+ObjectList DatasetSelections::complement(ObjectList list) {
+  Dataset& ds = ctx_.dataset;
+  Deferred entry{Deferred::Kind::Complement, list, list};
+  if (isDeferred(list)) {
+    Deferred& operand = deferred(list);
+    if (operand.kind == Deferred::Kind::PairCopy) {
+      // The pair's list belongs to the dataset: it is read, never freed.
+      entry = Deferred{Deferred::Kind::Complement, operand.chain, 0};
+    } else {
+      ObjectList made = built(list);
+      entry = Deferred{Deferred::Kind::Complement, made, made};
+    }
+  } else {
+    endChainIfItIs(list);
+    keptByComplement_ = list;
+  }
+  ObjectList handle = defer(entry);
+  if (handle != 0) return handle;
+  // No room for the handle: the complement is made at once, and the operand stays the parse's.
+  keptByComplement_ = 0;
+  ObjectList result = complementList(entry.chain);
+  if (entry.owned != list) freeList(ds, entry.owned);
+  return result;
+}
+
 ObjectList DatasetSelections::unite(ObjectList a, ObjectList b) {
-  return listUnion(ctx_.dataset, a, b, 1);
+  a = built(a);
+  b = built(b);
+  // The parse reduces "a OR b OR c" as (a OR b) OR c: its left operand is then the last answer.
+  if (!chain_ || a == 0 || chain_->head() != a) {
+    endChainIfItIs(b);
+    chain_.emplace(ctx_.dataset, ctx_.dataset.scratch.chainMarks);
+    chain_->add(a, true);
+  }
+  chain_->add(b, true);
+  return chain_->head();
+}
+
+void DatasetSelections::endChainIfItIs(ObjectList list) {
+  // Once used up, the answer's cells may be handed out again, one of them as another list's head.
+  if (chain_ && list != 0 && chain_->head() == list) chain_.reset();
 }
 
 ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
-  return listIntersection(ctx_.dataset, a, b);
+  endChainIfItIs(a);
+  endChainIfItIs(b);
+  if (!isDeferred(a) && !isDeferred(b)) return listIntersection(ctx_.dataset, a, b);
+  auto operand = [&](ObjectList list) {
+    ListOperand op;
+    if (!isDeferred(list)) {
+      op.chain = list;
+      return op;
+    }
+    Deferred entry = std::exchange(deferred(list), Deferred{});
+    if (entry.kind == Deferred::Kind::PairCopy) {
+      op.chain = entry.chain;
+      op.form = ListOperand::Form::CopyOfChain;
+    } else if (entry.kind == Deferred::Kind::Complement) {
+      op.form = ListOperand::Form::Items;
+      if (!complementItems(entry.chain, op.items)) op.items.clear();
+      freeList(ctx_.dataset, entry.owned);
+    } else {
+      op.form = ListOperand::Form::Items;
+    }
+    return op;
+  };
+  ListOperand left = operand(a);
+  ListOperand right = operand(b);
+  return intersectOperands(ctx_.dataset, std::move(left), std::move(right));
 }
 
 void DatasetSelections::release(ObjectList list) {
+  if (isDeferred(list)) {
+    Deferred entry = std::exchange(deferred(list), Deferred{});
+    freeList(ctx_.dataset, entry.owned);
+    return;
+  }
+  if (list != 0 && list == keptByComplement_) {
+    keptByComplement_ = 0;
+    return;
+  }
+  endChainIfItIs(list);
   freeList(ctx_.dataset, list);
 }
 

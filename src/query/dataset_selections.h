@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "query/pseudo_names.h"
 #include "query/query_context.h"
 #include "query/query_selections.h"
+#include "store/union_builder.h"
 
 namespace kenmo {
 
@@ -28,6 +30,7 @@ class DatasetSelections : public QuerySelections {
   ObjectList unite(ObjectList a, ObjectList b) override;
   ObjectList intersect(ObjectList a, ObjectList b) override;
   void release(ObjectList list) override;
+  ObjectList finish(ObjectList list) override;
 
  private:
   // A name as the selections see it: a stored name, else a pseudo name.
@@ -49,10 +52,42 @@ class DatasetSelections : public QuerySelections {
   ObjectList unionOverPairs(std::int32_t list, const NamePair& names, int& counted);
   // Adds to `result` the objects that `name` selects through `pair`, a pair of `name2`: by the
   // pair's value text for a pseudo name, else through the pair (name, that value).
-  ObjectList addByUnion(ObjectList result, const ResolvedName& name, const ResolvedName& name2,
-                        std::int32_t pair);
+  void addByUnion(UnionBuilder& result, const ResolvedName& name, const ResolvedName& name2,
+                  std::int32_t pair);
+
+  // The objects of the pairs (name, value) for each of `values` in order, combined by union.
+  ObjectList objectsOfValues(std::int32_t name, const std::vector<std::int32_t>& values);
+  // Forgets the open OR chain when `list` is its answer and is about to be used up.
+  void endChainIfItIs(ObjectList list);
+
+  // An equality's answer (the backward copy of one pair's object list) and a complement are
+  // handed to the parse as handles below 0 and built only when something needs the list itself:
+  // an AND reads the pair's list in place, or the complement's objects without making cells.
+  struct Deferred {
+    enum class Kind { Used, PairCopy, Complement } kind = Kind::Used;
+    std::int32_t chain = 0;  // the pair's object list, or the list the complement leaves out
+    ObjectList owned = 0;    // a list the complement took over from the parse, freed with it
+  };
+  ObjectList defer(Deferred entry);
+  // objectsOfPair (name, value), as a handle when the pair has objects.
+  ObjectList equalityList(std::int32_t name, std::int32_t value);
+  bool isDeferred(ObjectList list) const { return list < 0; }
+  Deferred& deferred(ObjectList list) { return deferred_[-static_cast<std::int64_t>(list) - 1]; }
+  // The list itself: a handle's list is made now and the handle is used up.
+  ObjectList built(ObjectList list);
+  // Every object of the objects tree, in its order, that `chain` does not hold; false (message
+  // 7) when the marks cannot be had.
+  bool complementItems(std::int32_t chain, std::vector<std::int32_t>& items);
+  // The complement as a list, from the objects tree.
+  ObjectList complementList(std::int32_t chain);
 
   QueryContext& ctx_;
+  std::vector<Deferred> deferred_;
+  // The parse gives a complement's operand back right after the complement: that list is the
+  // complement's now and is not freed then.
+  ObjectList keptByComplement_ = 0;
+  // The answer of the last OR: "a OR b OR c" adds c to it without marking a OR b again.
+  std::optional<UnionBuilder> chain_;
 };
 
 // RunQuery on the open dataset.

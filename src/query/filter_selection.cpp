@@ -14,6 +14,7 @@
 #include "store/list_walk.h"
 #include "store/pairs.h"
 #include "store/tree_index.h"
+#include "store/union_builder.h"
 
 namespace kenmo {
 namespace {
@@ -123,10 +124,13 @@ ObjectList filterObjects(QueryContext& ctx, std::int32_t name,
       return list.take();
     }
     default: {
-      ObjectList list = 0;
-      for (const std::string& entry : selected)
-        list = listUnion(ds, list, objectsOfPair(ds, name, entryIndex(entry)), 1);
-      return list;
+      // One pass: the union keeps its marks from one value to the next.
+      UnionBuilder list(ds, ds.scratch.unionMarks);
+      for (const std::string& entry : selected) {
+        std::int32_t pair = findPair(ds, name, entryIndex(entry));
+        if (pair != 0) list.addBackwardCopy(ds.pairs[pair].objects);
+      }
+      return list.take();
     }
   }
 }

@@ -51,6 +51,9 @@ class QuerySelections {
   virtual ObjectList intersect(ObjectList a, ObjectList b) = 0;
   // Gives a list back that the query no longer needs (0 is ignored).
   virtual void release(ObjectList list) = 0;
+  // The query's answer as the list handed to the caller (selections may hand the parse lists
+  // that are built only when needed).
+  virtual ObjectList finish(ObjectList list) { return list; }
 };
 
 }  // namespace kenmo

@@ -1,14 +1,33 @@
 #include "store/dataset.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kenmo {
 namespace {
+
+// Room behind a block that must grow: half as much again as it needs. A block read whole from a
+// file would otherwise be allocated at exactly its size, and the first record added after the
+// load would copy the entire table; reserved room that is never written costs no memory. Only
+// the memory changes: the capacity in the header, and so where records land, stays the block's.
+template <typename Record>
+void reserveGrowthRoom(std::vector<Record>& slots, std::int64_t records) {
+  if (static_cast<std::size_t>(records) <= slots.capacity()) return;
+  const std::int64_t room =
+      std::min<std::int64_t>(records + records / 2, static_cast<std::int64_t>(slots.max_size()));
+  try {
+    slots.reserve(static_cast<std::size_t>(room));
+  } catch (const std::bad_alloc&) {
+    // The exact size may still be had; the resize that follows asks for it.
+  } catch (const std::length_error&) {
+  }
+}
 
 template <typename T>
 bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
@@ -19,6 +38,7 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
       blockBytesInUse(ds) - table.blockBytes + bytes > ds.allocationLimit) {
     return false;
   }
+  reserveGrowthRoom(table.slots, records);
   try {
     table.slots.resize(static_cast<std::size_t>(records));
     if (records == 0) table.slots.shrink_to_fit();

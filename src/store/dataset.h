@@ -187,6 +187,10 @@ struct StoreScratch {
   // lookups too, which see the dataset as const.
   PairIndex pairIndex;
   mutable TreeKeyIndex treeKeys;
+  // Marks of the one-pass unions (store/union_builder.h): one for a union inside a selection,
+  // one for the chain of ORs that a query's parse keeps open across selections.
+  MarkSet unionMarks;
+  MarkSet chainMarks;
 };
 
 // The open dataset. The saved display options (tags 15-23 of the binary file) are not held here:

@@ -5,6 +5,10 @@
 #include "query/blackboard.h"
 #include "query/list_entry.h"
 #include "query_fixture.h"
+#include "store/list_algebra.h"
+#include "store/list_walk.h"
+#include "store/pairs.h"
+#include "store/records.h"
 
 namespace kenmo::testing {
 namespace {
@@ -189,6 +193,90 @@ TEST_F(DatasetSelectionsTest, ComplementAndBooleansFollowTheListAlgebra) {
   EXPECT_EQ(query("Colour = red AND Size = 1"), Ids{1});
   EXPECT_EQ(query("Colour = blue OR Size = 2"), (Ids{2, 3}));
   EXPECT_EQ(query("NOT Colour = red AND Size = 1 OR Size = 2"), (Ids{2, 3}));
+}
+
+// Unions and ranges are built in one pass; the lists they give, in order, must be the ones that
+// pairwise listUnion and listIntersection give, also when an OR's answer is used up by an AND and
+// its cells handed out again.
+TEST_F(DatasetSelectionsTest, OneOrderForUnionsRangesAndMixedChains) {
+  const char* colours[] = {"red", "blue", "green", "grey"};
+  for (int id = 1; id <= 30; ++id) {
+    object(id, "o",
+           {{"Colour", colours[id % 4]}, {"Size", std::to_string(id % 7)}, {"All", "yes"}});
+  }
+  fillSearchList();
+  const std::int32_t cellsBefore = ds.listNodesInUse;
+  auto ordered = [&](std::string_view text) {
+    std::vector<std::int32_t> items;
+    std::int32_t list = runQuery(ctx, text);
+    forEachItem(ds, list, [&](std::int32_t o) { items.push_back(o); });
+    freeList(ds, list);
+    return items;
+  };
+  auto of = [&](std::string_view name, std::string_view value) {
+    return objectsOfPair(ds, findName(ctx, name), findValue(ctx, value));
+  };
+  auto items = [&](std::int32_t list) {
+    std::vector<std::int32_t> out;
+    forEachItem(ds, list, [&](std::int32_t o) { out.push_back(o); });
+    freeList(ds, list);
+    return out;
+  };
+  EXPECT_EQ(ordered("Colour = red OR Colour = blue OR Size = 3"),
+            items(listUnion(ds, listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true),
+                            of("Size", "3"), true)));
+  EXPECT_EQ(
+      ordered("Colour = red OR Size = 1 AND Colour = grey OR Size = 2"),
+      items(listUnion(ds,
+                      listUnion(ds, of("Colour", "red"),
+                                listIntersection(ds, of("Size", "1"), of("Colour", "grey")), true),
+                      of("Size", "2"), true)));
+  EXPECT_EQ(ordered("(Colour = red OR Colour = blue) AND Size = 2 OR Size = 5"),
+            items(listUnion(
+                ds,
+                listIntersection(ds, listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true),
+                                 of("Size", "2")),
+                of("Size", "5"), true)));
+  EXPECT_EQ(
+      ordered("Size = 6 OR (Colour = red OR Colour = green)"),
+      items(listUnion(ds, of("Size", "6"),
+                      listUnion(ds, of("Colour", "red"), of("Colour", "green"), true), true)));
+  EXPECT_EQ(ordered("Colour = red AND Size = 3"),
+            items(listIntersection(ds, of("Colour", "red"), of("Size", "3"))));
+  EXPECT_EQ(
+      ordered("Size = 3 AND (Colour = red OR Colour = blue)"),
+      items(listIntersection(ds, of("Size", "3"),
+                             listUnion(ds, of("Colour", "red"), of("Colour", "blue"), true))));
+  EXPECT_EQ(ordered("All = yes AND Colour = red"),
+            items(listIntersection(ds, of("All", "yes"), of("Colour", "red"))));
+  EXPECT_EQ(ordered("Colour = red AND All = yes"),
+            items(listIntersection(ds, of("Colour", "red"), of("All", "yes"))));
+  EXPECT_EQ(ordered("NOT Size = 3 AND Colour = grey AND Size = 2"),
+            items(listIntersection(
+                ds, listIntersection(ds, runQuery(ctx, "NOT Size = 3"), of("Colour", "grey")),
+                of("Size", "2"))));
+  EXPECT_EQ(ordered("Colour = red AND Colour = blue OR Size = 4"), items(of("Size", "4")));
+  auto all = [&](std::string_view text) { return runQuery(ctx, text); };
+  EXPECT_EQ(ordered("Colour = red AND NOT Size = 3"),
+            items(listIntersection(ds, of("Colour", "red"), all("NOT Size = 3"))));
+  EXPECT_EQ(ordered("NOT Colour = red AND Size = 3"),
+            items(listIntersection(ds, all("NOT Colour = red"), of("Size", "3"))));
+  EXPECT_EQ(ordered("NOT Colour = red AND NOT Size = 3"),
+            items(listIntersection(ds, all("NOT Colour = red"), all("NOT Size = 3"))));
+  EXPECT_EQ(
+      ordered("NOT (Colour = red OR Size = 1) AND Colour = blue"),
+      items(listIntersection(ds, all("NOT (Colour = red OR Size = 1)"), of("Colour", "blue"))));
+  EXPECT_EQ(ordered("NOT NOT Colour = red AND Size = 1"),
+            items(listIntersection(ds, all("Colour = red"), of("Size", "1"))));
+  EXPECT_EQ(ordered("NOT Colour = pink AND Size = 1"),
+            items(listIntersection(ds, all("NOT Colour = pink"), of("Size", "1"))));
+  std::int32_t low = 0;
+  forEachItem(ds, ds.atts[findName(ctx, "Size")].pairs, [&](std::int32_t p) {
+    const std::string_view v = heapString(ds, ds.atts[ds.pairs[p].value].text);
+    if (v < "3") low = listUnion(ds, low, of("Size", v), true);
+  });
+  EXPECT_EQ(ordered("Size < 3"), items(low));
+  EXPECT_EQ(ds.listNodesInUse, cellsBefore);
 }
 
 TEST(FindName, CaseOptionChoosesExactOrFirstIgnoringCase) {

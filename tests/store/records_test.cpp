@@ -125,3 +125,22 @@ TEST(Records, ClearDatasetFreesEverythingAndKeepsTheDefaultPath) {
 
 }  // namespace
 }  // namespace kenmo
+
+namespace kenmo {
+namespace {
+
+// A block read whole from a file is sized exactly; the first record added afterwards must not
+// copy the table (the reserved room holds it), while the header keeps the block's own capacity.
+TEST(Records, GrowingABlockAfterAnExactResizeCopiesNothing) {
+  Dataset ds;
+  ASSERT_TRUE(resizeBlock(ds, ds.lists, 100000 * 8));
+  ds.lists.header.count = 99999;
+  const ListNode* before = ds.lists.slots.data();
+  EXPECT_EQ(allocSlot(ds, ds.lists), 100000);
+  EXPECT_EQ(ds.lists.slots.data(), before);
+  EXPECT_EQ(ds.lists.header.capacity, 100000 + 16384 / 8);
+  EXPECT_EQ(ds.lists.blockBytes, 100000 * 8 + 16384);
+}
+
+}  // namespace
+}  // namespace kenmo
