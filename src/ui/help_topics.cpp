@@ -298,19 +298,27 @@ sorted by description (the first 499 are shown). Double-click an entry, or selec
 <b>Show Object</b>, to show it on a card; with <b>In a new card</b> ticked it opens a card of
 its own. Its menu: <a href="topic:201">Filter</a>, <a href="topic:204">Query</a>,
 <a href="topic:202">Undo</a>, <a href="topic:203">Reset</a> and <a href="topic:205">Hide</a>.
-See <a href="topic:1003">Narrowing, undo, reset and the filter</a>.</p>)html"},
+See <a href="topic:1003">Narrowing, undo, reset and the filter</a>.</p>
+<p><b>Steps</b>, at the right of the status line, shows how the list was narrowed: the whole
+dataset, then one row per query or filter with the number of objects it left. Double-click a
+row to go back to it (one Undo per step below it); Reset empties the list of steps.</p>)html"},
     {201, "Filter", "filter names values narrow description",
      R"html(<p>The Filter dialog lists the names the search list's objects have, and the
 pseudo names. Pick a name, then one or more values (descriptions are listed in the search
-window's order) and press Filter: the objects with any of those values stay.</p>)html"},
+window's order) and press Filter: the objects with any of those values stay. The number at
+the right of each value is how many objects of the search list have it; <b>Sort values by
+count</b> puts the commonest first.</p>)html"},
     {202, "Undo", "undo search step back",
      R"html(<p>Brings back the search list as it was before the last query or filter.</p>)html"},
     {203, "Reset", "reset search list all objects",
      R"html(<p>Lists every object of the dataset again.</p>)html"},
-    {204, "The Query dialog", "query dialog search string apply",
+    {204, "The Query dialog", "query dialog search string apply saved save",
      R"html(<p>Type a query of up to 900 characters (the field wraps long ones; the dialog can
 be widened) and press Search or Enter. See <a href="topic:1002">The query language</a> for what
-to type.</p>)html"},
+to type.</p>
+<p><b>Save...</b> keeps the query under a name you choose; <b>Saved</b> lists the kept queries,
+and choosing one puts it in the field. They are kept in section [Saved Queries] of KENMO.INI,
+and <tt>kenmo-tool query DATASET --saved NAME</tt> runs one from a script.</p>)html"},
     {205, "Hide", "hide search window",
      R"html(<p>Hides the search window; Search in the main menu shows it again.</p>)html"},
     {206, "Show Object", "show object card open",

@@ -1,12 +1,16 @@
 #include "ui/query_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "query/dataset_selections.h"
+#include "query/saved_queries.h"
 #include "query/search_list.h"
 #include "query/search_steps.h"
 #include "ui/dialog_controls.h"
@@ -23,7 +27,8 @@ constexpr int kDefaultWidth = 560;
 
 }  // namespace
 
-QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
+QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent, ProfileFile* ini)
+    : QDialog(parent), ctx_(ctx), ini_(ini) {
   setWindowTitle("Query");
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel("&Search string:");
@@ -37,6 +42,27 @@ QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), 
   layout->addWidget(label);
   layout->addWidget(text_, 1);
   layout->addWidget(apply_);
+  if (ini_) {
+    // Queries kept by name in KENMO.INI, beyond the original dialog.
+    auto* row = new QHBoxLayout;
+    auto* savedLabel = new QLabel("Sa&ved:");
+    saved_ = new QComboBox;
+    setControlId(saved_, 1030);
+    savedLabel->setBuddy(saved_);
+    auto* save = new QPushButton("Save...");
+    setControlId(save, 1031);
+    row->addWidget(savedLabel);
+    row->addWidget(saved_, 1);
+    row->addWidget(save);
+    layout->addLayout(row);
+    fillSaved();
+    connect(saved_, &QComboBox::activated, this, [this](int index) {
+      if (index <= 0) return;
+      if (auto text = savedQuery(*ini_, toCp1252(saved_->itemText(index))))
+        text_->setText(fromCp1252(*text));
+    });
+    connect(save, &QPushButton::clicked, this, [this] { saveAs(); });
+  }
   auto* buttons = new QHBoxLayout;
   auto* search = new QPushButton("Search");
   setControlId(search, 1);
@@ -51,6 +77,28 @@ QueryDialog::QueryDialog(QueryContext& ctx, QWidget* parent) : QDialog(parent), 
   setSizeGripEnabled(true);
   resize(kDefaultWidth, sizeHint().height());
   text_->setFocus();
+}
+
+void QueryDialog::fillSaved() {
+  saved_->clear();
+  saved_->addItem("(none)");
+  for (const std::string& name : savedQueryNames(*ini_)) saved_->addItem(fromCp1252(name));
+}
+
+bool QueryDialog::saveAs(const QString& name) {
+  std::string text = toCp1252(text_->text());
+  if (!ini_ || text.empty()) return false;
+  QString chosen = name;
+  if (chosen.isEmpty()) {
+    bool ok = false;
+    chosen = QInputDialog::getText(this, "Save Query", "&Name of the query:", QLineEdit::Normal,
+                                   QString(), &ok);
+    if (!ok || chosen.isEmpty()) return false;
+  }
+  if (!saveQuery(*ini_, toCp1252(chosen), text, ctx_.host())) return false;
+  fillSaved();
+  saved_->setCurrentIndex(saved_->findText(chosen));
+  return true;
 }
 
 void QueryDialog::search() {

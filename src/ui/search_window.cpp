@@ -213,7 +213,7 @@ void SearchWindow::runSearchStep(int (*step)(QueryContext&)) {
 void SearchWindow::runDialog(int id) {
   // Modal: the main window and the cards stay disabled while it is open.
   if (id == kCmdQuery) {
-    QueryDialog dialog(ctx_, this);
+    QueryDialog dialog(ctx_, this, &ini_);
     dialog.exec();
   } else {
     FilterDialog dialog(ctx_, this);

@@ -139,3 +139,38 @@ TEST_F(QueryDialogTest, CardValuesWithoutACardAskTheHostForTheBlackboard) {
 
 }  // namespace
 }  // namespace kenmo::ui
+
+#include <QComboBox>
+
+#include "query/saved_queries.h"
+#include "temp_dir.h"
+
+namespace kenmo::ui {
+namespace {
+
+TEST_F(QueryDialogTest, SavedQueriesAreKeptByNameAndBroughtBack) {
+  kenmo::testing::TempDir dir;
+  ProfileFile ini(dir.file("KENMO.INI"));
+  QueryDialog d(ctx, nullptr, &ini);
+  auto* field = findControl<QueryTextEdit>(&d, 700);
+  auto* saved = findControl<QComboBox>(&d, 1030);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->count(), 1) << "only (none)";
+  field->setText("Material = \"steel\"");
+  ASSERT_TRUE(d.saveAs("Steel parts"));
+  EXPECT_EQ(savedQuery(ini, "Steel parts"), "Material = \"steel\"");
+  ASSERT_EQ(saved->count(), 2);
+
+  field->setText("something else");
+  saved->activated(1);
+  EXPECT_EQ(field->text(), "Material = \"steel\"");
+
+  field->setText(QString(450, '"'));
+  EXPECT_FALSE(d.saveAs("Too long"));
+  EXPECT_EQ(host.texts.size(), 1u) << "the refusal says why";
+  QueryDialog plain(ctx);
+  EXPECT_EQ(findControl<QComboBox>(&plain, 1030), nullptr) << "without a settings file, no saved list";
+}
+
+}  // namespace
+}  // namespace kenmo::ui
