@@ -19,8 +19,9 @@ class ValueCountsTest : public ::testing::Test, public QueryFixture {};
 
 TEST_F(ValueCountsTest, CountsMatchABruteForceCountOverTheSearchList) {
   std::mt19937 random(7);
-  std::uniform_int_distribution<int> value(0, 9);
-  for (int id = 1; id <= 300; ++id) {
+  // Enough colours for the counting to be split between threads.
+  std::uniform_int_distribution<int> value(0, 299);
+  for (int id = 1; id <= 600; ++id) {
     std::string colour = "c" + std::to_string(value(random));
     std::string size = "s" + std::to_string(value(random) % 4);
     object(id, "Object " + std::to_string(id), {{"Colour", colour}, {"Size", size}});
