@@ -259,6 +259,16 @@ TEST_F(CardWindowTest, TheStepsListFollowsQueriesAndGoesBackToAStep) {
   search->dispatch(203);  // Reset
   EXPECT_EQ(steps->count(), 1);
   EXPECT_TRUE(search->statusText().startsWith("41 out of 41"));
+  search->backToStep(0);
+  window->cards().closeAllCards();
+  kenmo::testing::onNextModal<QDialog>([](QDialog* d) {
+    findControl<QueryTextEdit>(d, 700)->setText("Kind = Part");
+    findControl<QPushButton>(d, 1)->click();
+  });
+  search->dispatch(204);
+  EXPECT_EQ(steps->count(), 2);
+  window->dispatch(102);  // Clear: a new dataset starts without steps
+  EXPECT_EQ(steps->count(), 1);
 }
 
 }  // namespace
