@@ -169,28 +169,44 @@ int readIndexed(TIFF* tif, Dib& dib, std::uint16_t photometric, std::size_t inpu
   return TIFFIsTiled(tif) ? readIndexedTiles(tif, dib, inputBytes) : readIndexedStrips(tif, dib);
 }
 
+// Converted a band of rows at a time, so that beside the DIB only one band of 32-bit pixels is
+// held, not a 32-bit copy of the whole image.
 int readRgba(TIFF* tif, Dib& dib) {
   dib.bitCount = 24;
   dib.colors.clear();
-  std::size_t w = static_cast<std::size_t>(dib.width);
-  std::size_t h = static_cast<std::size_t>(dib.height);
-  std::vector<std::uint32_t> raster(w * h);
-  if (!TIFFReadRGBAImageOriented(tif, static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h),
-                                 raster.data(), ORIENTATION_BOTLEFT, 0)) {
+  const std::size_t w = static_cast<std::size_t>(dib.width);
+  const std::size_t h = static_cast<std::size_t>(dib.height);
+  char message[1024] = {};
+  TIFFRGBAImage image{};
+  if (!TIFFRGBAImageOK(tif, message) || !TIFFRGBAImageBegin(&image, tif, 0, message))
     return kTiffReadFailed;
-  }
+  // Each band comes bottom row first, as whole-image reads do.
+  image.req_orientation = ORIENTATION_BOTLEFT;
+  constexpr std::size_t kBandRows = 256;
+  std::vector<std::uint32_t> band(w * std::min(h, kBandRows));
   dib.bits.assign(dib.imageSize(), 0);
-  std::size_t stride = dib.rowStride();
-  for (std::size_t y = 0; y < h; ++y) {
-    for (std::size_t x = 0; x < w; ++x) {
-      std::uint32_t p = raster[y * w + x];
-      std::size_t at = y * stride + x * 3;
-      dib.bits[at] = static_cast<std::uint8_t>(TIFFGetB(p));
-      dib.bits[at + 1] = static_cast<std::uint8_t>(TIFFGetG(p));
-      dib.bits[at + 2] = static_cast<std::uint8_t>(TIFFGetR(p));
+  const std::size_t stride = dib.rowStride();
+  bool ok = true;
+  for (std::size_t top = 0; ok && top < h; top += kBandRows) {
+    const std::size_t rows = std::min(kBandRows, h - top);
+    image.row_offset = static_cast<int>(top);
+    image.col_offset = 0;
+    ok = TIFFRGBAImageGet(&image, band.data(), static_cast<std::uint32_t>(w),
+                          static_cast<std::uint32_t>(rows)) != 0;
+    for (std::size_t r = 0; ok && r < rows; ++r) {
+      // Band row r is image row top + rows - 1 - r (from the top); the DIB stores bottom first.
+      const std::size_t dibRow = h - 1 - (top + rows - 1 - r);
+      const std::uint32_t* from = band.data() + r * w;
+      std::uint8_t* to = dib.bits.data() + dibRow * stride;
+      for (std::size_t x = 0; x < w; ++x) {
+        to[x * 3] = static_cast<std::uint8_t>(TIFFGetB(from[x]));
+        to[x * 3 + 1] = static_cast<std::uint8_t>(TIFFGetG(from[x]));
+        to[x * 3 + 2] = static_cast<std::uint8_t>(TIFFGetR(from[x]));
+      }
     }
   }
-  return kTiffOk;
+  TIFFRGBAImageEnd(&image);
+  return ok ? kTiffOk : kTiffReadFailed;
 }
 
 int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
@@ -217,8 +233,7 @@ int readTiff(std::span<const std::uint8_t> bytes, Dib& dib) {
   dib.width = static_cast<std::int32_t>(width);
   dib.height = static_cast<std::int32_t>(height);
   dib.bitCount = indexed ? bits : 24;
-  // The RGBA path holds 4 bytes a pixel besides the DIB.
-  if (!plausibleDibSize(width, height, indexed ? bits : 32, bytes.size(), kTiffMaxExpansion)) {
+  if (!plausibleDibSize(width, height, indexed ? bits : 24, bytes.size(), kTiffMaxExpansion)) {
     return kTiffTooLarge;
   }
   return indexed ? readIndexed(tif.get(), dib, photometric, bytes.size())

@@ -179,7 +179,8 @@ TEST(TiffReader, TiledAndStripedFilesMatchLibtiffPixelForPixel) {
     int photometric;
     int compression;
     bool tiled;
-    int bitCount;  // of the DIB
+    int bitCount;    // of the DIB
+    int height = 18;  // two tiles down, the last cut to 2 rows
   };
   const Row rows[] = {
       {"tiled_rgb_uncompressed", 8, 3, PHOTOMETRIC_RGB, COMPRESSION_NONE, true, 24},
@@ -190,13 +191,16 @@ TEST(TiffReader, TiledAndStripedFilesMatchLibtiffPixelForPixel) {
       {"tiled_white_is_zero_1", 1, 1, PHOTOMETRIC_MINISWHITE, COMPRESSION_NONE, true, 1},
       {"striped_rgb_uncompressed", 8, 3, PHOTOMETRIC_RGB, COMPRESSION_NONE, false, 24},
       {"striped_palette_4_lzw", 4, 1, PHOTOMETRIC_PALETTE, COMPRESSION_LZW, false, 4},
+      // Taller than one band of the colour conversion.
+      {"tall_striped_rgb_lzw", 8, 3, PHOTOMETRIC_RGB, COMPRESSION_LZW, false, 24, 600},
+      {"tall_tiled_rgb_uncompressed", 8, 3, PHOTOMETRIC_RGB, COMPRESSION_NONE, true, 24, 600},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     testing::TempDir dir;
     TiffSpec s;
     s.width = 37;   // three tiles across, the last cut to 5 pixels
-    s.height = 18;  // two tiles down, the last cut to 2 rows
+    s.height = row.height;
     s.bits = row.bits;
     s.samples = row.samples;
     s.photometric = row.photometric;
