@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,8 @@ class CardBrowser : public SearchSlotOwner {
   // --- Events of a card's window.
   void command(Card& card, int id);
   void paint(Card& card, Canvas& canvas);
+  // Shows what the renderers reported during paints that a window asked to hold back.
+  void flushPaintMessages();
   void focused(Card& card);
   void deactivated(Card& card);
   void resized(Card& card, bool minimized);
@@ -194,6 +197,7 @@ class CardBrowser : public SearchSlotOwner {
   void scrollAxis(Card& card, const ScrollAxis& axis, ScrollCode code, int position);
 
   // Painting, one step each.
+  void paintCard(Card& card, Canvas& canvas);
   void paintStrip(Canvas& canvas, int width);
   bool backgroundFileMissing(Obj& obj, const std::string& path);
   void paintBackground(Card& card, Canvas& canvas, const Rect& area);
@@ -239,6 +243,7 @@ class CardBrowser : public SearchSlotOwner {
   };
   std::vector<SpotsSnapshot> spotUndo_;
   std::vector<std::string> programsAllowed_;  // program paths the user agreed to run
+  std::vector<std::function<void(Host&)>> paintMessages_;
 };
 
 }  // namespace kenmo

@@ -8,6 +8,7 @@
 #include "cards/card_browser.h"
 #include "cards/card_foreground.h"
 #include "cards/card_palette.h"
+#include "cards/deferring_host.h"
 #include "images/filter_background.h"
 #include "images/image_background.h"
 #include "images/metafile_loader.h"
@@ -87,6 +88,22 @@ std::string CardBrowser::resolvedBackground(const Obj& obj) const {
 }
 
 void CardBrowser::paint(Card& card, Canvas& canvas) {
+  Host& outer = ds_.host();
+  DeferringHost deferring(outer);
+  ds_.attach(&deferring, &ds_.trace(), &ds_.observer());
+  paintCard(card, canvas);
+  ds_.attach(&outer, &ds_.trace(), &ds_.observer());
+  for (auto& m : deferring.take()) paintMessages_.push_back(std::move(m));
+  if (!card.window || !card.window->defersPaintMessages()) flushPaintMessages();
+}
+
+void CardBrowser::flushPaintMessages() {
+  std::vector<std::function<void(Host&)>> messages = std::move(paintMessages_);
+  paintMessages_.clear();
+  for (auto& show : messages) show(ds_.host());
+}
+
+void CardBrowser::paintCard(Card& card, Canvas& canvas) {
   Size client = card.window ? card.window->clientSize() : Size{};
   Rect area = cardArea(client);
   paintStrip(canvas, client.cx);

@@ -53,6 +53,9 @@ class CardWindow {
   // Paints the card now and puts the pixels of `area` (client coordinates) on the clipboard,
   // reduced to `palette` when there is one.
   virtual void copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>& palette) = 0;
+  // True when messages reported while the card paints are to be shown after the paint (the
+  // window then calls CardBrowser::flushPaintMessages); otherwise they are shown at its end.
+  virtual bool defersPaintMessages() const { return false; }
   // Closes and frees the window (later, when it is in the middle of an event); the browser has
   // already let go of the card.
   virtual void destroy() = 0;

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 
 #include "ui/draw/qt_canvas.h"
@@ -325,6 +326,9 @@ void CardWidget::paintEvent(QPaintEvent* event) {
     QtCanvas canvas(painter);
     browser_.paint(*card_, canvas);
   }
+  // A message box now would paint this card again inside its own paint: shown right after.
+  CardBrowser* browser = &browser_;
+  QTimer::singleShot(0, this, [browser] { browser->flushPaintMessages(); });
   if (rubberBand_ || rubberLine_) {
     painter.setClipRect(QRect(0, kCardStripHeight, client.width(), client.height() - kCardStripHeight));
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

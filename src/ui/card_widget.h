@@ -55,6 +55,7 @@ class CardWidget : public QWidget, public CardWindow {
   void captureMouse(bool capture) override;
   CardScreenPlacement placement() const override;
   void copyAreaToClipboard(const Rect& area, const std::optional<LogicalPalette>& palette) override;
+  bool defersPaintMessages() const override { return true; }
   void destroy() override;
 
  protected:

@@ -44,6 +44,7 @@ class FakeCardWindow : public CardWindow {
     clipboardArea = area;
   }
   void destroy() override { destroyed = true; }
+  bool defersPaintMessages() const override { return defers; }
 
   Size client_;
   std::vector<Rect> invalidated;
@@ -58,6 +59,7 @@ class FakeCardWindow : public CardWindow {
   bool maximized = false;
   CardCursor cursor = CardCursor::Arrow;
   bool destroyed = false;
+  bool defers = false;
 };
 
 // A sorted list box as the search window keeps it.

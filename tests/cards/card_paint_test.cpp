@@ -126,6 +126,29 @@ TEST_F(CardPaintTest, AMissingFileIsReportedOnce) {
   EXPECT_EQ(f.ds.objs[obj].backgroundType, 0);
 }
 
+TEST_F(CardPaintTest, WhatAPaintReportsWaitsForTheWindowAndNothingStopsItHalfway) {
+  std::string plot = "IN;SP1;";
+  for (int i = 0; i < 200; ++i) plot += "PU0,0;PD" + std::to_string(10 * i) + ",100;";
+  f.dir.write("plot.hpg", plot);
+  std::int32_t gone = f.object(2, "Gone", "gone.hpg", kHpgl);
+  std::int32_t drawn = f.object(1, "Plot", "plot.hpg", kHpgl);
+  Card& card = open(gone);
+  f.window(card).defers = true;
+  f.paint(card);
+  EXPECT_TRUE(f.host.messages.empty()) << "held back while the card paints";
+  f.browser.flushPaintMessages();
+  EXPECT_EQ(f.host.messages, (std::vector<int>{4}));
+
+  // An Escape poll would process window events inside the paint: the paint does not poll.
+  f.host.stopAfterPolls = 0;
+  f.selectObject(drawn);
+  f.browser.showSelectedObject();
+  std::string ops = f.paint(*f.browser.frontCard());
+  std::size_t lines = 0;
+  for (std::size_t at = ops.find("lineTo"); at != std::string::npos; at = ops.find("lineTo", at + 1)) ++lines;
+  EXPECT_GE(lines, 200u);
+}
+
 TEST_F(CardPaintTest, ARasterLandsFivePixelsInAndScrollsByLines) {
   f.dir.write("big.bmp", bmpBytes(800, 900, RgbQuad{0, 0, 255, 0}));
   std::int32_t obj = f.object(1, "Picture", "big.bmp", kBitmap);
