@@ -345,7 +345,8 @@ TEST_F(MainWindowDatasetTest, SaveAsWithTraceOntoTheOpenDatasetIsRefused) {
   const std::string before = kenmo::testing::TempDir::read(path);
   MainWindow w(host, ProfileFile(dir.write("KENMO.INI", "[Options]\nTrace=1\n")), path);
   w.start();
-  QApplication::processEvents();  // the starter's card paints (and reports its missing file)
+  // The starter's card paints, then reports its missing file once the paint is over.
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
   host.messages.clear();
   const QString file = QString::fromStdString(path);
   kenmo::testing::onNextModal<QFileDialog>([file](QFileDialog* dialog) {
