@@ -68,6 +68,7 @@ void restoreSnapshot(Dataset& ds, DatasetSnapshot s) {
   ds.searchDepth = s.searchDepth;
   // The store's working state described the tables that were replaced.
   ds.scratch.heapGaps.invalidate();
+  ds.scratch.pairMembers.drop();
   ds.scratch.freeTreeNodeHint = 1;
   if (s.workingObject > 0 && ds.objs.inBlock(s.workingObject)) deleteObj(ds, s.workingObject);
   ds.modified = 1;
