@@ -20,6 +20,7 @@
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
+#include "store/value_text_view.h"
 
 namespace kenmo {
 namespace {
@@ -163,6 +164,8 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
   const std::optional<std::string_view> prefix =
       op == CompareOp::Like ? patternPrefix(value) : std::nullopt;
   try {
+    if (prefix && valuesWithPrefix(ds, name->att, *prefix, caseSensitive, kept))
+      return {objectsOfValues(name->att, kept)};
     forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
       std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
       std::string_view stored = attText(ds, valueAtt);

@@ -57,6 +57,45 @@ TEST_F(DatasetSelectionsTest, PatternsMatchPrefixesSuffixesAndInnerText) {
   EXPECT_EQ(query("Colour <= \"red%\""), Ids{2});
 }
 
+// A prefix LIKE reads the name's sorted value texts, kept from one query to the next: with either
+// case option and after values come and go, it must give what the walk over every value gives.
+TEST_F(DatasetSelectionsTest, PrefixPatternsFollowEveryChangeToTheValues) {
+  const char* colours[] = {"red", "Reddish", "dark red", "RED", "re", "rot", "red", "redder"};
+  for (int id = 1; id <= 16; ++id) object(id, "o", {{"Colour", colours[id % 8]}});
+  fillSearchList();
+  auto ordered = [&](std::string_view text) {
+    std::vector<std::int32_t> items;
+    std::int32_t list = runQuery(ctx, text);
+    forEachItem(ds, list, [&](std::int32_t o) { items.push_back(o); });
+    freeList(ds, list);
+    return items;
+  };
+  auto walked = [&](std::string_view text) {
+    ds.scratch.pairIndex.enabled = false;
+    auto items = ordered(text);
+    ds.scratch.pairIndex.enabled = true;
+    return items;
+  };
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (bool exact : {true, false}) {
+      ctx.options.caseSensitive = exact;
+      for (const char* q : {"Colour LIKE \"red%\"", "Colour LIKE \"RE%\"", "Colour LIKE \"r%%\"",
+                            "Colour LIKE \"zz%\"", "Colour LIKE \"redd%\""}) {
+        EXPECT_EQ(ordered(q), walked(q)) << q << (exact ? " exact" : " ignoring case");
+      }
+    }
+  };
+  check("first read");
+  check("read again");
+  object(17, "o", {{"Colour", "Redwood"}});
+  check("value added");
+  ASSERT_EQ(deleteObjectById(ds, 17), 1);
+  check("object deleted");
+  ctx.options.caseSensitive = false;
+  EXPECT_EQ(ordered("Colour LIKE \"red%\"").size(), 10u);
+}
+
 TEST_F(DatasetSelectionsTest, CaseOptionOffUsesTheFirstMatchingValueForEquality) {
   object(1, "a", {{"Colour", "RED"}});
   object(2, "b", {{"Colour", "red"}});
