@@ -9,8 +9,8 @@
 namespace kenmo {
 namespace {
 
-// Past this many items held, the index starts again rather than grow without end.
-constexpr std::size_t kMaxHeldItems = std::size_t{1} << 26;
+// Past this many items held (12 bytes each), the index takes no more entries.
+constexpr std::size_t kMaxHeldItems = std::size_t{1} << 23;  // about 100 MiB
 
 std::int64_t key(std::int32_t item, std::uint32_t position) {
   return static_cast<std::int64_t>(item) * (std::int64_t{1} << 32) + position;
