@@ -47,9 +47,12 @@ bool valuesWithPrefix(Dataset& ds, std::int32_t name, std::string_view prefix, b
       it = index.textViews.end();
     }
     if (it == index.textViews.end()) {
-      NameTextView view;
-      buildView(ds, name, caseSensitive, view);
-      it = index.textViews.emplace(key, std::move(view)).first;
+      index.textViews.emplace(key, NameTextView{ds.atts[name].pairs, false, {}});
+      return false;
+    }
+    if (!it->second.made) {
+      buildView(ds, name, caseSensitive, it->second);
+      it->second.made = true;
     }
     std::string wanted(prefix);
     if (!caseSensitive) std::transform(wanted.begin(), wanted.end(), wanted.begin(), lowerLetter);

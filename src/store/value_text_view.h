@@ -20,13 +20,16 @@ struct NameTextView {
     std::uint32_t position;  // of the pair's cell on the name's list
     std::int32_t value;
   };
-  std::int32_t head = 0;       // the name's list's first cell when the view was made
+  std::int32_t head = 0;  // the name's list's first cell when the view was made
+  // A name is walked the first time it is asked for: one query walks faster than it sorts.
+  bool made = false;
   std::vector<Entry> entries;  // ascending by text, byte by byte
 };
 
 // The values of the pairs on the name's list, in list order, whose text begins with `prefix`
 // (letters A-Z compared as lower case without `caseSensitive`), into `values`; false when the
-// view cannot be had (the index is off or memory ran out) and the caller must walk the list.
+// view is not made yet (the first time the name is asked for) or cannot be had (the index is
+// off or memory ran out): the caller walks the list then.
 bool valuesWithPrefix(Dataset& ds, std::int32_t name, std::string_view prefix, bool caseSensitive,
                       std::vector<std::int32_t>& values);
 

@@ -138,14 +138,19 @@ TEST(EditUndoTest, ValueViewsDescribeTheRestoredTables) {
     const std::int32_t colour = nameAtt(ds, "colour");
     std::optional<DatasetSnapshot> snapshot = takeSnapshot(ds, 0);
     ASSERT_TRUE(snapshot);
+    // The first asking only notes the name; the view is made the second time.
+    auto viewed = [&](std::vector<std::int32_t>& values) {
+      return valuesWithPrefix(ds, colour, "r", true, values) ||
+             valuesWithPrefix(ds, colour, "r", true, values);
+    };
     std::vector<std::int32_t> before;
-    ASSERT_TRUE(valuesWithPrefix(ds, colour, "r", true, before));
+    ASSERT_TRUE(viewed(before));
     renameCombination(ds, host, options, colour, valueAtt(ds, "red"), newText);
     std::vector<std::int32_t> during;
-    ASSERT_TRUE(valuesWithPrefix(ds, colour, "r", true, during));
+    ASSERT_TRUE(viewed(during));
     restoreSnapshot(ds, std::move(*snapshot));
     std::vector<std::int32_t> after;
-    ASSERT_TRUE(valuesWithPrefix(ds, colour, "r", true, after));
+    ASSERT_TRUE(viewed(after));
     EXPECT_EQ(after, before);
   }
 }
