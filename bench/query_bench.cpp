@@ -237,7 +237,23 @@ void BM_Sqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
+// The same queries each on a dataset whose indexes beside the model are all gone, as for the
+// first query after a load (one run of kenmo-tool query): the query pays for what it reads.
+void BM_KenmoFirstQuery(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QueryPair& q = kQueries[state.range(0)];
+  state.SetLabel(q.name);
+  verify(f, q, state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dropIndexes(f.ds);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ourIds(f, q.ours));
+  }
+}
+
 BENCHMARK(BM_Kenmo)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KenmoFirstQuery)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sqlite)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
 
 // One narrowing from the whole dataset (depth 0 to 1) or from a narrowed list (1 to 2), and one

@@ -10,7 +10,8 @@ namespace {
 
 template <typename T>
 std::int64_t tableBytes(const T& table) {
-  return static_cast<std::int64_t>(table.slots.size()) * static_cast<std::int64_t>(sizeof(table.slots[0]));
+  return static_cast<std::int64_t>(table.slots.size()) *
+         static_cast<std::int64_t>(sizeof(table.slots[0]));
 }
 
 }  // namespace
@@ -68,16 +69,22 @@ void restoreSnapshot(Dataset& ds, DatasetSnapshot s) {
   ds.searchDepth = s.searchDepth;
   // The store's working state described the tables that were replaced.
   ds.scratch.heapGaps.invalidate();
+  dropIndexes(ds);
   ds.scratch.freeTreeNodeHint = 1;
   if (s.workingObject > 0 && ds.objs.inBlock(s.workingObject)) deleteObj(ds, s.workingObject);
   ds.modified = 1;
 }
 
 std::vector<std::int64_t> changeStamp(const Dataset& ds) {
-  std::vector<std::int64_t> stamp = {ds.atts.header.count, ds.pairs.header.count,
-                                     ds.objs.header.count, ds.trees.header.count,
-                                     ds.chars.header.count, ds.maxObjectId, ds.starterObject,
-                                     ds.primaryNames, static_cast<std::int64_t>(ds.foregrounds.size())};
+  std::vector<std::int64_t> stamp = {ds.atts.header.count,
+                                     ds.pairs.header.count,
+                                     ds.objs.header.count,
+                                     ds.trees.header.count,
+                                     ds.chars.header.count,
+                                     ds.maxObjectId,
+                                     ds.starterObject,
+                                     ds.primaryNames,
+                                     static_cast<std::int64_t>(ds.foregrounds.size())};
   for (int t = 1; t <= 4; ++t) stamp.push_back(ds.treeCount[t]);
   for (const ForegroundEntry& frame : ds.foregrounds)
     stamp.push_back(static_cast<std::int64_t>(frame.spots.size()));
@@ -88,7 +95,8 @@ std::int64_t snapshotBytes(const DatasetSnapshot& s) {
   std::int64_t bytes = tableBytes(s.atts) + tableBytes(s.pairs) + tableBytes(s.objs) +
                        tableBytes(s.lists) + tableBytes(s.trees) + tableBytes(s.chars);
   for (const ForegroundEntry& frame : s.foregrounds)
-    bytes += static_cast<std::int64_t>(sizeof(ForegroundEntry) + frame.spots.size() * sizeof(HotSpot));
+    bytes +=
+        static_cast<std::int64_t>(sizeof(ForegroundEntry) + frame.spots.size() * sizeof(HotSpot));
   return bytes;
 }
 

@@ -3,6 +3,7 @@
 #include "editing/pair_links.h"
 #include "shell/message_table.h"
 #include "store/attributes.h"
+#include "store/dataset_observer.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/mark_set.h"
@@ -10,7 +11,6 @@
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
-#include "store/dataset_observer.h"
 
 namespace kenmo {
 namespace {
@@ -55,6 +55,7 @@ EditChanges addPairToObjects(Dataset& ds, std::int32_t pair, const std::vector<s
                              EditMode mode) {
   EditChanges changes;
   if (!ds.pairs.inUse(pair) || ds.pairs[pair].name == 0) return changes;
+  if (mode == EditMode::Apply) forgetPairMembers(ds, pair);
   std::int32_t tail = lastCell(ds, ds.pairs[pair].objects);
   for (std::int32_t obj : liveChoice(ds, objs)) {
     if (findItem(ds, ds.objs[obj].pairs, pair)) continue;
@@ -105,6 +106,7 @@ EditChanges removePairsFromObjects(Dataset& ds, const std::vector<std::int32_t>&
       changed.mark(obj);
     }
     if (mode == EditMode::Count) continue;
+    forgetPairMembers(ds, pair);
     removeMarkedItems(ds, ds.pairs[pair].objects, selected);
     for (std::int32_t obj : holders) ds.objs[obj].pairs = listRemove(ds, ds.objs[obj].pairs, pair);
     if (ds.pairs[pair].objects == 0) ds.pairs[pair].level = 0;
@@ -189,6 +191,7 @@ EditChanges deleteObjects(Dataset& ds, const std::vector<std::int32_t>& objs, Ed
     forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) {
       if (pairsHeld.marked(pair)) return;
       pairsHeld.mark(pair);
+      forgetPairMembers(ds, pair);
       removeMarkedItems(ds, ds.pairs[pair].objects, going);
       if (ds.pairs[pair].objects == 0) ds.pairs[pair].level = 0;
     });

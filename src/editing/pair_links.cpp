@@ -60,6 +60,8 @@ std::int64_t removeMarkedItems(Dataset& ds, std::int32_t& head, const MarkSet& m
 
 void fusePair(Dataset& ds, std::int32_t from, std::int32_t into, bool unlinkName,
               bool unlinkValue, EditChanges& changes) {
+  forgetPairMembers(ds, from);
+  forgetPairMembers(ds, into);
   MarkSet held;
   held.reset(static_cast<std::int64_t>(ds.objs.slots.size()));
   forEachItem(ds, ds.pairs[into].objects, [&](std::int32_t obj) { held.mark(obj); });

@@ -98,6 +98,21 @@ bool isPattern(std::string_view query) {
   return query.starts_with('%') || query.ends_with('%');
 }
 
+std::optional<std::string_view> patternPrefix(std::string_view query) {
+  if (valueTag(query) != ValueTag::None || query.starts_with('%') || !query.ends_with('%'))
+    return std::nullopt;
+  return query.substr(0, query.size() - 1);
+}
+
+bool startsWithValue(std::string_view stored, std::string_view prefix, bool caseSensitive) {
+  if (stored.size() < prefix.size()) return false;
+  if (caseSensitive) return stored.starts_with(prefix);
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (lower(stored[i]) != lower(prefix[i])) return false;
+  return true;
+}
+
 int compareValues(std::string_view stored, std::string_view query, bool caseSensitive) {
   std::string storedLower, queryLower;
   if (!caseSensitive) {

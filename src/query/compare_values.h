@@ -2,6 +2,7 @@
 // <> and LIKE.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace kenmo {
@@ -15,5 +16,13 @@ int compareValues(std::string_view stored, std::string_view query, bool caseSens
 
 // True when a plain query value is a pattern (begins or ends with '%').
 bool isPattern(std::string_view query);
+
+// For a pattern whose only '%' that counts is the last character: the text a match begins with.
+// Nothing for any other query.
+std::optional<std::string_view> patternPrefix(std::string_view query);
+
+// compareValues (stored, query, caseSensitive) == 1 for a query whose patternPrefix is `prefix`,
+// without copying either text: a name's values are matched this way one after another.
+bool startsWithValue(std::string_view stored, std::string_view prefix, bool caseSensitive);
 
 }  // namespace kenmo

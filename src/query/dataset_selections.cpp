@@ -20,6 +20,7 @@
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
+#include "store/value_text_view.h"
 
 namespace kenmo {
 namespace {
@@ -159,11 +160,17 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
 
   // The name's pairs are kept in value order, so the kept values come out in that order.
   std::vector<std::int32_t> kept;
+  const bool caseSensitive = ctx_.options.caseSensitive;
+  const std::optional<std::string_view> prefix =
+      op == CompareOp::Like ? patternPrefix(value) : std::nullopt;
   try {
+    if (prefix && valuesWithPrefix(ds, name->att, *prefix, caseSensitive, kept))
+      return {objectsOfValues(name->att, kept)};
     forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
       std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
       std::string_view stored = attText(ds, valueAtt);
-      if (keeps(op, compareValues(stored, value, ctx_.options.caseSensitive)))
+      if (prefix ? startsWithValue(stored, *prefix, caseSensitive)
+                 : keeps(op, compareValues(stored, value, caseSensitive)))
         kept.push_back(valueAtt);
     });
   } catch (const std::bad_alloc&) {
@@ -282,7 +289,7 @@ ObjectList DatasetSelections::equalityList(std::int32_t name, std::int32_t value
   std::int32_t pair = findPair(ds, name, value);
   // The copy of an empty (or unreadable) list is the empty list: nothing to defer.
   if (pair == 0 || !ds.lists.inBlock(ds.pairs[pair].objects)) return 0;
-  ObjectList handle = defer(Deferred{Deferred::Kind::PairCopy, ds.pairs[pair].objects, 0});
+  ObjectList handle = defer(Deferred{Deferred::Kind::PairCopy, ds.pairs[pair].objects, 0, pair});
   return handle != 0 ? handle : listCopy(ds, ds.pairs[pair].objects, false);
 }
 
@@ -410,6 +417,7 @@ ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
     Deferred entry = std::exchange(deferred(list), Deferred{});
     if (entry.kind == Deferred::Kind::PairCopy) {
       op.chain = entry.chain;
+      op.pair = entry.pair;
       op.form = ListOperand::Form::CopyOfChain;
     } else if (entry.kind == Deferred::Kind::Complement) {
       op.form = ListOperand::Form::Items;

@@ -67,6 +67,7 @@ class DatasetSelections : public QuerySelections {
     enum class Kind { Used, PairCopy, Complement } kind = Kind::Used;
     std::int32_t chain = 0;  // the pair's object list, or the list the complement leaves out
     ObjectList owned = 0;    // a list the complement took over from the parse, freed with it
+    std::int32_t pair = 0;   // the pair whose list `chain` is, for a PairCopy
   };
   ObjectList defer(Deferred entry);
   // objectsOfPair (name, value), as a handle when the pair has objects.

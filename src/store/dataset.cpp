@@ -59,6 +59,7 @@ bool resizeTable(Dataset& ds, T& table, std::int64_t bytes) {
 
 void dropIndexes(Dataset& ds) {
   ds.scratch.pairIndex.drop();
+  ds.scratch.pairMembers.drop();
   ds.scratch.treeKeys.drop();
 }
 

@@ -20,6 +20,7 @@
 #include "store/heap_gaps.h"
 #include "store/mark_set.h"
 #include "store/pair_index.h"
+#include "store/pair_members.h"
 #include "store/tree_key_index.h"
 
 namespace kenmo {
@@ -183,9 +184,10 @@ struct StoreScratch {
   std::int32_t freeTreeNodeHint = 1;
   HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
-  // Indexes beside the model (dropIndexes forgets both). The tree keys are kept up to date by
+  // Indexes beside the model (dropIndexes forgets them all). The tree keys are kept up to date by
   // lookups too, which see the dataset as const.
   PairIndex pairIndex;
+  PairMembersIndex pairMembers;
   mutable TreeKeyIndex treeKeys;
   // Marks of the one-pass unions (store/union_builder.h): one for a union inside a selection,
   // one for the chain of ORs that a query's parse keeps open across selections.

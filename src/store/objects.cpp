@@ -70,6 +70,7 @@ int commitObjectCopy(Dataset& ds, std::int32_t obj) {
   countUp(ds.searchCount);
   bool complete = true;
   forEachCell(ds, copied, [&](std::int32_t cell) {
+    forgetPairMembers(ds, ds.lists[cell].item);
     Pair& pair = ds.pairs[ds.lists[cell].item];
     if (!listPush(ds, pair.objects, made)) complete = false;
     pair.level = static_cast<std::int16_t>(ds.searchDepth + 1);
@@ -82,6 +83,7 @@ int deleteObjectById(Dataset& ds, std::int32_t id) {
   if (obj == 0) return 0;
   ds.observer().closeCardsShowing(obj);
   forEachCell(ds, ds.objs[obj].pairs, [&](std::int32_t cell) {
+    forgetPairMembers(ds, ds.lists[cell].item);
     Pair& pair = ds.pairs[ds.lists[cell].item];
     pair.objects = listRemove(ds, pair.objects, obj);
     if (pair.objects == 0) pair.level = 0;

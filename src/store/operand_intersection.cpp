@@ -8,6 +8,7 @@
 
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/pair_members.h"
 #include "store/records.h"
 
 namespace kenmo {
@@ -88,13 +89,27 @@ bool readItems(const Dataset& ds, std::int32_t chain, std::vector<std::int32_t>&
   return true;
 }
 
+// The pair's entry in the members index when `operand` is the copy of that pair's list.
+const PairMembers* membersOf(Dataset& ds, const ListOperand& operand) {
+  if (operand.form != ListOperand::Form::CopyOfChain || operand.pair == 0) return nullptr;
+  if (!ds.pairs.inBlock(operand.pair) || ds.pairs[operand.pair].objects != operand.chain)
+    return nullptr;
+  return pairMembers(ds, operand.pair);
+}
+
 }  // namespace
 
 std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
-  std::vector<std::int32_t> itemsA = std::move(a.items);
-  std::vector<std::int32_t> itemsB = std::move(b.items);
-  const bool readA = a.form == ListOperand::Form::Items || readItems(ds, a.chain, itemsA);
-  const bool readB = b.form == ListOperand::Form::Items || readItems(ds, b.chain, itemsB);
+  std::vector<std::int32_t> ownA = std::move(a.items);
+  std::vector<std::int32_t> ownB = std::move(b.items);
+  const PairMembers* membersA = membersOf(ds, a);
+  const PairMembers* membersB = membersOf(ds, b);
+  const bool readA =
+      a.form == ListOperand::Form::Items || membersA != nullptr || readItems(ds, a.chain, ownA);
+  const bool readB =
+      b.form == ListOperand::Form::Items || membersB != nullptr || readItems(ds, b.chain, ownB);
+  const std::vector<std::int32_t>& itemsA = membersA != nullptr ? membersA->items : ownA;
+  const std::vector<std::int32_t>& itemsB = membersB != nullptr ? membersB->items : ownB;
   if (!readA || !readB) {
     ds.host().reportMessage(kCannotAllocate);
     release(ds, a);
@@ -105,22 +120,59 @@ std::int32_t intersectOperands(Dataset& ds, ListOperand a, ListOperand b) {
   const std::int64_t everything = ds.treeCount[3];
   if (static_cast<std::int64_t>(itemsA.size()) == everything) {
     release(ds, a);
-    b.items = std::move(itemsB);
+    b.items = std::move(ownB);
     return built(ds, b);
   }
   if (static_cast<std::int64_t>(itemsB.size()) == everything) {
     release(ds, b);
-    a.items = std::move(itemsA);
+    a.items = std::move(ownA);
     return built(ds, a);
   }
   std::int32_t answer = 0;
+  // A list is read from its head; the copy of a chain would run backward, from its end.
+  const bool backward = b.form == ListOperand::Form::CopyOfChain;
+  if (membersA != nullptr && itemsB.size() < itemsA.size()) {
+    // Few items of b, each looked up among a's.
+    auto push = [&](std::int32_t item) {
+      return !holds(*membersA, item) || listPush(ds, answer, item);
+    };
+    if (backward) {
+      for (auto it = itemsB.rbegin(); it != itemsB.rend() && push(*it); ++it) {
+      }
+    } else {
+      for (auto it = itemsB.begin(); it != itemsB.end() && push(*it); ++it) {
+      }
+    }
+    release(ds, a);
+    release(ds, b);
+    return answer;
+  }
+  if (membersB != nullptr && itemsA.size() < itemsB.size()) {
+    // Few items of a: where each stands in b gives the answer in b's order without walking b.
+    try {
+      std::vector<std::int32_t> distinct(itemsA.begin(), itemsA.end());
+      std::sort(distinct.begin(), distinct.end());
+      distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+      std::vector<std::uint32_t> positions;
+      for (std::int32_t item : distinct) positionsOf(*membersB, item, positions);
+      std::sort(positions.begin(), positions.end());
+      // b is a copy, read backward: the last position is pushed first.
+      for (auto it = positions.rbegin();
+           it != positions.rend() && listPush(ds, answer, itemsB[*it]); ++it) {
+      }
+    } catch (const std::bad_alloc&) {
+      ds.host().reportMessage(kCannotAllocate);
+    }
+    release(ds, a);
+    release(ds, b);
+    return answer;
+  }
   ChainMembers inA(ds);
   if (!inA.build(itemsA)) {
     ds.host().reportMessage(kCannotAllocate);
   } else {
-    // A list is read from its head; the copy of a chain would run backward, from its end.
     auto push = [&](std::int32_t item) { return !inA.has(item) || listPush(ds, answer, item); };
-    if (b.form == ListOperand::Form::CopyOfChain) {
+    if (backward) {
       for (auto it = itemsB.rbegin(); it != itemsB.rend() && push(*it); ++it) {
       }
     } else {

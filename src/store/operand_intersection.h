@@ -14,10 +14,12 @@ namespace kenmo {
 
 // One operand: a list that the intersection uses up; the backward copy of `chain` (a list that
 // belongs to the dataset and is only read), standing for listCopy (chain, backward); or a list
-// not yet made whose items are `items`, in order.
+// not yet made whose items are `items`, in order. A copied chain that is a pair's object list
+// names the pair, so that its items can come from the pair's entry in the members index.
 struct ListOperand {
   enum class Form { List, CopyOfChain, Items };
   std::int32_t chain = 0;
+  std::int32_t pair = 0;
   Form form = Form::List;
   std::vector<std::int32_t> items;
 };

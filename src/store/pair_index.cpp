@@ -178,6 +178,10 @@ std::size_t PairIndex::bytes() const {
     total +=
         sizeof(void*) + sizeof(name) + sizeof(order) + order.cells.bytes() - sizeof(order.cells);
   }
+  for (const auto& [key, view] : textViews) {
+    total += sizeof(void*) + sizeof(key) + sizeof(view);
+    for (const auto& e : view.entries) total += sizeof(e) + e.text.capacity();
+  }
   return total;
 }
 
@@ -193,6 +197,7 @@ bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::in
 }
 
 void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int valueKind) {
+  forgetTextViews(ds, name);
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
     const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
@@ -229,6 +234,7 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
 }
 
 void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
+  forgetTextViews(ds, name);
   auto& names = ds.scratch.pairIndex.names;
   const std::int32_t head = ds.atts[name].pairs;
   if (auto it = names.find(name); it != names.end() && it->second.usable) {
@@ -279,6 +285,7 @@ Place placeOfPair(const Dataset& ds, const NamePairOrder& order, std::int32_t pa
 }  // namespace
 
 void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair) {
+  forgetTextViews(ds, name);
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
     CellSequence& cells = order->cells;
@@ -301,6 +308,7 @@ void removeFromNameList(Dataset& ds, std::int32_t name, std::int32_t pair) {
 
 void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value) {
   const std::int32_t name = ds.pairs[pair].name;
+  forgetTextViews(ds, name);
   auto& names = ds.scratch.pairIndex.names;
   const auto it = names.find(name);
   if (it == names.end() || !it->second.usable) return;

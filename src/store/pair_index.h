@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "store/cell_sequence.h"
+#include "store/value_text_view.h"
 
 namespace kenmo {
 
@@ -40,6 +41,8 @@ struct PairIndex {
   // that value, and a pair on a value's list is also on its name's list.
   Soundness soundness = Soundness::Unknown;
   std::unordered_map<std::int32_t, NamePairOrder> names;
+  // Sorted value texts by name, exact and ignoring case (store/value_text_view.h).
+  std::unordered_map<std::int64_t, NameTextView> textViews;
   // Off, every operation walks the lists as they are: the plain way the index must agree with,
   // for comparisons in tests and benchmarks.
   bool enabled = true;
@@ -47,6 +50,7 @@ struct PairIndex {
   void drop() {
     soundness = Soundness::Unknown;
     names.clear();
+    textViews.clear();
   }
   // Memory the index holds, in bytes.
   std::size_t bytes() const;

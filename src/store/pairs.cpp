@@ -67,6 +67,7 @@ int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
 
 int linkObjectPairKnownNew(Dataset& ds, std::int32_t obj, std::int32_t pair) {
   if (!listPush(ds, ds.objs[obj].pairs, pair)) return 0;
+  forgetPairMembers(ds, pair);
   if (!listPush(ds, ds.pairs[pair].objects, obj)) return 0;
   ds.pairs[pair].level = 1;
   return 1;

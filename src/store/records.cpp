@@ -149,6 +149,7 @@ std::int32_t newPair(Dataset& ds, std::int32_t name, std::int32_t value, std::in
                      std::int32_t objects) {
   const std::int32_t pair = allocSlot(ds, ds.pairs);
   if (pair == 0) return 0;
+  forgetPairMembers(ds, pair);
   ds.pairs[pair] = Pair{name, value, level, objects, 0};
   return pair;
 }
@@ -172,6 +173,7 @@ void deleteObj(Dataset& ds, std::int32_t obj) {
 
 void deletePair(Dataset& ds, std::int32_t pair) {
   if (!ds.pairs.inBlock(pair)) return;
+  forgetPairMembers(ds, pair);
   Pair& p = ds.pairs[pair];
   freeList(ds, p.objects);
   p = Pair{};

@@ -10,6 +10,7 @@
 #include "scripted_host.h"
 #include "store/pairs.h"
 #include "store/records.h"
+#include "store/value_text_view.h"
 
 namespace kenmo {
 namespace {
@@ -68,32 +69,37 @@ TEST(EditUndoTest, EveryKindOfCommandIsTakenBackExactly) {
                                      objectWithId(ds, 4)};
   };
   const std::vector<std::pair<const char*, std::function<void(Dataset&)>>> commands = {
-      {"add", [&](Dataset& ds) {
+      {"add",
+       [&](Dataset& ds) {
          addPairToObjects(ds, findOrMakePair(ds, "tag", "x"), all(ds), EditMode::Apply);
        }},
-      {"remove", [&](Dataset& ds) {
+      {"remove",
+       [&](Dataset& ds) {
          removePairsFromObjects(ds, {findPair(ds, nameAtt(ds, "colour"), valueAtt(ds, "red"))},
                                 all(ds), EditMode::Apply);
        }},
-      {"description", [&](Dataset& ds) {
-         useAsDescription(ds, nameAtt(ds, "colour"), all(ds), EditMode::Apply);
-       }},
+      {"description",
+       [&](Dataset& ds) { useAsDescription(ds, nameAtt(ds, "colour"), all(ds), EditMode::Apply); }},
       {"foreground", [&](Dataset& ds) { setForegrounds(ds, 1, all(ds), EditMode::Apply); }},
-      {"background", [&](Dataset& ds) { setBackgrounds(ds, "B.HPG", 259, all(ds), EditMode::Apply); }},
+      {"background",
+       [&](Dataset& ds) { setBackgrounds(ds, "B.HPG", 259, all(ds), EditMode::Apply); }},
       {"delete", [&](Dataset& ds) { deleteObjects(ds, all(ds), EditMode::Apply); }},
-      {"spares", [&](Dataset& ds) {
+      {"spares",
+       [&](Dataset& ds) {
          removePairsFromObjects(ds, {findPair(ds, nameAtt(ds, "shape"), valueAtt(ds, "round"))},
                                 all(ds), EditMode::Apply);
          deleteAllSpares(ds, EditMode::Apply);
        }},
-      {"primary", [&](Dataset& ds) { setPrimaryNames(ds, {nameAtt(ds, "size"), -1}); }},
-      {"merge name", [&](Dataset& ds) {
-         renameName(ds, host, options, nameAtt(ds, "color"), "colour", true);
+      {"primary",
+       [&](Dataset& ds) {
+         setPrimaryNames(ds, {nameAtt(ds, "size"), -1});
        }},
-      {"merge value", [&](Dataset& ds) {
-         renameValue(ds, host, options, valueAtt(ds, "blue"), "red");
-       }},
-      {"combination", [&](Dataset& ds) {
+      {"merge name",
+       [&](Dataset& ds) { renameName(ds, host, options, nameAtt(ds, "color"), "colour", true); }},
+      {"merge value",
+       [&](Dataset& ds) { renameValue(ds, host, options, valueAtt(ds, "blue"), "red"); }},
+      {"combination",
+       [&](Dataset& ds) {
          renameCombination(ds, host, options, nameAtt(ds, "colour"), valueAtt(ds, "red"), "pink");
        }},
   };
@@ -111,9 +117,41 @@ TEST(EditUndoTest, EveryKindOfCommandIsTakenBackExactly) {
     restoreSnapshot(ds, std::move(*snapshot));
     expectSameDataset(ds, before);
     testing::expectSound(ds);
+    // What the command taught the indexes beside the model described the replaced tables.
+    EXPECT_EQ(pairIndexDisagreement(ds), "");
     // The store goes on working on the restored tables.
     ASSERT_NE(findOrMakePair(ds, "after", "undo"), 0);
     testing::expectSound(ds);
+  }
+}
+
+// A view of a name's value texts made while the command's tables stood does not outlive them.
+TEST(EditUndoTest, ValueViewsDescribeTheRestoredTables) {
+  testing::ScriptedHost host;
+  host.defaultAnswer = Answer::Ok;
+  Options options;
+  options.confirmMultiple = 0;
+  for (const char* newText : {"rose", "ruby", "blue"}) {
+    SCOPED_TRACE(newText);
+    Dataset ds;
+    build(ds);
+    const std::int32_t colour = nameAtt(ds, "colour");
+    std::optional<DatasetSnapshot> snapshot = takeSnapshot(ds, 0);
+    ASSERT_TRUE(snapshot);
+    // The first asking only notes the name; the view is made the second time.
+    auto viewed = [&](std::vector<std::int32_t>& values) {
+      return valuesWithPrefix(ds, colour, "r", true, values) ||
+             valuesWithPrefix(ds, colour, "r", true, values);
+    };
+    std::vector<std::int32_t> before;
+    ASSERT_TRUE(viewed(before));
+    renameCombination(ds, host, options, colour, valueAtt(ds, "red"), newText);
+    std::vector<std::int32_t> during;
+    ASSERT_TRUE(viewed(during));
+    restoreSnapshot(ds, std::move(*snapshot));
+    std::vector<std::int32_t> after;
+    ASSERT_TRUE(viewed(after));
+    EXPECT_EQ(after, before);
   }
 }
 

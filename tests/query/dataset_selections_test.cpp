@@ -7,6 +7,7 @@
 #include "query_fixture.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/objects.h"
 #include "store/pairs.h"
 #include "store/records.h"
 
@@ -54,6 +55,45 @@ TEST_F(DatasetSelectionsTest, PatternsMatchPrefixesSuffixesAndInnerText) {
   // Ordering operators test the pattern's 1 or 0 as a comparison result.
   EXPECT_EQ(query("Colour <> \"red%\""), (Ids{1, 3}));
   EXPECT_EQ(query("Colour <= \"red%\""), Ids{2});
+}
+
+// A prefix LIKE reads the name's sorted value texts, kept from one query to the next: with either
+// case option and after values come and go, it must give what the walk over every value gives.
+TEST_F(DatasetSelectionsTest, PrefixPatternsFollowEveryChangeToTheValues) {
+  const char* colours[] = {"red", "Reddish", "dark red", "RED", "re", "rot", "red", "redder"};
+  for (int id = 1; id <= 16; ++id) object(id, "o", {{"Colour", colours[id % 8]}});
+  fillSearchList();
+  auto ordered = [&](std::string_view text) {
+    std::vector<std::int32_t> items;
+    std::int32_t list = runQuery(ctx, text);
+    forEachItem(ds, list, [&](std::int32_t o) { items.push_back(o); });
+    freeList(ds, list);
+    return items;
+  };
+  auto walked = [&](std::string_view text) {
+    ds.scratch.pairIndex.enabled = false;
+    auto items = ordered(text);
+    ds.scratch.pairIndex.enabled = true;
+    return items;
+  };
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    for (bool exact : {true, false}) {
+      ctx.options.caseSensitive = exact;
+      for (const char* q : {"Colour LIKE \"red%\"", "Colour LIKE \"RE%\"", "Colour LIKE \"r%%\"",
+                            "Colour LIKE \"zz%\"", "Colour LIKE \"redd%\""}) {
+        EXPECT_EQ(ordered(q), walked(q)) << q << (exact ? " exact" : " ignoring case");
+      }
+    }
+  };
+  check("first read");
+  check("read again");
+  object(17, "o", {{"Colour", "Redwood"}});
+  check("value added");
+  ASSERT_EQ(deleteObjectById(ds, 17), 1);
+  check("object deleted");
+  ctx.options.caseSensitive = false;
+  EXPECT_EQ(ordered("Colour LIKE \"red%\"").size(), 10u);
 }
 
 TEST_F(DatasetSelectionsTest, CaseOptionOffUsesTheFirstMatchingValueForEquality) {
@@ -277,6 +317,51 @@ TEST_F(DatasetSelectionsTest, OneOrderForUnionsRangesAndMixedChains) {
   });
   EXPECT_EQ(ordered("Size < 3"), items(low));
   EXPECT_EQ(ds.listNodesInUse, cellsBefore);
+}
+
+// An AND of a long pair list with a short one reads the long one from the members index, kept
+// from one query to the next: after every change to the lists the answer, in order and with a
+// repeated object, must still be what listIntersection gives from the lists themselves.
+TEST_F(DatasetSelectionsTest, AndsFollowEveryChangeToThePairLists) {
+  for (int id = 1; id <= 40; ++id)
+    object(id, "o", {{"All", "yes"}, {"Colour", id % 5 == 0 ? "red" : "blue"}});
+  fillSearchList();
+  // A damaged list may hold an object twice: the intersection keeps both.
+  const std::int32_t all = pair("All", "yes");
+  ASSERT_NE(listPush(ds, ds.pairs[all].objects, objIndex(10)), 0);
+  auto ordered = [&](std::string_view text) {
+    std::vector<std::int32_t> items;
+    std::int32_t list = runQuery(ctx, text);
+    forEachItem(ds, list, [&](std::int32_t o) { items.push_back(o); });
+    freeList(ds, list);
+    return items;
+  };
+  auto reference = [&](std::string_view leftName, std::string_view leftValue,
+                       std::string_view rightName, std::string_view rightValue) {
+    std::vector<std::int32_t> out;
+    std::int32_t list =
+        listIntersection(ds, objectsOfPair(ds, findName(ctx, leftName), findValue(ctx, leftValue)),
+                         objectsOfPair(ds, findName(ctx, rightName), findValue(ctx, rightValue)));
+    forEachItem(ds, list, [&](std::int32_t o) { out.push_back(o); });
+    freeList(ds, list);
+    return out;
+  };
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(ordered("All = yes AND Colour = red"), reference("All", "yes", "Colour", "red"));
+    EXPECT_EQ(ordered("Colour = red AND All = yes"), reference("Colour", "red", "All", "yes"));
+  };
+  check("first read");
+  ASSERT_EQ(ordered("Colour = red AND All = yes").size(), 9u);
+  // Removing an object from the middle of both lists leaves their first cells as they were.
+  ASSERT_EQ(deleteObjectById(ds, 20), 1);
+  check("object deleted");
+  const std::int32_t red = pair("Colour", "red");
+  ASSERT_EQ(linkObjectPair(ds, objIndex(7), red), 1);
+  check("pair linked");
+  object(41, "o", {{"All", "yes"}, {"Colour", "red"}});
+  check("object added");
+  EXPECT_EQ(ordered("Colour = red AND All = yes").size(), 10u);
 }
 
 TEST(FindName, CaseOptionChoosesExactOrFirstIgnoringCase) {
