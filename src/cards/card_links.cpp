@@ -1,12 +1,12 @@
 // Following hot spots on a browse card: direct links to objects, stored queries and prompts
 // for blackboard values, by mouse and by keyboard.
 #include <cctype>
-#include <cstdlib>
 #include <vector>
 
 #include "cards/card_browser.h"
 #include "cards/card_foreground.h"
 #include "cards/card_spots.h"
+#include "cards/link_report.h"
 #include "query/blackboard.h"
 #include "query/dataset_selections.h"
 #include "query/list_entry.h"
@@ -26,18 +26,12 @@ constexpr int kActionDirectLink = 1;
 constexpr int kActionPrompt = 11;
 constexpr int kPromptingOffset = 10;
 
-int hitRectCount(const Card& card) {
-  int n = 0;
-  while (n <= kMaxHitRects && !card.hitRects[static_cast<std::size_t>(n)].isEndMarker()) ++n;
-  return n;
-}
-
 }  // namespace
 
 int CardBrowser::hoverSpot(Card& card, Point p) {
   selectedSpot_ = -1;
   if (p.y >= kCardStripHeight) {
-    for (int i = 0; i < hitRectCount(card); ++i) {
+    for (int i = 0; i < card.hitRectCount(); ++i) {
       if (hitRectContains(card.hitRects[static_cast<std::size_t>(i)], p)) {
         selectedSpot_ = i;
         break;
@@ -80,10 +74,7 @@ void CardBrowser::followSpot(Card& card, int index) {
 }
 
 void CardBrowser::followDirectLink(Card& card, std::string_view target) {
-  std::string text(target);
-  const char* start = text.c_str();
-  while (*start == ' ' || *start == '\t') ++start;
-  std::int32_t id = static_cast<std::int32_t>(std::strtol(start, nullptr, 10));
+  std::int32_t id = directLinkTarget(target);
   std::int32_t obj = id != 0 ? treeFindKey(ds_, kObjectsTree, {}, id) : 0;
   if (obj == 0) {
     ds_.host().reportMessage(kMessageNoSuchObject);
@@ -148,7 +139,7 @@ void CardBrowser::followPrompt(std::string_view name) {
 }
 
 void CardBrowser::focusNextSpot(Card& card, bool backwards) {
-  int count = hitRectCount(card);
+  int count = card.hitRectCount();
   if (count == 0) {
     card.focusedSpot = -1;
     return;
@@ -159,7 +150,7 @@ void CardBrowser::focusNextSpot(Card& card, bool backwards) {
 }
 
 void CardBrowser::followFocusedSpot(Card& card) {
-  if (card.focusedSpot < 0 || card.focusedSpot >= hitRectCount(card)) return;
+  if (card.focusedSpot < 0 || card.focusedSpot >= card.hitRectCount()) return;
   int index = card.focusedSpot;
   card.focusedSpot = -1;
   followSpot(card, index);

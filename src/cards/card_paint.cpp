@@ -132,9 +132,7 @@ TextDefaults CardBrowser::textDefaults() const {
 
 void CardBrowser::paintSpotFocus(Card& card, Canvas& canvas) {
   if (card.focusedSpot < 0) return;
-  int count = 0;
-  while (count <= kMaxHitRects && !card.hitRects[static_cast<std::size_t>(count)].isEndMarker()) ++count;
-  if (card.focusedSpot >= count) {
+  if (card.focusedSpot >= card.hitRectCount()) {
     card.focusedSpot = -1;
     return;
   }

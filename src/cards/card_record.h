@@ -71,6 +71,12 @@ struct Card {
   const CardStackEntry& entry() const { return stack[depth]; }
   bool isBrowse() const { return kind == CardKind::Browse; }
   void clearHitRects() { hitRects[0] = HitRect{}; }
+  // The hit rectangles before the end marker.
+  int hitRectCount() const {
+    int n = 0;
+    while (n < kMaxHitRects && !hitRects[static_cast<std::size_t>(n)].isEndMarker()) ++n;
+    return n;
+  }
   // The button of `command`, or nullptr when this card has none.
   CardToolbarButton* button(int command) {
     for (CardToolbarButton& b : buttons)

@@ -6,6 +6,7 @@
 #include "cards/card_foreground.h"
 #include "cards/edit_text_check.h"
 #include "cards/foreground_frames.h"
+#include "editing/multi_object_edits.h"
 #include "platform/path_resolver.h"
 #include "query/list_entry.h"
 #include "query/search_list.h"
@@ -208,14 +209,8 @@ bool CardBrowser::saveForegroundDialog() {
 
 void CardBrowser::deleteObjects(const std::vector<std::int32_t>& objs) {
   constexpr std::size_t kMostDeleted = 500;
-  std::size_t n = std::min(objs.size(), kMostDeleted);
-  for (std::size_t i = n; i-- > 0;) {
-    std::int32_t obj = objs[i];
-    if (obj <= 0 || !ds_.objs.inUse(obj) || ds_.objs[obj].id == 0) continue;
-    if (obj == ds_.starterObject) ds_.starterObject = 0;
-    deleteObjectById(ds_, ds_.objs[obj].id);
-  }
-  ds_.modified = 1;
+  std::vector<std::int32_t> chosen(objs.begin(), objs.begin() + std::min(objs.size(), kMostDeleted));
+  kenmo::deleteObjects(ds_, chosen, EditMode::Apply);
   refreshSearchWindow(desk_.queryContext(), true);
 }
 

@@ -21,12 +21,6 @@ Rect ordered(Point a, Point b) {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-int hitCount(const Card& card) {
-  int n = 0;
-  while (n <= kMaxHitRects && !card.hitRects[static_cast<std::size_t>(n)].isEndMarker()) ++n;
-  return n;
-}
-
 }  // namespace
 
 void CardBrowser::rememberSpots() {
@@ -70,7 +64,7 @@ int CardBrowser::hoverEditSpot(Card& card, Point p) {
   moveFlag_ = resizeFlag_ = false;
   if (p.y < kCardStripHeight) return -1;
   CardCursor cursor = helpPointer_ ? CardCursor::Help : CardCursor::Arrow;
-  for (int i = 0; i < hitCount(card); ++i) {
+  for (int i = 0; i < card.hitRectCount(); ++i) {
     const HitRect& r = card.hitRects[static_cast<std::size_t>(i)];
     if (!hitRectContains(r, p)) continue;
     selectedSpot_ = i;

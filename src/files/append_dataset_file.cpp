@@ -8,8 +8,8 @@
 
 namespace kenmo {
 
-int appendDatasetFile(Dataset& ds, Options& options, const std::string& path,
-                      std::string_view newDirectory) {
+int appendDatasetFromDirectory(Dataset& ds, Options& options, const std::string& path,
+                               std::string_view newDirectory) {
   const std::string old = ds.defaultPath;
   if (!old.empty() && !equalsIgnoringAsciiCase(old, newDirectory))
     rebaseRelativeNames(ds, appendRebasePrefix(old, newDirectory));

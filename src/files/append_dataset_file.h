@@ -16,7 +16,7 @@ namespace kenmo {
 // On success the dataset is marked modified; its path and starter object stay. Returns the
 // reader's result (1 appended); on anything else what was merged is incomplete and the caller
 // clears the dataset.
-int appendDatasetFile(Dataset& ds, Options& options, const std::string& path,
-                      std::string_view newDirectory);
+int appendDatasetFromDirectory(Dataset& ds, Options& options, const std::string& path,
+                               std::string_view newDirectory);
 
 }  // namespace kenmo

@@ -438,7 +438,7 @@ void MainWindow::cmdAppend() {
   }
   host_.setWaitCursor(true);
   search_->hide();
-  const int result = appendDatasetFile(dataset_, options_, path, datasetDirectory_);
+  const int result = appendDatasetFromDirectory(dataset_, options_, path, datasetDirectory_);
   updateOptionMarks();
   if (result != kFileLoaded) {
     // A half-merged dataset is not kept: the files on disk are as they were.

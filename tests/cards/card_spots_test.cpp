@@ -70,11 +70,6 @@ class CardSpotsTest : public ::testing::Test {
     f.paint(card);
     return card;
   }
-  int hitCount(const Card& card) {
-    int n = 0;
-    while (!card.hitRects[static_cast<std::size_t>(n)].isEndMarker()) ++n;
-    return n;
-  }
   // Clicks the middle of hit rectangle `index`.
   void click(Card& card, int index) {
     const HitRect& r = card.hitRects[static_cast<std::size_t>(index)];
@@ -94,7 +89,7 @@ TEST_F(CardSpotsTest, OnlySpotsWithActionsAreClickableAndAtMostSixty) {
   for (int i = 0; i < 70; ++i) spots.push_back(f.spot(1, 1, 5, 30 + i, 20, 31 + i, {}, "2"));
   f.frame(1, spots, a);
   Card& card = open(a);
-  EXPECT_EQ(hitCount(card), 60);
+  EXPECT_EQ(card.hitRectCount(), 60);
   // Hit rectangle 0 belongs to the first spot with an action, not to the plain one.
   EXPECT_EQ(card.hitRects[0].top, 28 + 30);
 }

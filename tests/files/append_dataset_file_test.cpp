@@ -44,7 +44,7 @@ class AppendDatasetFile : public ::testing::Test {
 
 TEST_F(AppendDatasetFile, RebasesTheLoadedNamesAndKeepsTheIncomingOnesRelative) {
   ds.maxObjectId = 2;
-  ASSERT_EQ(appendDatasetFile(ds, options, dir.file("more/bush.duv"), dir.file("more/")), 1);
+  ASSERT_EQ(appendDatasetFromDirectory(ds, options, dir.file("more/bush.duv"), dir.file("more/")), 1);
   EXPECT_EQ(backgroundOf(ds, 1), "/data/set/PLOTS\\GEAR.HPG");
   EXPECT_EQ(backgroundOf(ds, 2), "C:\\PLOTS\\FRAME.HPG");  // absolute: left alone
   EXPECT_EQ(backgroundOf(ds, 3), "PICS\\BUSH.GIF");
@@ -56,13 +56,13 @@ TEST_F(AppendDatasetFile, RebasesTheLoadedNamesAndKeepsTheIncomingOnesRelative) 
 
 TEST_F(AppendDatasetFile, FromTheSameDirectoryNamesStayAsTheyAre) {
   ds.defaultPath = dir.file("more/");
-  ASSERT_EQ(appendDatasetFile(ds, options, dir.file("more/bush.duv"), dir.file("more/")), 1);
+  ASSERT_EQ(appendDatasetFromDirectory(ds, options, dir.file("more/bush.duv"), dir.file("more/")), 1);
   EXPECT_EQ(backgroundOf(ds, 1), "PLOTS\\GEAR.HPG");
 }
 
 TEST_F(AppendDatasetFile, AFileThatDoesNotReadLeavesTheDatasetUnmarked) {
   const std::string bad = dir.write("more/bad.duv", "not a dataset\n");
-  EXPECT_NE(appendDatasetFile(ds, options, bad, dir.file("more/")), 1);
+  EXPECT_NE(appendDatasetFromDirectory(ds, options, bad, dir.file("more/")), 1);
   EXPECT_EQ(ds.modified, 0);
   EXPECT_FALSE(host.messages.empty());
 }
