@@ -31,6 +31,14 @@ ImageSettings readImageSettings(const ProfileFile& ini) {
 
 int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
                        const ImageSettings& settings, Recording& recording, Extents& extents) {
+  std::shared_ptr<const Dib> raster;
+  return loadImageRecording(host, path, c, settings, recording, extents, raster);
+}
+
+int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
+                       const ImageSettings& settings, Recording& recording, Extents& extents,
+                       std::shared_ptr<const Dib>& raster) {
+  raster.reset();
   if (refuseIrregularFile(host, path)) return 0;
   if (c == code(BackgroundType::MiscBitmap)) {
     BackgroundCode type = c;
@@ -40,6 +48,7 @@ int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
     RecordingCanvas canvas;
     canvas.drawDib(Rect{0, 0, bitmap->width, bitmap->height}, bitmap);
     recording = canvas.take();
+    raster = std::move(bitmap);
     return 1;
   }
   if (c == code(BackgroundType::MiscVector)) {
@@ -61,6 +70,7 @@ int loadImageRecording(Host& host, const std::string& path, BackgroundCode c,
   RecordingCanvas canvas;
   if (bitmap) canvas.drawDib(Rect{0, 0, bitmap->width, bitmap->height}, bitmap);
   recording = canvas.take();
+  raster = std::move(bitmap);
   return 1;
 }
 

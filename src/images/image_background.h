@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "images/image_dimensions.h"
@@ -31,5 +32,11 @@ ImageSettings readImageSettings(const ProfileFile& ini);
 // for a metafile that cannot be read.
 int loadImageRecording(Host& host, const std::string& path, BackgroundCode code,
                        const ImageSettings& settings, Recording& recording, Extents& extents);
+
+// The same, also giving the raster the recording draws whole at (0, 0) (null for metafiles and
+// vector filters), for a caller that writes the image's own pixels rather than drawing them.
+int loadImageRecording(Host& host, const std::string& path, BackgroundCode code,
+                       const ImageSettings& settings, Recording& recording, Extents& extents,
+                       std::shared_ptr<const Dib>& raster);
 
 }  // namespace kenmo

@@ -126,10 +126,12 @@ bool pictureWithinLimit(const std::string& out, std::int64_t width, std::int64_t
   return false;
 }
 
-// What the renderer or loader made: the recorded drawing and its extents.
+// What the renderer or loader made: the recorded drawing and its extents, and for rasters the
+// image that the drawing shows.
 struct Background {
   Recording recording;
   Extents extents;
+  std::shared_ptr<const Dib> raster;
 };
 
 // Raster and metafile backgrounds (classes 0x03 and 0x11) come from the image loader, not the
@@ -140,7 +142,7 @@ Drawn loadImageBackground(const RenderOptions& o, BackgroundCode code, Host& hos
                           ImageSettings settings, Background& out) {
   if (o.maxBits) settings.maxBits = *o.maxBits;
   if (o.dither) settings.dither = *o.dither;
-  return loadImageRecording(host, o.file, code, settings, out.recording, out.extents)
+  return loadImageRecording(host, o.file, code, settings, out.recording, out.extents, out.raster)
              ? Drawn::Yes
              : Drawn::Failed;
 }
@@ -161,6 +163,17 @@ Drawn renderPlotOrDocument(const std::string& path, BackgroundCode& code, Host& 
     default:
       return Drawn::NotYet;
   }
+}
+
+// A palette image as its file holds it is written as a palette PNG: the same pixels, without
+// painting each at 24 bits and compressing three times the bytes. An image that MaxBits reduced
+// keeps the painted form, and so does one wider or taller than extents reach (32767).
+bool writtenAsPalette(const Background& b, int maxBits) {
+  const Dib* dib = b.raster.get();
+  bool reduced = maxBits == 1 || maxBits == 4 || maxBits == 8;
+  const Extents& e = b.extents;
+  return dib && dib->isConsistent() && dib->bitCount <= 8 && !reduced && e.left == 0 &&
+         e.top == 0 && e.right == dib->width && e.bottom == dib->height;
 }
 
 // Write documents are laid out rather than recorded: --ops lists their layout items.
@@ -254,6 +267,11 @@ int runRender(std::span<char* const> args) {
   if (cls == kClassRaster && !o.sizeGiven && e.right > e.left && e.bottom > e.top) {
     if (!pictureWithinLimit(o.out, e.right - e.left, e.bottom - e.top, settings)) {
       return kExitFailure;
+    }
+    if (*format == PictureFormat::Png &&
+        writtenAsPalette(background, o.maxBits.value_or(settings.maxBits))) {
+      return picturesWritten(writePalettePng(o.out, *background.raster, failure), o, failure,
+                             host);
     }
     return picturesWritten(
         writePicture(o.out, *format, e.right - e.left, e.bottom - e.top,

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include "images/palette_png_writer.h"
 #include "ui/draw/qt_canvas.h"
 
 namespace kenmo::tool {
@@ -91,6 +92,14 @@ bool writePicture(const std::string& path, PictureFormat format, std::int32_t wi
   return writeFileSafely(
       path, std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
       failure, {}, fs);
+}
+
+bool writePalettePng(const std::string& path, const Dib& dib, WriteFailure& failure,
+                     FileSystem& fs) {
+  failure = {};
+  std::optional<std::vector<std::uint8_t>> png = encodePalettePng(dib);
+  if (!png) return false;
+  return writeFileSafely(path, std::as_bytes(std::span(*png)), failure, {}, fs);
 }
 
 }  // namespace kenmo::tool

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/byte_reader.h"
 #include "run_tool.h"
@@ -25,6 +27,33 @@ std::string bitmap() {
   for (int i = 0; i < 6; ++i) putU32le(f, 0);
   f += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00", 8);
   f += std::string("\x00\x00\xFF\xFF\xFF\xFF\x00\x00", 8);
+  return f;
+}
+
+// A bitmap of `bitCount` (1, 4 or 8) bits with `colors` table entries; pixel (x, y) is
+// (3x + y) modulo 2^bitCount, past the table where it is short.
+std::string paletteBitmap(int width, int height, int bitCount, int colors) {
+  std::size_t stride = (static_cast<std::size_t>(width) * bitCount + 31) / 32 * 4;
+  std::string f = "BM";
+  putU32le(f, static_cast<std::uint32_t>(14 + 40 + 4 * colors + stride * height));
+  putU32le(f, 0);
+  putU32le(f, static_cast<std::uint32_t>(14 + 40 + 4 * colors));
+  putU32le(f, 40);
+  putI32le(f, width);
+  putI32le(f, height);
+  putU16le(f, 1);
+  putU16le(f, static_cast<std::uint16_t>(bitCount));
+  for (std::uint32_t v : {0u, 0u, 0u, 0u, static_cast<std::uint32_t>(colors), 0u}) putU32le(f, v);
+  for (int i = 0; i < colors; ++i) putU32le(f, static_cast<std::uint32_t>(i * 0x2F1B07 + 0x102030));
+  for (int y = height - 1; y >= 0; --y) {
+    std::string row(stride, '\0');
+    for (int x = 0; x < width; ++x) {
+      unsigned v = static_cast<unsigned>(3 * x + y) % (1u << bitCount);
+      auto bit = static_cast<std::size_t>(x * bitCount);
+      row[bit / 8] = static_cast<char>(row[bit / 8] | (v << (8 - bitCount - bit % 8)));
+    }
+    f += row;
+  }
   return f;
 }
 
@@ -148,6 +177,75 @@ TEST(RenderRaster, APngWithoutASizeIsTheBitmapPixelForPixel) {
       runTool({"render", dir.file("A.BMP"), "-o", png, "--size", "40x30"}, "", iniWith(dir, ""));
   ASSERT_EQ(sized.exitCode, 0);
   EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(40, 30));
+}
+
+// The colour type of a PNG file (byte 25, in IHDR): 2 for RGB, 3 for a palette.
+int pngColourType(const std::string& png) { return static_cast<unsigned char>(TempDir::read(png).at(25)); }
+
+void expectSamePixels(const std::string& a, const std::string& b) {
+  QImage first(QString::fromStdString(a));
+  QImage second(QString::fromStdString(b));
+  ASSERT_FALSE(first.isNull());
+  ASSERT_EQ(first.size(), second.size());
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      ASSERT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+TEST(RenderRaster, PaletteImagesAtTheirOwnSizeBecomePalettePngsOfThePaintedPixels) {
+  TempDir dir;
+  const std::filesystem::path demo =
+      std::filesystem::path(KENMO_DEMO_DATASET).parent_path() / "images";
+  const std::pair<const char*, std::string> rows[] = {
+      {"gif_4_bit", (demo / "bearing.gif").string()},
+      {"gif_8_bit", (demo / "chuck.gif").string()},
+      {"bmp_8_bit", (demo / "bolt.bmp").string()},
+      {"bmp_1_bit_width_13", dir.write("ONE.BMP", paletteBitmap(13, 5, 1, 2))},
+      {"bmp_4_bit_short_table", dir.write("FOUR.BMP", paletteBitmap(7, 6, 4, 5))},
+      {"bmp_8_bit_short_table", dir.write("EIGHT.BMP", paletteBitmap(101, 3, 8, 3))},
+  };
+  auto env = iniWith(dir, "");
+  const std::string palette = dir.file("palette.png");
+  const std::string painted = dir.file("painted.png");
+  for (const auto& [name, file] : rows) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(runTool({"render", file, "-o", palette}, "", env).exitCode, 0);
+    // MaxBits 8 reduces none of these, but an image under a MaxBits setting is painted.
+    ASSERT_EQ(runTool({"render", file, "-o", painted, "--max-bits", "8"}, "", env).exitCode, 0);
+    EXPECT_EQ(pngColourType(palette), 3);
+    EXPECT_EQ(pngColourType(painted), 2);
+    expectSamePixels(palette, painted);
+  }
+}
+
+TEST(RenderRaster, ScaledReducedAndTrueColourImagesArePainted) {
+  TempDir dir;
+  auto env = iniWith(dir, "");
+  const std::string eight = dir.write("EIGHT.BMP", paletteBitmap(9, 4, 8, 256));
+  const std::string png = dir.file("out.png");
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+  };
+  const Row rows[] = {
+      {"true_colour", {"render", dir.write("A.BMP", bitmap()), "-o", png}},
+      {"scaled", {"render", eight, "-o", png, "--size", "40x30"}},
+      {"reduced", {"render", eight, "-o", png, "--max-bits", "4"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_EQ(runTool(row.args, "", env).exitCode, 0);
+    EXPECT_EQ(pngColourType(png), 2);
+  }
+  // Extents stop at 32767: a wider image is cut there, as it is drawn.
+  ASSERT_EQ(runTool({"render", dir.write("WIDE.BMP", paletteBitmap(40000, 1, 8, 2)), "-o", png},
+                    "", env)
+                .exitCode,
+            0);
+  EXPECT_EQ(pngColourType(png), 2);
+  EXPECT_EQ(QImage(QString::fromStdString(png)).width(), 32767);
 }
 
 TEST(RenderRaster, CommandLineOverridesMaxBitsAndDither) {
