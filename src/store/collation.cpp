@@ -55,4 +55,14 @@ int collateIgnoringCase(std::string_view a, std::string_view b) {
   return comparePrimary(a, b);
 }
 
+std::uint64_t collationPrefix(std::string_view text) {
+  static_assert(kWeight[0xFF] < 0xFF, "a weight and 1 must fit a byte");
+  std::uint64_t prefix = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    const std::uint64_t w = i < text.size() ? weight(text[i]) + 1u : 0u;
+    prefix = (prefix << 8) | w;
+  }
+  return prefix;
+}
+
 }  // namespace kenmo

@@ -9,6 +9,7 @@
 // weights, so it folds ASCII letters only.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace kenmo {
@@ -19,6 +20,11 @@ int collate(std::string_view a, std::string_view b);
 // -1, 0 or +1 comparing by the primary weights alone, i.e. ignoring case (ASCII letters). The
 // case-sensitive order refines this one, so strings equal ignoring case sort next to each other.
 int collateIgnoringCase(std::string_view a, std::string_view b);
+
+// The first eight primary weights of `text`, a byte each (weight + 1; 0 past the end), the first
+// in the high byte. Where two texts' prefixes differ, both orders above follow the prefixes, so
+// a search can often compare without reading the texts.
+std::uint64_t collationPrefix(std::string_view text);
 
 // True when `a` and `b` are equal ignoring case.
 inline bool collateEqualIgnoringCase(std::string_view a, std::string_view b) {

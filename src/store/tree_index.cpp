@@ -15,16 +15,28 @@ bool validTree(int t) {
   return t >= 1 && t <= 3;
 }
 
-// Compares the key held by a node with a searched text or ID: -1 node smaller, 0 equal,
-// +1 node larger, kInvalid for a zero key.
-int compareWithSearch(const Dataset& ds, int t, std::int32_t key, std::string_view text,
-                      std::int32_t id) {
+// What a descent looks for: a text with its collation prefix (trees 1, 2) or an ID (tree 3).
+struct Search {
+  Search(int t, std::string_view text, std::int32_t id)
+      : text(text), prefix(t == kObjectsTree ? 0 : collationPrefix(text)), id(id) {}
+  std::string_view text;
+  std::uint64_t prefix;
+  std::int32_t id;
+};
+
+// Compares the key held by a node with the search: -1 node smaller, 0 equal, +1 node larger,
+// kInvalid for a zero key. `ignoringCase` compares texts by their primary weights alone.
+int compareWithSearch(const Dataset& ds, int t, std::int32_t key, const Search& search,
+                      bool ignoringCase = false) {
   if (key == 0) return kInvalid;
   if (t == kObjectsTree) {
     const std::int32_t nodeId = ds.objs[key].id;
-    return nodeId < id ? -1 : nodeId > id ? 1 : 0;
+    return nodeId < search.id ? -1 : nodeId > search.id ? 1 : 0;
   }
-  return collate(attText(ds, key), text);
+  const std::uint64_t prefix = ds.scratch.treeKeys.prefixOf(ds, key);
+  if (prefix != search.prefix) return prefix < search.prefix ? -1 : 1;
+  return ignoringCase ? collateIgnoringCase(attText(ds, key), search.text)
+                      : collate(attText(ds, key), search.text);
 }
 
 struct Step {
@@ -121,16 +133,19 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
     // The first key in order that equals the text ignoring case. Our order sorts by the
     // case-folded text first, so such keys are neighbours and the search can descend to the
     // leftmost of them instead of walking the tree.
+    const Search search(t, text, 0);
     std::int32_t found = 0;
     for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
-      const int c = collateIgnoringCase(attText(ds, ds.trees[node].key), text);
+      int c = compareWithSearch(ds, t, ds.trees[node].key, search, true);
+      if (c == kInvalid) c = collateIgnoringCase({}, text);  // a zero key reads as empty text
       if (c == 0) found = node;
       node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
     }
     return found;
   }
+  const Search search(t, text, id);
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
-    const int c = compareWithSearch(ds, t, ds.trees[node].key, text, id);
+    const int c = compareWithSearch(ds, t, ds.trees[node].key, search);
     if (c == 0) return node;
     if (c == kInvalid) return 0;
     node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
@@ -151,9 +166,11 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   ds.scratch.treeKeys.beforeChange(ds, t, +1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
   // The new key's text (or ID) is read once; each step compares a node's key with it.
-  const std::string_view keyText = t == kObjectsTree ? std::string_view{} : attText(ds, key);
-  const std::int32_t keyId = t == kObjectsTree ? ds.objs[key].id : 0;
-  std::vector<Step> path;
+  const Search search(t, t == kObjectsTree ? std::string_view{} : attText(ds, key),
+                      t == kObjectsTree ? ds.objs[key].id : 0);
+  // One path kept per thread: readers insert a key for nearly every cell they read.
+  thread_local std::vector<Step> path;
+  path.clear();
   try {
     path.reserve(48);  // deeper than any sound tree of 2^31 keys
     std::int32_t* link = &ds.treeRoot[t];
@@ -164,7 +181,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, keyText, keyId);
+      const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, search);
       if (nodeSide == kInvalid) return;
       const int c = -nodeSide;
       if (c == 0) {
@@ -187,6 +204,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
   if (!validTree(t)) return;
   ds.scratch.treeKeys.beforeChange(ds, t, -1);
   const std::size_t limit = static_cast<std::size_t>(ds.trees.walkBudget());
+  const Search search(t, text, id);
   std::vector<Step> path;
   try {
     std::int32_t* link = &ds.treeRoot[t];
@@ -197,7 +215,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
         return;
       }
       TreeNode& x = ds.trees[cur];
-      const int c = compareWithSearch(ds, t, x.key, text, id);
+      const int c = compareWithSearch(ds, t, x.key, search);
       if (c == kInvalid) {
         countUp(ds.treeCount[t]);
         return;

@@ -33,6 +33,24 @@ bool sameKey(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
   return t == kObjectsTree ? ds.objs[a].id == ds.objs[b].id : attText(ds, a) == attText(ds, b);
 }
 
+// A slot holds the high half of its key's hash above the key, and the key's home is taken from
+// that half too, so the table can grow without reading any key's text again.
+std::uint64_t slotOf(std::uint64_t hash, std::int32_t key) {
+  return (hash & 0xFFFFFFFF00000000ull) | static_cast<std::uint32_t>(key);
+}
+
+std::size_t homeOf(std::uint64_t hashOrSlot, std::size_t mask) {
+  return static_cast<std::size_t>(hashOrSlot >> 32) & mask;
+}
+
+std::int32_t keyOf(std::uint64_t slot) {
+  return static_cast<std::int32_t>(slot & 0xFFFFFFFFull);
+}
+
+bool tagsAgree(std::uint64_t slot, std::uint64_t hash) {
+  return ((slot ^ hash) >> 32) == 0;
+}
+
 }  // namespace
 
 bool TreeKeyIndex::ready(const Dataset& ds, int t) {
@@ -83,37 +101,46 @@ void TreeKeyIndex::build(const Dataset& ds, int t) {
 bool TreeKeyIndex::add(const Dataset& ds, int t, std::int32_t key) {
   Keys& k = trees_[t];
   if ((k.used + 1) * 10 > k.slots.size() * 7) {
-    std::vector<std::int32_t> old;
+    std::vector<std::uint64_t> old;
     old.swap(k.slots);
     k.slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
-    k.used = 0;
-    for (std::int32_t o : old) {
-      if (o != 0) add(ds, t, o);
+    for (std::uint64_t o : old) {
+      if (o != 0) place(k, o);  // keys already known to differ
     }
   }
+  const std::uint64_t hash = hashOfKey(ds, t, key);
   const std::size_t mask = k.slots.size() - 1;
-  for (std::size_t s = hashOfKey(ds, t, key) & mask;; s = (s + 1) & mask) {
+  for (std::size_t s = homeOf(hash, mask);; s = (s + 1) & mask) {
     if (k.slots[s] == 0) {
-      k.slots[s] = key;
+      k.slots[s] = slotOf(hash, key);
       ++k.used;
       return true;
     }
-    if (sameKey(ds, t, k.slots[s], key)) return false;  // a duplicate: not a sound tree
+    if (tagsAgree(k.slots[s], hash) && sameKey(ds, t, keyOf(k.slots[s]), key)) {
+      return false;  // a duplicate: not a sound tree
+    }
   }
+}
+
+void TreeKeyIndex::place(Keys& k, std::uint64_t slot) {
+  const std::size_t mask = k.slots.size() - 1;
+  std::size_t s = homeOf(slot, mask);
+  while (k.slots[s] != 0) s = (s + 1) & mask;
+  k.slots[s] = slot;
 }
 
 void TreeKeyIndex::remove(const Dataset& ds, int t, std::int32_t key) {
   Keys& k = trees_[t];
   if (k.slots.empty()) return;
   const std::size_t mask = k.slots.size() - 1;
-  std::size_t s = hashOfKey(ds, t, key) & mask;
-  while (k.slots[s] != key) {
+  std::size_t s = homeOf(hashOfKey(ds, t, key), mask);
+  while (keyOf(k.slots[s]) != key) {
     if (k.slots[s] == 0) return;
     s = (s + 1) & mask;
   }
   // Backward-shift deletion: later keys of the probe run move up into the hole.
   for (std::size_t next = (s + 1) & mask; k.slots[next] != 0; next = (next + 1) & mask) {
-    const std::size_t home = hashOfKey(ds, t, k.slots[next]) & mask;
+    const std::size_t home = homeOf(k.slots[next], mask);
     const bool stays = s <= next ? (home > s && home <= next) : (home > s || home <= next);
     if (stays) continue;
     k.slots[s] = k.slots[next];
@@ -130,9 +157,10 @@ bool TreeKeyIndex::find(const Dataset& ds, int t, std::string_view text, std::in
   key = 0;
   if (k.slots.empty()) return true;
   const std::size_t mask = k.slots.size() - 1;
-  for (std::size_t s = (t == kObjectsTree ? hashId(id) : hashText(text)) & mask; k.slots[s] != 0;
-       s = (s + 1) & mask) {
-    const std::int32_t candidate = k.slots[s];
+  const std::uint64_t hash = t == kObjectsTree ? hashId(id) : hashText(text);
+  for (std::size_t s = homeOf(hash, mask); k.slots[s] != 0; s = (s + 1) & mask) {
+    if (!tagsAgree(k.slots[s], hash)) continue;
+    const std::int32_t candidate = keyOf(k.slots[s]);
     if (t == kObjectsTree ? ds.objs[candidate].id == id : attText(ds, candidate) == text) {
       key = candidate;
       return true;
@@ -151,8 +179,27 @@ void TreeKeyIndex::beforeChange(const Dataset& ds, int t, int countChange) {
   }
 }
 
+std::uint64_t TreeKeyIndex::prefixOf(const Dataset& ds, std::int32_t att) {
+  const auto slot = static_cast<std::size_t>(att);
+  if (att > 0 && slot < prefixes_.size() && prefixes_[slot] != 0) return prefixes_[slot];
+  const std::uint64_t prefix = collationPrefix(attText(ds, att));
+  if (!enabled || !ds.atts.inBlock(att)) return prefix;
+  try {
+    if (slot >= prefixes_.size()) prefixes_.resize(ds.atts.slots.size(), 0);
+    prefixes_[slot] = prefix;
+  } catch (const std::bad_alloc&) {
+  }
+  return prefix;
+}
+
+void TreeKeyIndex::forgetPrefix(int t, std::int32_t key) {
+  const auto slot = static_cast<std::size_t>(key);
+  if (t != kObjectsTree && key > 0 && slot < prefixes_.size()) prefixes_[slot] = 0;
+}
+
 void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t key) {
   if (t < 1 || t > 3) return;
+  forgetPrefix(t, key);
   Keys& k = trees_[t];
   if (k.state != Keys::State::Built) return;
   bool added = false;
@@ -168,7 +215,9 @@ void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t key) {
 }
 
 void TreeKeyIndex::deleting(const Dataset& ds, int t, std::int32_t key) {
-  if (t < 1 || t > 3 || trees_[t].state != Keys::State::Built) return;
+  if (t < 1 || t > 3) return;
+  forgetPrefix(t, key);
+  if (trees_[t].state != Keys::State::Built) return;
   remove(ds, t, key);
 }
 
@@ -179,7 +228,8 @@ void TreeKeyIndex::settled(const Dataset& ds, int t) {
 
 std::size_t TreeKeyIndex::bytes() const {
   std::size_t total = sizeof(*this);
-  for (const Keys& k : trees_) total += k.slots.capacity() * sizeof(std::int32_t);
+  for (const Keys& k : trees_) total += k.slots.capacity() * sizeof(std::uint64_t);
+  total += prefixes_.capacity() * sizeof(std::uint64_t);
   return total;
 }
 

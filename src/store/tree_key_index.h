@@ -23,7 +23,14 @@ struct Dataset;
 class TreeKeyIndex {
  public:
   // Forgets every tree's keys.
-  void drop() { trees_ = {}; }
+  void drop() {
+    trees_ = {};
+    prefixes_ = {};
+  }
+
+  // The collation prefix (store/collation.h) of Att `att`'s text, kept from the first time it is
+  // asked for until the Att leaves its tree, so a descent reads a node's text only on a tie.
+  std::uint64_t prefixOf(const Dataset& ds, std::int32_t att);
 
   // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when
   // absent; false when the index cannot answer and the tree must be searched.
@@ -32,7 +39,8 @@ class TreeKeyIndex {
   // The calls treeInsert and treeDelete make. beforeChange comes first, once the caller has
   // counted the change (+1 or -1): a tree that does not match what the index last saw is
   // forgotten. inserted comes once `key` is linked in and the tree rebalanced; deleting once it
-  // is unlinked, before its record goes; settled once the tree is rebalanced after a deletion.
+  // is unlinked, before its record goes (or its text changes); settled once the tree is
+  // rebalanced after a deletion.
   void beforeChange(const Dataset& ds, int t, int countChange);
   void inserted(const Dataset& ds, int t, std::int32_t key);
   void deleting(const Dataset& ds, int t, std::int32_t key);
@@ -47,12 +55,16 @@ class TreeKeyIndex {
   struct Keys {
     enum class State : std::uint8_t { Unbuilt, Built, Unusable };
     State state = State::Unbuilt;
-    std::vector<std::int32_t> slots;  // open addressing, 0 = empty, a power of two in size
+    // Open addressing, a power of two in size: the key in the low half, 0 when empty, and the
+    // high half of its hash above it, so a probe reads a key's text only when the hashes agree.
+    std::vector<std::uint64_t> slots;
     std::size_t used = 0;
     std::int32_t root = 0;  // the tree's root and count when the index last matched it
     std::int32_t count = 0;
   };
 
+  static void place(Keys& k, std::uint64_t slot);
+  void forgetPrefix(int t, std::int32_t key);
   bool ready(const Dataset& ds, int t);
   void build(const Dataset& ds, int t);
   bool add(const Dataset& ds, int t, std::int32_t key);
@@ -60,6 +72,7 @@ class TreeKeyIndex {
   void remember(const Dataset& ds, int t);
 
   std::array<Keys, 4> trees_{};
+  std::vector<std::uint64_t> prefixes_;  // by Att index; 0 when not yet known
 };
 
 }  // namespace kenmo

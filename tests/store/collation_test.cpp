@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace kenmo {
 namespace {
 
@@ -35,6 +38,38 @@ TEST(Collation, EqualityIgnoringCaseFoldsAsciiLettersOnly) {
   EXPECT_TRUE(collateEqualIgnoringCase("Colour", "cOLOUR"));
   EXPECT_FALSE(collateEqualIgnoringCase("Colour", "Colours"));
   EXPECT_FALSE(collateEqualIgnoringCase("\xE9", "\xC9"));
+}
+
+int sign(int v) {
+  return (v > 0) - (v < 0);
+}
+
+// Where two prefixes differ they give both orders; equal prefixes leave the order to the texts.
+TEST(Collation, PrefixesOrderAsTheTextsWhereTheyDiffer) {
+  std::mt19937 random(11);
+  const std::string alphabet = "aAbB09_ ~\x01\xE9\xC9";
+  std::vector<std::string> texts = {"", "a", "A", "ab", "abcdefgh", "abcdefghi", "ABCDEFGHI",
+                                    "abcdefgH", "P0000000001", "P0000000002", "\xFF"};
+  for (int i = 0; i < 300; ++i) {
+    std::string t;
+    for (unsigned n = random() % 12; n > 0; --n) t += alphabet[random() % alphabet.size()];
+    texts.push_back(t);
+  }
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      const std::uint64_t pa = collationPrefix(a);
+      const std::uint64_t pb = collationPrefix(b);
+      if (pa == pb) {
+        if (a.size() <= 8 && b.size() <= 8) {
+          EXPECT_EQ(collateIgnoringCase(a, b), 0) << a << " " << b;
+        }
+        continue;
+      }
+      const int expected = pa < pb ? -1 : 1;
+      ASSERT_EQ(sign(collate(a, b)), expected) << a << " " << b;
+      ASSERT_EQ(sign(collateIgnoringCase(a, b)), expected) << a << " " << b;
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,29 @@ TEST(TreeIndex, NamesAreWalkedInCollationOrder) {
   EXPECT_EQ(order, (std::vector<std::string>{"_x", "10", "a", "A", "a1", "b", "B"}));
 }
 
+// A key that leaves its tree and comes back under a new text is found under the new text only,
+// though searches had already met it under the old one.
+TEST(TreeIndex, AKeyRefiledUnderANewTextIsFoundUnderItOnly) {
+  Dataset ds;
+  std::vector<std::int32_t> atts;
+  for (const char* text : {"alpha", "bravo", "charlie", "delta", "echo", "foxtrot", "golf"})
+    atts.push_back(addName(ds, text));
+  for (const char* text : {"alpha", "charlie", "golf"})
+    ASSERT_NE(treeFind(ds, kNamesTree, text, 0, true), 0) << text;
+  const std::int32_t charlie = atts[2];
+  --ds.treeCount[1];
+  treeDelete(ds, kNamesTree, "charlie", 0, false);
+  ds.atts[charlie].text = storeString(ds, "hotel");
+  ++ds.treeCount[1];
+  treeInsert(ds, kNamesTree, newTreeNode(ds, charlie));
+  const std::int32_t node = treeFind(ds, kNamesTree, "hotel", 0, true);
+  ASSERT_NE(node, 0);
+  EXPECT_EQ(ds.trees[node].key, charlie);
+  EXPECT_EQ(treeFind(ds, kNamesTree, "charlie", 0, true), 0);
+  EXPECT_EQ(treeFind(ds, kNamesTree, "CHARLIE", 0, false), 0);
+  EXPECT_NE(treeFind(ds, kNamesTree, "HOTEL", 0, false), 0);
+}
+
 TEST(TreeIndex, RandomInsertionsAndDeletionsKeepTheTreeAvlAndOrdered) {
   std::mt19937 random(7);
   Dataset ds;
