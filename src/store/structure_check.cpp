@@ -1,5 +1,6 @@
 #include "store/structure_check.h"
 
+#include <array>
 #include <new>
 #include <vector>
 
@@ -71,14 +72,61 @@ class StructureCheck {
   // (a loop, or a cell two chains share) is damage and ends the walk.
   template <typename Visit>
   void walk(std::int32_t head, const char* owner, long index, Visit&& visit) {
-    for (std::int32_t cell = head; cell != 0; cell = ds_.lists[cell].next) {
-      if (!ds_.lists.inUse(cell) || cells_.marked(cell) || ds_.lists[cell].item == 0) {
-        fail(owner, index, cell);
-        return;
-      }
-      cells_.mark(cell);
-      ++cellsOnChains_;
+    for (std::int32_t cell = head; cell != 0 && step(cell, owner, index);) {
       visit(ds_.lists[cell].item);
+      cell = ds_.lists[cell].next;
+    }
+  }
+
+  // One cell of a chain: false (and damage noted) when the chain cannot go through it.
+  bool step(std::int32_t cell, const char* owner, long index) {
+    if (!ds_.lists.inUse(cell) || cells_.marked(cell) || ds_.lists[cell].item == 0) {
+      fail(owner, index, cell);
+      return false;
+    }
+    cells_.mark(cell);
+    ++cellsOnChains_;
+    return true;
+  }
+
+  // Walks the chains of records 1..last as `walk` does, `headOf(r)` giving record r's chain (0
+  // for none), but several chains at once, a cell of each in turn: the cells of one chain lie
+  // anywhere in the table, and walking chains side by side lets their fetches overlap.
+  template <typename HeadOf, typename Visit>
+  void walkAll(std::int32_t last, HeadOf&& headOf, const char* owner, Visit&& visit) {
+    constexpr int kLanes = 16;
+    struct Lane {
+      std::int32_t record = 0;
+      std::int32_t cell = 0;
+    };
+    std::array<Lane, kLanes> lanes{};
+    std::int32_t next = 1;
+    auto refill = [&](Lane& lane) {
+      lane.cell = 0;
+      while (lane.cell == 0 && next <= last) {
+        lane.record = next;
+        lane.cell = headOf(next++);
+      }
+    };
+    int active = 0;
+    for (Lane& lane : lanes) {
+      refill(lane);
+      if (lane.cell != 0) ++active;
+    }
+    while (active > 0) {
+      for (Lane& lane : lanes) {
+        if (lane.cell == 0) continue;
+        if (step(lane.cell, owner, lane.record)) {
+          visit(lane.record, ds_.lists[lane.cell].item);
+          lane.cell = ds_.lists[lane.cell].next;
+        } else {
+          lane.cell = 0;
+        }
+        if (lane.cell == 0) {
+          refill(lane);
+          if (lane.cell == 0) --active;
+        }
+      }
     }
   }
 
@@ -93,29 +141,33 @@ class StructureCheck {
     const std::size_t pairs = static_cast<std::size_t>(std::max(ds_.pairs.header.count, 0)) + 1;
     byName_.assign(pairs, 0);
     byValue_.assign(pairs, 0);
-    for (std::int32_t a = 1; a <= ds_.atts.header.count; ++a) {
+    auto headOf = [&](std::int32_t a) {
       const Att& att = ds_.atts[a];
       if (att.text == 0) {
         if (att.pairs != 0) fail("free attribute with pairs", a);
-        continue;
+        return 0;
       }
       if (!stringOk(att.text)) fail("attribute text outside the heap", a, att.text);
-      walk(att.pairs, "attribute's pair list", a, [&](std::int32_t p) {
-        if (!namedPair(p)) return fail("attribute lists a free or unknown pair", a, p);
-        const Pair& pair = ds_.pairs[p];
-        if (pair.name == a) ++byName_[p];
-        if (pair.value == a) ++byValue_[p];
-        if (pair.name != a && pair.value != a) fail("attribute lists a pair not its own", a, p);
-      });
-    }
+      return att.pairs;
+    };
+    walkAll(ds_.atts.header.count, headOf, "attribute's pair list",
+            [&](std::int32_t a, std::int32_t p) {
+              if (!namedPair(p)) return fail("attribute lists a free or unknown pair", a, p);
+              const Pair& pair = ds_.pairs[p];
+              if (pair.name == a) ++byName_[p];
+              if (pair.value == a) ++byValue_[p];
+              if (pair.name != a && pair.value != a) {
+                fail("attribute lists a pair not its own", a, p);
+              }
+            });
   }
 
   void checkPairs() {
-    for (std::int32_t p = 1; p <= ds_.pairs.header.count; ++p) {
+    auto headOf = [&](std::int32_t p) {
       const Pair& pair = ds_.pairs[p];
       if (pair.name == 0) {
         if (pair.value != 0 || pair.objects != 0) fail("free pair with links", p);
-        continue;
+        return 0;
       }
       if (!liveAtt(pair.name) || !liveAtt(pair.value)) {
         fail("pair's name or value outside the attributes", p);
@@ -123,35 +175,39 @@ class StructureCheck {
       if (pair.level < 0) fail("pair with a negative search depth", p, pair.level);
       if (byName_[p] != 1) fail("pair not once on its name's list", p, byName_[p]);
       if (byValue_[p] != 1) fail("pair not once on its value's list", p, byValue_[p]);
-      walk(pair.objects, "pair's object list", p, [&](std::int32_t o) {
-        if (!liveObj(o)) return fail("pair lists a free or unknown object", p, o);
-        ++pairLinks_;
-        pairPrints_ += linkPrint(o, p);
-      });
-    }
+      return pair.objects;
+    };
+    walkAll(ds_.pairs.header.count, headOf, "pair's object list",
+            [&](std::int32_t p, std::int32_t o) {
+              if (!liveObj(o)) return fail("pair lists a free or unknown object", p, o);
+              ++pairLinks_;
+              pairPrints_ += linkPrint(o, p);
+            });
   }
 
   void checkObjs() {
     std::uint64_t links = 0;
     std::uint64_t prints = 0;
-    for (std::int32_t o = 1; o <= ds_.objs.header.count; ++o) {
+    auto headOf = [&](std::int32_t o) {
       const Obj& obj = ds_.objs[o];
       if (obj.id == 0) {
         if (obj.pairs != 0 || obj.description != 0 || obj.background != 0) {
           fail("free object slot with contents", o);
         }
-        continue;
+        return 0;
       }
       if (objSlotStraddles(o)) fail("object in a slot that crosses a segment", o);
       if (!stringOk(obj.description) || !stringOk(obj.background)) {
         fail("object's description or background outside the heap", o);
       }
-      walk(obj.pairs, "object's pair list", o, [&](std::int32_t p) {
-        if (!namedPair(p)) return fail("object lists a free or unknown pair", o, p);
-        ++links;
-        prints += linkPrint(o, p);
-      });
-    }
+      return obj.pairs;
+    };
+    walkAll(ds_.objs.header.count, headOf, "object's pair list",
+            [&](std::int32_t o, std::int32_t p) {
+              if (!namedPair(p)) return fail("object lists a free or unknown pair", o, p);
+              ++links;
+              prints += linkPrint(o, p);
+            });
     if (links != pairLinks_ || prints != pairPrints_) {
       fail("objects and pairs do not list each other", static_cast<long>(links),
            static_cast<long>(pairLinks_));
