@@ -85,75 +85,83 @@ int dibColorCount(int tableSize) {
   return tableSize;
 }
 
-// Places the rows of the image into the DIB as they arrive, in plain or interlaced order. At 8
-// bits with 256 colours (nothing to reduce) pixels go straight into the DIB's row; otherwise
-// into a line buffer that is reduced and packed when the row is full.
-class RowSink {
+// Eight bytes as a little-endian word, and back; spelt out so that each becomes one move.
+std::uint64_t load8(const std::uint8_t* in) {
+  return std::uint64_t{in[0]} | std::uint64_t{in[1]} << 8 | std::uint64_t{in[2]} << 16 |
+         std::uint64_t{in[3]} << 24 | std::uint64_t{in[4]} << 32 | std::uint64_t{in[5]} << 40 |
+         std::uint64_t{in[6]} << 48 | std::uint64_t{in[7]} << 56;
+}
+
+void store8(std::uint8_t* out, std::uint64_t bytes) {
+  out[0] = static_cast<std::uint8_t>(bytes);
+  out[1] = static_cast<std::uint8_t>(bytes >> 8);
+  out[2] = static_cast<std::uint8_t>(bytes >> 16);
+  out[3] = static_cast<std::uint8_t>(bytes >> 24);
+  out[4] = static_cast<std::uint8_t>(bytes >> 32);
+  out[5] = static_cast<std::uint8_t>(bytes >> 40);
+  out[6] = static_cast<std::uint8_t>(bytes >> 48);
+  out[7] = static_cast<std::uint8_t>(bytes >> 56);
+}
+
+// Gathers decoded pixels in a line buffer and stores each row into the DIB when it is full, in
+// plain or interlaced order, reduced to the DIB's depth. The buffer has room past the row for a
+// whole string and for the eight-byte stores that write one, so a string is written without
+// looking at row ends; only whole rows reach the DIB, so an unfinished last row stays colour 0.
+class PixelRows {
  public:
-  RowSink(Dib& dib, bool interlaced, int colorCount)
+  // The longest string one code writes (a prefix chain is cut at 4096), and the bytes a store
+  // of eight may write past a string's end.
+  static constexpr std::size_t kMaxString = kTableSize;
+  static constexpr std::size_t kStoreSlack = 7;
+
+  PixelRows(Dib& dib, bool interlaced)
       : dib_(dib),
         interlaced_(interlaced),
-        direct_(dib.bitCount == 8 && colorCount == 256),
-        mask_(static_cast<unsigned>(colorCount - 1)),
-        stride_(dib.rowStride()),
         width_(static_cast<std::size_t>(dib.width)),
-        step_(interlaced ? 8 : 1) {
-    if (!direct_) line_.resize(width_);
-    aim();
-  }
+        line_(width_ + kMaxString + kStoreSlack),
+        step_(interlaced ? 8 : 1) {}
 
   bool done() const { return row_ >= dib_.height; }
 
-  // Only whole rows are stored: when the data ends inside a row, what was written of it straight
-  // into the DIB goes back to colour 0, as the line buffer's row never reaches the DIB.
-  void finish() {
-    if (direct_ && !done()) std::fill(target_, target_ + width_, std::uint8_t{0});
-  }
-
-  // Appends one pixel; stores the row when it is full.
-  void put(std::uint8_t value) {
-    target_[x_++] = value;
-    if (x_ == width_) flush();
-  }
-  // Where `n` pixels can be written in the current row, or null when they do not fit.
-  std::uint8_t* room(std::size_t n) { return x_ + n <= width_ ? target_ + x_ : nullptr; }
-  // Takes the `n` pixels written at room(n).
+  // Where the next string goes: kMaxString + kStoreSlack bytes are free there.
+  std::uint8_t* next() { return line_.data() + filled_; }
+  // Takes the `n` bytes written at next(), storing the rows they complete; the pixels past the
+  // last row are dropped.
   void commit(std::size_t n) {
-    x_ += n;
-    if (x_ == width_) flush();
+    filled_ += n;
+    if (filled_ >= width_) storeRows();
   }
 
  private:
-  void aim() {
-    if (done()) return;
-    target_ = direct_
-                  ? dib_.bits.data() + static_cast<std::size_t>(dib_.height - 1 - row_) * stride_
-                  : line_.data();
+  void storeRows() {
+    std::size_t at = 0;
+    for (; filled_ - at >= width_; at += width_) {
+      store(line_.data() + at);
+      advance();
+      if (done()) return;
+    }
+    std::copy(line_.begin() + static_cast<std::ptrdiff_t>(at),
+              line_.begin() + static_cast<std::ptrdiff_t>(filled_), line_.begin());
+    filled_ -= at;
   }
 
-  void flush() {
-    x_ = 0;
-    if (!direct_)
-      pack(dib_.bits.data() + static_cast<std::size_t>(dib_.height - 1 - row_) * stride_);
-    advance();
-    aim();
-  }
-
-  void pack(std::uint8_t* out) const {
+  // Pixel values are reduced modulo the colour count, which is 2^bitCount.
+  void store(const std::uint8_t* in) const {
+    std::uint8_t* out =
+        dib_.bits.data() + static_cast<std::size_t>(dib_.height - 1 - row_) * dib_.rowStride();
     switch (dib_.bitCount) {
       case 8:
-        for (std::size_t i = 0; i < width_; ++i)
-          out[i] = static_cast<std::uint8_t>(line_[i] & mask_);
+        std::copy(in, in + width_, out);
         break;
       case 4:
         for (std::size_t i = 0; i < width_; ++i) {
-          auto v = static_cast<std::uint8_t>(line_[i] & mask_);
+          auto v = static_cast<std::uint8_t>(in[i] & 15);
           out[i / 2] |= (i % 2 == 0) ? static_cast<std::uint8_t>(v << 4) : v;
         }
         break;
       default:
         for (std::size_t i = 0; i < width_; ++i) {
-          if (line_[i] & mask_) out[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
+          if (in[i] & 1) out[i / 8] |= static_cast<std::uint8_t>(0x80 >> (i % 8));
         }
         break;
     }
@@ -174,106 +182,131 @@ class RowSink {
 
   Dib& dib_;
   bool interlaced_;
-  bool direct_;
-  unsigned mask_;  // colour counts are powers of two, so modulo is a mask
-  std::size_t stride_;
   std::size_t width_;
   std::vector<std::uint8_t> line_;
-  std::uint8_t* target_ = nullptr;
-  std::size_t x_ = 0;
+  std::size_t filled_ = 0;
   int row_ = 0;
   int pass_ = 0;
   int step_;
 };
 
-// Variable-width LZW codes, least significant bit first.
+// Variable-width LZW codes, least significant bit first, read eight bytes at a time from the
+// data padded with zeros.
 class CodeReader {
  public:
-  explicit CodeReader(const std::vector<std::uint8_t>& data) : data_(data) {}
-  // The next code of `width` bits, or -1 at the end of the data.
+  explicit CodeReader(std::vector<std::uint8_t> data)
+      : data_(std::move(data)), bitEnd_(data_.size() * 8) {
+    data_.resize(data_.size() + 8, 0);
+  }
+  // The next code of `width` bits, or -1 when fewer bits remain.
   int next(int width) {
-    while (bitCount_ < width) {
-      if (pos_ == data_.size()) return -1;
-      bits_ |= static_cast<std::uint32_t>(data_[pos_++]) << bitCount_;
-      bitCount_ += 8;
-    }
-    int code = static_cast<int>(bits_ & ((1u << width) - 1));
-    bits_ >>= width;
-    bitCount_ -= width;
+    if (bitPos_ + static_cast<std::size_t>(width) > bitEnd_) return -1;
+    std::uint64_t word = load8(data_.data() + bitPos_ / 8);
+    int code = static_cast<int>((word >> (bitPos_ % 8)) & ((1u << width) - 1));
+    bitPos_ += static_cast<std::size_t>(width);
     return code;
   }
 
  private:
-  const std::vector<std::uint8_t>& data_;
-  std::size_t pos_ = 0;
-  std::uint32_t bits_ = 0;
-  int bitCount_ = 0;
+  std::vector<std::uint8_t> data_;
+  std::size_t bitEnd_;
+  std::size_t bitPos_ = 0;
 };
 
-// The LZW string table. A string is its prefix code's string plus its last byte; `length` lets
-// a whole string be written in place, back to front, when it fits in the current row.
-struct StringTable {
-  std::array<std::uint16_t, kTableSize> prefix{};
-  std::array<std::uint8_t, kTableSize> suffix{};
-  std::array<std::uint16_t, kTableSize> length{};
+// One code of the LZW string table. Every entry has the prefix code and last byte that define its
+// string. A sound entry (made since the last clear from a sound prefix; only corrupt data makes
+// others) also has its length, first byte and its bytes in runs of eight: the last k =
+// (length - 1) % 8 + 1 in `tail` (first byte lowest) after the string of entry `head`, whose
+// length is a multiple of eight. Its string is then written back to front, eight bytes a store.
+struct Entry {
+  std::uint64_t tail = 0;
+  std::uint16_t length = 0;  // 0: not sound
+  std::uint16_t head = 0;
+  std::uint16_t prefix = 0;
+  std::uint8_t first = 0;
+  std::uint8_t suffix = 0;
 };
 
-// Writes the string of `code` (plus `tail` when hasTail) straight into the row; false, with
-// nothing taken, when it does not fit in the row or the chain disagrees with its recorded length
-// (only corrupt data makes one that does).
-bool writeInPlace(const StringTable& t, int code, int newcodes, bool hasTail, int tail,
-                  RowSink& sink, int& root) {
-  std::size_t len = t.length[static_cast<std::size_t>(code)];
-  std::size_t total = len + (hasTail ? 1 : 0);
-  std::uint8_t* out = len ? sink.room(total) : nullptr;
-  if (!out) return false;
-  if (hasTail) out[len] = static_cast<std::uint8_t>(tail);
-  std::size_t i = len - 1;
-  while (code >= newcodes) {
-    if (i == 0) return false;
-    out[i--] = t.suffix[static_cast<std::size_t>(code)];
-    code = t.prefix[static_cast<std::size_t>(code)];
+using StringTable = std::array<Entry, kTableSize>;
+
+
+// Writes the string of sound entry `code` at `out` (with up to 7 bytes of slack after it
+// overwritten); returns its length.
+std::size_t writeSound(const StringTable& t, int code, std::uint8_t* out) {
+  const Entry* e = &t[static_cast<std::size_t>(code)];
+  const std::size_t length = e->length;
+  std::uint8_t* at = out + length - ((length - 1) % 8 + 1);
+  store8(at, e->tail);
+  while (at != out) {
+    e = &t[e->head];
+    at -= 8;
+    store8(at, e->tail);
   }
-  if (i != 0) return false;
-  out[0] = static_cast<std::uint8_t>(code);
-  root = code;
-  sink.commit(total);
-  return true;
+  return length;
 }
 
-// The bounded form: the string goes onto a stack of 4096 bytes, last byte first, and is popped
-// into the rows; a longer chain is cut where the stack is full.
+// Writes any string the way the format's decoders always have: through a stack of 4096 bytes,
+// last byte first, following prefix codes; a longer chain (only corrupt data makes one) is cut
+// where the stack is full. Returns the code the chain ended at and sets `n` to the bytes written.
 int writeThroughStack(const StringTable& t, int code, int newcodes, bool hasTail, int tail,
-                      std::array<std::uint8_t, kTableSize>& stack, RowSink& sink) {
+                      std::array<std::uint8_t, kTableSize>& stack, std::uint8_t* out,
+                      std::size_t& n) {
   std::size_t sp = 0;
   if (hasTail) stack[sp++] = static_cast<std::uint8_t>(tail);
   while (code >= newcodes && sp < stack.size()) {
-    stack[sp++] = t.suffix[static_cast<std::size_t>(code)];
-    code = t.prefix[static_cast<std::size_t>(code)];
+    const Entry& e = t[static_cast<std::size_t>(code)];
+    stack[sp++] = e.suffix;
+    code = e.prefix;
   }
   if (sp < stack.size()) stack[sp++] = static_cast<std::uint8_t>(code);
-  while (sp > 0 && !sink.done()) sink.put(stack[--sp]);
+  std::reverse_copy(stack.begin(), stack.begin() + static_cast<std::ptrdiff_t>(sp), out);
+  n = sp;
   return code;
 }
 
-// Decodes the LZW stream of one image into `sink`. Bad codes are tolerated, as the format's
+// Adds entry `slot`: the string of `oc` and the byte `last`. It is sound when `oc` is.
+void addEntry(StringTable& t, int slot, int oc, bool soundPrefix, std::uint8_t last) {
+  Entry& e = t[static_cast<std::size_t>(slot)];
+  const Entry& p = t[static_cast<std::size_t>(oc)];
+  e.prefix = static_cast<std::uint16_t>(oc);
+  e.suffix = last;
+  if (!soundPrefix) {
+    e.length = 0;
+    return;
+  }
+  const std::size_t filled = p.length % 8;
+  e.length = static_cast<std::uint16_t>(p.length + 1);
+  e.first = p.first;
+  e.head = filled == 0 ? static_cast<std::uint16_t>(oc) : p.head;
+  e.tail = (filled == 0 ? 0 : p.tail) | (std::uint64_t{last} << (8 * filled));
+}
+
+// Decodes the LZW stream of one image into `rows`. Bad codes are tolerated, as the format's
 // decoders always did; decoding ends at the end code, the end of the data or a full image.
-void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
+void decodeLzw(int size, std::vector<std::uint8_t> data, PixelRows& rows) {
   if (size < 2 || size > 9) return;
   auto table = std::make_unique<StringTable>();
   std::array<std::uint8_t, kTableSize> stack;
   const int clear = 1 << size;
   const int ending = clear + 1;
   const int newcodes = clear + 2;
-  for (int i = 0; i < newcodes; ++i) table->length[static_cast<std::size_t>(i)] = 1;
+  for (int i = 0; i < clear; ++i) {
+    Entry& root = (*table)[static_cast<std::size_t>(i)];
+    root.length = 1;
+    root.first = static_cast<std::uint8_t>(i);
+    root.tail = root.first;
+  }
   int currSize = size + 1;
   int topSlot = 1 << currSize;
   int slot = newcodes;
   int oc = 0;
   int fc = 0;
-  CodeReader codes(data);
+  CodeReader codes(std::move(data));
+  auto sound = [&](int code) {
+    return code < slot && (*table)[static_cast<std::size_t>(code)].length != 0;
+  };
 
-  while (!sink.done()) {
+  while (!rows.done()) {
     int c = codes.next(currSize);
     if (c < 0 || c == ending) return;
     if (c == clear) {
@@ -286,23 +319,27 @@ void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
       if (c < 0 || c == ending) return;
       if (c >= slot) c = 0;
       oc = fc = c;
-      sink.put(static_cast<std::uint8_t>(c));
+      *rows.next() = static_cast<std::uint8_t>(c);
+      rows.commit(1);
       continue;
     }
     // A code not yet in the table is the previous string plus its own first byte (a code
     // beyond the next slot is corrupt and is read the same way).
     bool unknown = c >= slot;
     int code = unknown ? oc : c;
+    bool soundCode = sound(code);
+    std::uint8_t* out = rows.next();
+    std::size_t n = 0;
     int root = 0;
-    if (!writeInPlace(*table, code, newcodes, unknown, fc, sink, root)) {
-      root = writeThroughStack(*table, code, newcodes, unknown, fc, stack, sink);
+    if (soundCode) {
+      n = writeSound(*table, code, out);
+      if (unknown) out[n++] = static_cast<std::uint8_t>(fc);
+      root = (*table)[static_cast<std::size_t>(code)].first;
+    } else {
+      root = writeThroughStack(*table, code, newcodes, unknown, fc, stack, out, n);
     }
     if (slot < topSlot) {
-      auto s = static_cast<std::size_t>(slot);
-      table->suffix[s] = static_cast<std::uint8_t>(root);
-      table->prefix[s] = static_cast<std::uint16_t>(oc);
-      std::size_t grown = table->length[static_cast<std::size_t>(oc)] + 1u;
-      table->length[s] = static_cast<std::uint16_t>(std::min<std::size_t>(grown, kTableSize));
+      addEntry(*table, slot, oc, sound(oc), static_cast<std::uint8_t>(root));
       fc = root;
       ++slot;
       oc = c;
@@ -311,6 +348,7 @@ void decodeLzw(int size, const std::vector<std::uint8_t>& data, RowSink& sink) {
       topSlot <<= 1;
       ++currSize;
     }
+    rows.commit(n);
   }
 }
 
@@ -354,9 +392,8 @@ std::optional<Dib> decodeImage(ByteReader& in, const ColorTable& global, std::si
   int codeSize = in.u8();
   if (!in.ok()) return dib;
   std::vector<std::uint8_t> data = joinSubBlocks(in);
-  RowSink sink(dib, (flags & 0x40) != 0, n);
-  decodeLzw(codeSize, data, sink);
-  sink.finish();
+  PixelRows rows(dib, (flags & 0x40) != 0);
+  decodeLzw(codeSize, std::move(data), rows);
   return dib;
 }
 
