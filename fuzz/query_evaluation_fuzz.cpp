@@ -3,7 +3,9 @@
 // once through a plain reference written the simple way (every union and intersection through
 // listUnion and listIntersection as they stand, the complement by a linear search of the list).
 // Both must give the same objects in the same order and report the same messages, and every list
-// cell must come back.
+// cell must come back. Some datasets have one link damaged on one side only, as a file may hold
+// it, and are checked the way a load checks them: objects may be tested by their own pairs only
+// where both sides of every link agree.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,7 @@
 #include "store/attributes.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/objects.h"
 #include "store/pairs.h"
 #include "store/records.h"
@@ -74,7 +77,8 @@ constexpr const char* kQueryValues[] = {
 constexpr const char* kOperators[] = {"=", "<=", "<", ">=", ">", "<>", "LIKE"};
 
 void buildDataset(kenmo::Dataset& ds, FrontCard& card, Bytes& in) {
-  const int objects = 1 + static_cast<int>(in.below(24));
+  // Enough objects that a rare term against a common one is worth testing object by object.
+  const int objects = 1 + static_cast<int>(in.below(48));
   for (int id = 1; id <= objects; ++id) {
     const std::int32_t obj =
         kenmo::createObject(ds, id, static_cast<std::int16_t>(in.below(3)), id % 3 ? "B.HPG" : "",
@@ -93,6 +97,19 @@ void buildDataset(kenmo::Dataset& ds, FrontCard& card, Bytes& in) {
     }
   }
   ds.maxObjectId = objects;
+}
+
+// Takes the first link off one side only: an object's pair list or a pair's object list.
+void damageOneLink(kenmo::Dataset& ds, Bytes& in) {
+  const bool objectSide = in.below(2) == 0;
+  const std::int32_t slot = 1 + static_cast<std::int32_t>(
+                                    in.below(objectSide ? 48 : 64));
+  std::int32_t& head = objectSide ? ds.objs[slot].pairs : ds.pairs[slot].objects;
+  if (head == 0) return;
+  std::int32_t cell = head;
+  head = ds.lists[cell].next;
+  ds.lists[cell].next = 0;
+  kenmo::freeListCell(ds, cell);
 }
 
 // A query from the bytes, mostly well formed, nested a few levels.
@@ -321,6 +338,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ctx.promptPermitted = false;
   host.answerOk = in.below(2) == 0;
   buildDataset(ds, card, in);
+  if (in.below(4) == 0) {
+    damageOneLink(ds, in);
+    // What a file read and its check leave behind.
+    kenmo::dropIndexes(ds);
+    kenmo::checkObjectLinks(ds);
+  }
   kenmo::resetSearchList(ctx, true);
   if (in.below(4) == 0) card.obj = 0;
 

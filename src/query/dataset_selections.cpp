@@ -11,6 +11,7 @@
 #include "query/list_entry.h"
 #include "query/list_filling.h"
 #include "query/run_query.h"
+#include "query/term_intersection.h"
 #include "shell/message_table.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
@@ -153,7 +154,10 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
     std::string_view text = untaggedText(value);
     if (name->pseudo != PseudoName::None) return {objectsWithField(ds, name->pseudo, text)};
     std::int32_t att = findValue(ctx_, text);
-    return {att == 0 ? 0 : equalityList(name->att, att)};
+    std::int32_t pair = att == 0 ? 0 : findPair(ds, name->att, att);
+    // The copy of an empty (or unreadable) list is the empty list.
+    if (pair == 0 || !ds.lists.inBlock(ds.pairs[pair].objects)) return {0};
+    return {pairsList({pair})};
   }
   if (name->pseudo != PseudoName::None) return failed(ctx_, kMessagePseudoNameComparison);
   if (op == CompareOp::Like && !isPattern(value)) return failed(ctx_, kMessageInvalidLike);
@@ -165,7 +169,7 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
       op == CompareOp::Like ? patternPrefix(value) : std::nullopt;
   try {
     if (prefix && valuesWithPrefix(ds, name->att, *prefix, caseSensitive, kept))
-      return {objectsOfValues(name->att, kept)};
+      return {pairsList(pairsOfValues(name->att, kept))};
     forEachCell(ds, ds.atts[name->att].pairs, [&](std::int32_t cell) {
       std::int32_t valueAtt = ds.pairs[ds.lists[cell].item].value;
       std::string_view stored = attText(ds, valueAtt);
@@ -173,22 +177,22 @@ Selection DatasetSelections::compare(std::string_view nameText, std::string_view
                  : keeps(op, compareValues(stored, value, caseSensitive)))
         kept.push_back(valueAtt);
     });
+    return {pairsList(pairsOfValues(name->att, kept))};
   } catch (const std::bad_alloc&) {
     return failed(ctx_, kMessageOutOfMemory);
   }
-  return {objectsOfValues(name->att, kept)};
 }
 
-ObjectList DatasetSelections::objectsOfValues(std::int32_t name,
-                                              const std::vector<std::int32_t>& values) {
+std::vector<std::int32_t> DatasetSelections::pairsOfValues(
+    std::int32_t name, const std::vector<std::int32_t>& values) {
   Dataset& ds = ctx_.dataset;
-  if (values.empty()) return 0;
+  std::vector<std::int32_t> pairs;
+  if (values.empty()) return pairs;
   // The pair of (name, value) is the first pair on the value's list that is also on the name's
   // list; marking the name's pairs once answers that for every value.
   MarkSet& onName = ds.scratch.marks;
   const bool marked = onName.reset(static_cast<std::int64_t>(ds.pairs.slots.size()));
   if (marked) forEachItem(ds, ds.atts[name].pairs, [&](std::int32_t p) { onName.mark(p); });
-  UnionBuilder answer(ds, ds.scratch.unionMarks);
   for (std::int32_t value : values) {
     std::int32_t pair = 0;
     if (marked) {
@@ -198,9 +202,9 @@ ObjectList DatasetSelections::objectsOfValues(std::int32_t name,
     } else {
       pair = findPair(ds, name, value);
     }
-    if (pair != 0) answer.addBackwardCopy(ds.pairs[pair].objects);
+    if (pair != 0) pairs.push_back(pair);
   }
-  return answer.take();
+  return pairs;
 }
 
 void DatasetSelections::addByUnion(UnionBuilder& result, const ResolvedName& name,
@@ -284,105 +288,67 @@ Selection DatasetSelections::blackboardValues(std::string_view nameText,
   return {listCopy(ds, ds.searchList, 1)};
 }
 
-ObjectList DatasetSelections::equalityList(std::int32_t name, std::int32_t value) {
-  Dataset& ds = ctx_.dataset;
-  std::int32_t pair = findPair(ds, name, value);
-  // The copy of an empty (or unreadable) list is the empty list: nothing to defer.
-  if (pair == 0 || !ds.lists.inBlock(ds.pairs[pair].objects)) return 0;
-  ObjectList handle = defer(Deferred{Deferred::Kind::PairCopy, ds.pairs[pair].objects, 0, pair});
-  return handle != 0 ? handle : listCopy(ds, ds.pairs[pair].objects, false);
+ObjectList DatasetSelections::pairsList(std::vector<std::int32_t> pairs) {
+  if (pairs.empty()) return 0;
+  QueryTerm term;
+  term.kind = QueryTerm::Kind::Pairs;
+  term.pairs = std::move(pairs);
+  ObjectList handle = defer(term);
+  return handle != 0 ? handle : makeTermList(ctx_.dataset, term);
 }
 
-ObjectList DatasetSelections::defer(Deferred entry) {
+ObjectList DatasetSelections::defer(QueryTerm& term) {
   try {
-    deferred_.push_back(entry);
+    deferred_.push_back(std::move(term));
   } catch (const std::bad_alloc&) {
     return 0;
   }
   return -static_cast<ObjectList>(deferred_.size());
 }
 
+QueryTerm DatasetSelections::taken(ObjectList list) {
+  if (!isDeferred(list)) {
+    QueryTerm made;
+    made.list = list;
+    return made;
+  }
+  return std::exchange(deferred_[-static_cast<std::int64_t>(list) - 1], QueryTerm{});
+}
+
 ObjectList DatasetSelections::built(ObjectList list) {
   if (!isDeferred(list)) return list;
-  Dataset& ds = ctx_.dataset;
-  Deferred entry = std::exchange(deferred(list), Deferred{});
-  switch (entry.kind) {
-    case Deferred::Kind::PairCopy:
-      return listCopy(ds, entry.chain, false);
-    case Deferred::Kind::Complement: {
-      ObjectList result = complementList(entry.chain);
-      freeList(ds, entry.owned);
-      return result;
-    }
-    case Deferred::Kind::Used:
-      break;
-  }
-  return 0;
+  QueryTerm term = taken(list);
+  return makeTermList(ctx_.dataset, term);
 }
 
 ObjectList DatasetSelections::finish(ObjectList list) {
   return built(list);
 }
 
-bool DatasetSelections::complementItems(std::int32_t chain, std::vector<std::int32_t>& items) {
-  Dataset& ds = ctx_.dataset;
-  MarkSet inList;
-  if (!inList.reset(ds.objs.header.count + 1)) {
-    ctx_.host().reportMessage(kMessageOutOfMemory);
-    return false;
-  }
-  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
-  try {
-    treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
-      std::int32_t obj = ds.trees[node].key;
-      if (!inList.marked(obj)) items.push_back(obj);
-      return true;
-    });
-  } catch (const std::bad_alloc&) {
-    ctx_.host().reportMessage(kMessageOutOfMemory);
-    return false;
-  }
-  return true;
-}
-
-ObjectList DatasetSelections::complementList(std::int32_t chain) {
-  Dataset& ds = ctx_.dataset;
-  MarkSet inList;
-  if (!inList.reset(ds.objs.header.count + 1)) {
-    ctx_.host().reportMessage(kMessageOutOfMemory);
-    return 0;
-  }
-  forEachItem(ds, chain, [&](std::int32_t item) { inList.mark(item); });
-  ListBuilder result(ds);
-  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
-    std::int32_t obj = ds.trees[node].key;
-    return inList.marked(obj) || result.append(obj);
-  });
-  return result.take();
-}
-
 ObjectList DatasetSelections::complement(ObjectList list) {
   Dataset& ds = ctx_.dataset;
-  Deferred entry{Deferred::Kind::Complement, list, list};
-  if (isDeferred(list)) {
-    Deferred& operand = deferred(list);
-    if (operand.kind == Deferred::Kind::PairCopy) {
-      // The pair's list belongs to the dataset: it is read, never freed.
-      entry = Deferred{Deferred::Kind::Complement, operand.chain, 0};
-    } else {
-      ObjectList made = built(list);
-      entry = Deferred{Deferred::Kind::Complement, made, made};
-    }
-  } else {
+  QueryTerm term;
+  term.kind = QueryTerm::Kind::Complement;
+  const bool parseKeepsOperand = !isDeferred(list);
+  if (parseKeepsOperand) {
     endChainIfItIs(list);
+    // The parse gives the operand back right after: the complement keeps it.
+    term.list = list;
     keptByComplement_ = list;
+  } else {
+    QueryTerm operand = taken(list);
+    if (operand.kind == QueryTerm::Kind::Pairs) {
+      term.pairs = std::move(operand.pairs);
+    } else {
+      term.list = makeTermList(ds, operand);
+    }
   }
-  ObjectList handle = defer(entry);
+  ObjectList handle = defer(term);
   if (handle != 0) return handle;
   // No room for the handle: the complement is made at once, and the operand stays the parse's.
   keptByComplement_ = 0;
-  ObjectList result = complementList(entry.chain);
-  if (entry.owned != list) freeList(ds, entry.owned);
+  ObjectList result = complementList(ds, term);
+  if (!parseKeepsOperand) releaseTerm(ds, term);
   return result;
 }
 
@@ -405,38 +371,46 @@ void DatasetSelections::endChainIfItIs(ObjectList list) {
 }
 
 ObjectList DatasetSelections::intersect(ObjectList a, ObjectList b) {
+  Dataset& ds = ctx_.dataset;
   endChainIfItIs(a);
   endChainIfItIs(b);
-  if (!isDeferred(a) && !isDeferred(b)) return listIntersection(ctx_.dataset, a, b);
-  auto operand = [&](ObjectList list) {
+  if (!isDeferred(a) && !isDeferred(b)) return listIntersection(ds, a, b);
+  QueryTerm left = taken(a);
+  QueryTerm right = taken(b);
+  ObjectList answer = 0;
+  if (intersectByObjects(ds, left, right, answer)) return answer;
+  auto operand = [&](QueryTerm& term) {
     ListOperand op;
-    if (!isDeferred(list)) {
-      op.chain = list;
-      return op;
-    }
-    Deferred entry = std::exchange(deferred(list), Deferred{});
-    if (entry.kind == Deferred::Kind::PairCopy) {
-      op.chain = entry.chain;
-      op.pair = entry.pair;
-      op.form = ListOperand::Form::CopyOfChain;
-    } else if (entry.kind == Deferred::Kind::Complement) {
-      op.form = ListOperand::Form::Items;
-      if (!complementItems(entry.chain, op.items)) op.items.clear();
-      freeList(ctx_.dataset, entry.owned);
-    } else {
-      op.form = ListOperand::Form::Items;
+    switch (term.kind) {
+      case QueryTerm::Kind::Pairs:
+        if (term.pairs.size() == 1) {
+          op.pair = term.pairs[0];
+          op.chain = ds.pairs[op.pair].objects;
+          op.form = ListOperand::Form::CopyOfChain;
+          break;
+        }
+        op.chain = makeTermList(ds, term);
+        break;
+      case QueryTerm::Kind::Complement:
+        op.form = ListOperand::Form::Items;
+        if (!complementItems(ds, term, op.items)) op.items.clear();
+        releaseTerm(ds, term);
+        break;
+      case QueryTerm::Kind::Made:
+        op.chain = term.list;
+        break;
     }
     return op;
   };
-  ListOperand left = operand(a);
-  ListOperand right = operand(b);
-  return intersectOperands(ctx_.dataset, std::move(left), std::move(right));
+  ListOperand leftOperand = operand(left);
+  ListOperand rightOperand = operand(right);
+  return intersectOperands(ds, std::move(leftOperand), std::move(rightOperand));
 }
 
 void DatasetSelections::release(ObjectList list) {
   if (isDeferred(list)) {
-    Deferred entry = std::exchange(deferred(list), Deferred{});
-    freeList(ctx_.dataset, entry.owned);
+    QueryTerm term = taken(list);
+    releaseTerm(ctx_.dataset, term);
     return;
   }
   if (list != 0 && list == keptByComplement_) {

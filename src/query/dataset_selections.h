@@ -10,6 +10,7 @@
 #include "query/pseudo_names.h"
 #include "query/query_context.h"
 #include "query/query_selections.h"
+#include "query/query_term.h"
 #include "store/union_builder.h"
 
 namespace kenmo {
@@ -55,35 +56,25 @@ class DatasetSelections : public QuerySelections {
   void addByUnion(UnionBuilder& result, const ResolvedName& name, const ResolvedName& name2,
                   std::int32_t pair);
 
-  // The objects of the pairs (name, value) for each of `values` in order, combined by union.
-  ObjectList objectsOfValues(std::int32_t name, const std::vector<std::int32_t>& values);
+  // The pair (name, value) for each of `values` in order, where there is one.
+  std::vector<std::int32_t> pairsOfValues(std::int32_t name, const std::vector<std::int32_t>& values);
   // Forgets the open OR chain when `list` is its answer and is about to be used up.
   void endChainIfItIs(ObjectList list);
 
-  // An equality's answer (the backward copy of one pair's object list) and a complement are
-  // handed to the parse as handles below 0 and built only when something needs the list itself:
-  // an AND reads the pair's list in place, or the complement's objects without making cells.
-  struct Deferred {
-    enum class Kind { Used, PairCopy, Complement } kind = Kind::Used;
-    std::int32_t chain = 0;  // the pair's object list, or the list the complement leaves out
-    ObjectList owned = 0;    // a list the complement took over from the parse, freed with it
-    std::int32_t pair = 0;   // the pair whose list `chain` is, for a PairCopy
-  };
-  ObjectList defer(Deferred entry);
-  // objectsOfPair (name, value), as a handle when the pair has objects.
-  ObjectList equalityList(std::int32_t name, std::int32_t value);
+  // A comparison's answer (the union of the backward copies of its pairs' object lists) and a
+  // complement are handed to the parse as handles below 0 and made only when something needs the
+  // list itself: an AND tests objects by their own pairs, or reads a pair's list in place.
+  ObjectList defer(QueryTerm& term);
+  // The objects of the pairs, as a handle when there are any.
+  ObjectList pairsList(std::vector<std::int32_t> pairs);
   bool isDeferred(ObjectList list) const { return list < 0; }
-  Deferred& deferred(ObjectList list) { return deferred_[-static_cast<std::int64_t>(list) - 1]; }
+  // The term behind a handle, or a made list as a term; a handle is used up.
+  QueryTerm taken(ObjectList list);
   // The list itself: a handle's list is made now and the handle is used up.
   ObjectList built(ObjectList list);
-  // Every object of the objects tree, in its order, that `chain` does not hold; false (message
-  // 7) when the marks cannot be had.
-  bool complementItems(std::int32_t chain, std::vector<std::int32_t>& items);
-  // The complement as a list, from the objects tree.
-  ObjectList complementList(std::int32_t chain);
 
   QueryContext& ctx_;
-  std::vector<Deferred> deferred_;
+  std::vector<QueryTerm> deferred_;
   // The parse gives a complement's operand back right after the complement: that list is the
   // complement's now and is not freed then.
   ObjectList keptByComplement_ = 0;

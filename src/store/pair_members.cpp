@@ -18,6 +18,14 @@ std::int64_t key(std::int32_t item, std::uint32_t position) {
 
 }  // namespace
 
+const PairMembers* heldPairMembers(Dataset& ds, std::int32_t pair) {
+  PairMembersIndex& index = ds.scratch.pairMembers;
+  if (!index.enabled || !ds.pairs.inBlock(pair)) return nullptr;
+  auto it = index.pairs.find(pair);
+  if (it == index.pairs.end() || it->second.head != ds.pairs[pair].objects) return nullptr;
+  return &it->second;
+}
+
 const PairMembers* pairMembers(Dataset& ds, std::int32_t pair) {
   PairMembersIndex& index = ds.scratch.pairMembers;
   if (!index.enabled || !ds.pairs.inBlock(pair)) return nullptr;
@@ -27,6 +35,7 @@ const PairMembers* pairMembers(Dataset& ds, std::int32_t pair) {
     index.forget(pair);
   }
   try {
+    if (index.askedOnce.insert(pair).second) return nullptr;
     PairMembers m;
     m.head = head;
     forEachItem(ds, head, [&](std::int32_t item) { m.items.push_back(item); });

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kenmo {
@@ -22,15 +23,28 @@ struct PairMembers {
   std::vector<std::int64_t> sorted;  // item * 2^32 + position in `items`, ascending
 };
 
+// Whether every object's pair list and every pair's object list name each other (see
+// store/object_links.h). Changes through the store's routines keep the two sides alike, so only
+// dropping the indexes (the tables replaced or rewritten wholesale) makes it unknown again.
+enum class ObjectLinks : std::uint8_t { Unknown, Mirrored, Unmirrored };
+
 struct PairMembersIndex {
   std::unordered_map<std::int32_t, PairMembers> pairs;
   std::size_t items = 0;  // held by all the entries
-  // Off, every AND walks the lists: the plain way the index must agree with.
+  // Pairs asked for once: an entry is read the second time, since one AND walks faster than
+  // it sorts.
+  std::unordered_set<std::int32_t> askedOnce;
+  // An empty dataset's links are mirrored.
+  ObjectLinks links = ObjectLinks::Mirrored;
+  // Off, every AND walks the lists and no object is tested by its own pairs: the plain way the
+  // index must agree with.
   bool enabled = true;
 
   void drop() {
     pairs.clear();
+    askedOnce.clear();
     items = 0;
+    links = ObjectLinks::Unknown;
   }
   void forget(std::int32_t pair) {
     if (pairs.empty()) return;
@@ -41,10 +55,13 @@ struct PairMembersIndex {
   }
 };
 
-// The entry of `pair`, read now when missing or stale; nullptr when the index is off, full, or
-// the memory for it cannot be had (the caller walks the list then). Reading one entry leaves
-// the others where they are.
+// The entry of `pair`, read now when missing or stale and asked for before; nullptr the first
+// time, or when the index is off, full, or the memory for it cannot be had (the caller walks the
+// list then). Reading one entry leaves the others where they are.
 const PairMembers* pairMembers(Dataset& ds, std::int32_t pair);
+
+// The entry of `pair` when it is held and current; nothing is read.
+const PairMembers* heldPairMembers(Dataset& ds, std::int32_t pair);
 
 // Forgets the entry of `pair`: called by every change to its object list.
 void forgetPairMembers(Dataset& ds, std::int32_t pair);

@@ -1,0 +1,102 @@
+#include "store/object_links.h"
+
+#include <new>
+#include <vector>
+
+#include "store/list_walk.h"
+#include "store/mark_set.h"
+#include "store/tree_index.h"
+
+namespace kenmo {
+namespace {
+
+// A link's fingerprint; the two sides' sums agree when they hold the same links.
+std::uint64_t fingerprint(std::int32_t obj, std::int32_t pair) {
+  std::uint64_t x = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32) |
+                    static_cast<std::uint32_t>(pair);
+  x += 0x9E3779B97F4A7C15u;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+  return x ^ (x >> 31);
+}
+
+bool inUse(const Dataset& ds, std::int32_t obj) {
+  return ds.objs.inUse(obj) && ds.objs[obj].id != 0;
+}
+
+bool pairInUse(const Dataset& ds, std::int32_t pair) {
+  return ds.pairs.inUse(pair) && ds.pairs[pair].name != 0;
+}
+
+bool linksAgree(Dataset& ds) {
+  // Every object in use is in the tree once, in ascending ID order.
+  MarkSet inTree;
+  if (!inTree.reset(static_cast<std::int64_t>(ds.objs.slots.size()))) return false;
+  std::int64_t treeObjects = 0;
+  std::int64_t lastId = 0;
+  bool ordered = true;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    const std::int32_t obj = ds.trees[node].key;
+    if (!inUse(ds, obj) || inTree.marked(obj) || (treeObjects > 0 && ds.objs[obj].id <= lastId)) {
+      ordered = false;
+      return false;
+    }
+    inTree.mark(obj);
+    lastId = ds.objs[obj].id;
+    ++treeObjects;
+    return true;
+  });
+  if (!ordered || treeObjects != ds.treeCount[kObjectsTree]) return false;
+
+  std::vector<std::int32_t> lastObject;
+  try {
+    lastObject.assign(ds.pairs.slots.size(), 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::uint64_t objectSide = 0;
+  std::uint64_t pairSide = 0;
+  std::int64_t objectLinks = 0;
+  std::int64_t pairLinks = 0;
+  bool sound = true;
+  for (std::int32_t obj = 1; sound && obj <= ds.objs.header.count; ++obj) {
+    if (ds.objs[obj].id == 0) continue;
+    if (!inTree.marked(obj)) return false;
+    forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) {
+      // A pair named twice by one object would be counted twice on both sides.
+      if (!pairInUse(ds, pair) || lastObject[pair] == obj) {
+        sound = false;
+        return;
+      }
+      lastObject[pair] = obj;
+      objectSide += fingerprint(obj, pair);
+      ++objectLinks;
+    });
+  }
+  for (std::int32_t pair = 1; sound && pair <= ds.pairs.header.count; ++pair) {
+    if (ds.pairs[pair].name == 0) continue;
+    forEachItem(ds, ds.pairs[pair].objects, [&](std::int32_t obj) {
+      if (!inTree.marked(obj)) sound = false;
+      pairSide += fingerprint(obj, pair);
+      ++pairLinks;
+    });
+  }
+  return sound && objectLinks == pairLinks && objectSide == pairSide;
+}
+
+}  // namespace
+
+bool checkObjectLinks(Dataset& ds) {
+  const bool mirrored = linksAgree(ds);
+  ds.scratch.pairMembers.links = mirrored ? ObjectLinks::Mirrored : ObjectLinks::Unmirrored;
+  return mirrored;
+}
+
+bool objectLinksMirrored(Dataset& ds, std::int64_t budget) {
+  const PairMembersIndex& index = ds.scratch.pairMembers;
+  if (!index.enabled) return false;
+  if (index.links == ObjectLinks::Unknown && ds.listNodesInUse <= budget) checkObjectLinks(ds);
+  return index.links == ObjectLinks::Mirrored;
+}
+
+}  // namespace kenmo

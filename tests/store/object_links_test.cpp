@@ -1,0 +1,72 @@
+#include "store/object_links.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dataset_builder.h"
+#include "store/list_algebra.h"
+#include "store/records.h"
+
+namespace kenmo::testing {
+namespace {
+
+// Unlinks the first cell of a chain; the cell is freed.
+void dropFirst(Dataset& ds, std::int32_t& head) {
+  const std::int32_t cell = head;
+  head = ds.lists[cell].next;
+  ds.lists[cell].next = 0;
+  freeListCell(ds, cell);
+}
+
+struct LinkCase {
+  const char* name;
+  std::function<void(Dataset&, DatasetBuilder&)> change;
+  bool mirrored;
+};
+
+const LinkCase kCases[] = {
+    {"made_by_the_store", [](Dataset&, DatasetBuilder&) {}, true},
+    {"object_lacks_a_pair_that_lists_it",
+     [](Dataset& ds, DatasetBuilder&) { dropFirst(ds, ds.objs[objectWithId(ds, 2)].pairs); },
+     false},
+    {"pair_lacks_an_object_that_names_it",
+     [](Dataset& ds, DatasetBuilder& b) {
+       dropFirst(ds, ds.pairs[b.pairOf("Colour", "red")].objects);
+     },
+     false},
+    {"object_names_a_pair_twice",
+     [](Dataset& ds, DatasetBuilder& b) {
+       const std::int32_t red = b.pairOf("Colour", "red");
+       listPush(ds, ds.objs[objectWithId(ds, 1)].pairs, red);
+       listPush(ds, ds.pairs[red].objects, objectWithId(ds, 1));
+     },
+     false},
+    {"object_outside_the_tree",
+     [](Dataset& ds, DatasetBuilder& b) {
+       // A second object with ID 1 stays out of the objects tree.
+       b.give(createObject(ds, 1, 0, {}, 0, "again", 0), "Colour", "red");
+     },
+     false},
+};
+
+class ObjectLinksTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(ObjectLinksTest, CheckFindsEveryOneSidedLink) {
+  Dataset ds;
+  DatasetBuilder b(ds);
+  b.object(1, "a", {{"Colour", "red"}, {"Size", "1"}});
+  b.object(2, "b", {{"Colour", "red"}, {"Size", "2"}});
+  b.object(3, "c", {{"Colour", "blue"}});
+  GetParam().change(ds, b);
+  dropIndexes(ds);
+  EXPECT_FALSE(objectLinksMirrored(ds, 0));  // unknown, and not worth finding out
+  EXPECT_EQ(checkObjectLinks(ds), GetParam().mirrored);
+  EXPECT_EQ(objectLinksMirrored(ds, 0), GetParam().mirrored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ObjectLinksTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kenmo::testing
