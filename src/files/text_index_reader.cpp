@@ -14,6 +14,7 @@
 #include "files/text_stream.h"
 #include "files/whole_file.h"
 #include "store/attributes.h"
+#include "store/list_walk.h"
 #include "store/objects.h"
 #include "store/pairs.h"
 #include "store/records.h"
@@ -69,10 +70,16 @@ class TextIndexReader {
   ReadProgress progress_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
+  void linkToNewPair(std::int32_t obj);
+
   std::int32_t pair_ = 0;  // the pair of the current pair line and its continuations
-  // pair_ was made by the current line: only the line's own IDs (marked) can have it already.
+  // pair_ was made by the current line: only the line's own IDs can have it already. While they
+  // come in rising order none can repeat; after the first that does not, marks tell.
   bool pairIsNew_ = false;
+  bool rising_ = true;
+  std::int32_t lastLinked_ = 0;
   MarkSet linked_;
+  std::vector<std::int32_t> lineObjects_;
   // The objects this read put in the objects tree, by the ID the file gives them (when that is
   // not far beyond the number of objects): what the tree would find for their shifted IDs,
   // found without a search. Other IDs are looked up in the tree.
@@ -149,20 +156,25 @@ int TextIndexReader::readPairLine(const std::string& line) {
     const std::int32_t v = n ? findOrCreateValue(ds_, value, true, false) : 0;
     if (v == 0) return kFileOutOfMemory;
     pair_ = findPair(ds_, n, v);
-    pairIsNew_ = pair_ == 0 && linked_.reset(static_cast<std::int64_t>(ds_.objs.slots.size()));
+    pairIsNew_ = pair_ == 0;
+    rising_ = true;
+    lastLinked_ = 0;
     if (pair_ == 0) pair_ = createPair(ds_, n, v, 0, true);
     if (pair_ == 0) return kFileOutOfMemory;
   }
+  // The line's objects are all found before any is linked, so that the fetches of their
+  // scattered records overlap instead of waiting one after another.
+  lineObjects_.clear();
   while (fields.hasMore()) {
     const std::string field = fields.next();
     if (field.empty() || pair_ == 0) continue;
     const std::int32_t obj = objectWithFileId(fieldNumber(field));
+    if (ds_.objs.inBlock(obj)) __builtin_prefetch(&ds_.objs.slots[static_cast<std::size_t>(obj)]);
+    lineObjects_.push_back(obj);
+  }
+  for (const std::int32_t obj : lineObjects_) {
     if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {
-      // The objects table may have grown since the reset; marks only cover the slots then.
-      if (!linked_.marked(obj)) {
-        linked_.mark(obj);
-        linkObjectPairKnownNew(ds_, obj, pair_);
-      }
+      linkToNewPair(obj);
     } else if (obj != 0) {
       linkObjectPair(ds_, obj, pair_);
     } else {
@@ -170,6 +182,27 @@ int TextIndexReader::readPairLine(const std::string& line) {
     }
   }
   return kFileLoaded;
+}
+
+void TextIndexReader::linkToNewPair(std::int32_t obj) {
+  if (rising_ && obj <= lastLinked_) {
+    // The marks start from the objects linked so far: all of them this pair's own.
+    rising_ = false;
+    if (!linked_.reset(static_cast<std::int64_t>(ds_.objs.slots.size()))) {
+      pairIsNew_ = false;  // linkObjectPair looks for a repeat itself
+      linkObjectPair(ds_, obj, pair_);
+      return;
+    }
+    forEachItem(ds_, ds_.pairs[pair_].objects, [&](std::int32_t o) { linked_.mark(o); });
+  }
+  if (rising_) {
+    lastLinked_ = obj;
+  } else if (linked_.marked(obj)) {
+    return;
+  } else {
+    linked_.mark(obj);
+  }
+  linkObjectPairKnownNew(ds_, obj, pair_);
 }
 
 int TextIndexReader::readFrame(bool& stop) {

@@ -76,12 +76,13 @@ TEST(TextIndexReader, ReadsObjectsPairsAndFrames) {
 TEST(TextIndexReader, LinksAnObjectToAPairOnceHoweverOftenItIsListed) {
   const std::string text =
       "Starter card 0\n5,0,0,(null),A\n6,0,0,(null),B\n-999\n"
-      "Colour,red,5,5,6\n+,6,5\nColour,red,6,5\n-999\n# 0\n-999\n";
+      "Colour,red,5,5,6\n+,6,5\nColour,red,6,5\nShape,round,5,6\n+,6\n+,5\n-999\n# 0\n-999\n";
   Dataset ds;
   ASSERT_EQ(readAsciiDatasetBytes(ds, bytesOf(text)), 1);
   EXPECT_EQ(idsOfPair(ds, "Colour", "red"), (std::vector<std::int32_t>{5, 6}));
+  EXPECT_EQ(idsOfPair(ds, "Shape", "round"), (std::vector<std::int32_t>{5, 6}));
   for (std::int32_t id : {5, 6}) {
-    EXPECT_EQ(listLength(ds, ds.objs[objectWithId(ds, id)].pairs), 1) << id;
+    EXPECT_EQ(listLength(ds, ds.objs[objectWithId(ds, id)].pairs), 2) << id;
   }
 }
 
