@@ -1,6 +1,7 @@
 // The cells of one long list chain in chain order, each with the heap offset of the text it is
 // ordered by, held in blocks of a few hundred, so that a place found by a binary search can take
-// a new cell or give one up without moving the rest, and a probe reads one string and no record.
+// a new cell or give one up without moving the rest, and a probe reads one string and no record
+// (often not even that: an entry also holds the first bytes of its text).
 //
 // It mirrors a chain kept in the list table; the chain stays the truth, and whoever changes
 // the one changes the other.
@@ -18,6 +19,10 @@ class CellSequence {
   struct Entry {
     std::int32_t cell = 0;
     std::int32_t text = 0;  // heap offset
+    // The text's first four bytes, letters A-Z as a-z, the first in the highest byte and zeros
+    // past the end: comparing heads orders texts as comparing them ignoring case does, except
+    // when the heads are equal.
+    std::uint32_t head = 0;
     friend bool operator==(const Entry&, const Entry&) = default;
   };
 
@@ -76,7 +81,10 @@ class CellSequence {
   }
 
   // Gives the entry at place `p` (not the end) another text.
-  void setText(Place p, std::int32_t text) { blocks_[p.block][p.offset].text = text; }
+  void setText(Place p, std::int32_t text, std::uint32_t head) {
+    blocks_[p.block][p.offset].text = text;
+    blocks_[p.block][p.offset].head = head;
+  }
   // Puts an entry at place `p` (before the entry there).
   void insert(Place p, Entry entry);
   // Takes out the cell at place `p` (not the end).

@@ -28,6 +28,10 @@ std::int32_t valueOffsetOfCell(const Dataset& ds, std::int32_t cell) {
 std::string_view textOf(const Dataset& ds, const CellSequence::Entry& e) {
   return heapString(ds, e.text);
 }
+CellSequence::Entry entryOfCell(const Dataset& ds, std::int32_t cell) {
+  const std::int32_t text = valueOffsetOfCell(ds, cell);
+  return {cell, text, foldedHead(heapString(ds, text))};
+}
 
 // The order a new value of kind `kind` is filed by.
 std::uint8_t familyOf(int kind) {
@@ -79,13 +83,13 @@ void buildOrder(const Dataset& ds, std::int32_t name, NamePairOrder& order) {
       order.cells.clear();
       return;
     }
-    const std::int32_t offset = valueOffsetOfCell(ds, cell);
-    const std::string_view text = heapString(ds, offset);
+    const CellSequence::Entry entry = entryOfCell(ds, cell);
+    const std::string_view text = textOf(ds, entry);
     if (order.cells.size() > 0 && order.sortedIn != 0) {
       order.sortedIn = ordersHolding(order.sortedIn, previous, text);
     }
     previous = text;
-    order.cells.pushBack({cell, offset});
+    order.cells.pushBack(entry);
   }
 }
 
@@ -200,10 +204,13 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
   forgetTextViews(ds, name);
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
-    const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
+    const CellSequence::Entry entry = entryOfCell(ds, cell);
     const std::string_view text = textOf(ds, entry);
     CellSequence& cells = order->cells;
+    const bool byText = familyOf(valueKind) == kTextOrder;
     auto goesBefore = [&](const CellSequence::Entry& e) {
+      // Most probes of a text are decided by the heads, without reading the other text.
+      if (byText && entry.head != e.head) return entry.head < e.head;
       return valueGoesBefore(text, textOf(ds, e), valueKind);
     };
     // In a list that keeps the new value's order the cells it goes before are a suffix.
@@ -243,7 +250,7 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
     if (first.cell != head) {
       names.erase(it);
     } else {
-      const CellSequence::Entry entry{cell, valueOffsetOfCell(ds, cell)};
+      const CellSequence::Entry entry = entryOfCell(ds, cell);
       try {
         if (head != 0)
           order.sortedIn = ordersHolding(order.sortedIn, textOf(ds, entry), textOf(ds, first));
@@ -314,7 +321,7 @@ void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value) {
   if (it == names.end() || !it->second.usable) return;
   const Place at = placeOfPair(ds, it->second, pair);
   if (at != it->second.cells.end() && valueTextOfPair(ds, pair) == attText(ds, value)) {
-    it->second.cells.setText(at, ds.atts[value].text);
+    it->second.cells.setText(at, ds.atts[value].text, foldedHead(attText(ds, value)));
   } else {
     names.erase(it);
   }
@@ -339,7 +346,7 @@ std::string pairIndexDisagreement(Dataset& ds) {
     const std::string which = "name " + std::to_string(name) + ": ";
     std::vector<CellSequence::Entry> walked;
     forEachCell(ds, ds.atts[name].pairs, [&](std::int32_t c) {
-      walked.push_back({c, valueOffsetOfCell(ds, c)});
+      walked.push_back(entryOfCell(ds, c));
     });
     std::vector<CellSequence::Entry> held;
     for (Place p = order.cells.begin(); p != order.cells.end(); p = order.cells.next(p)) {

@@ -103,6 +103,15 @@ int compareIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+std::uint32_t foldedHead(std::string_view text) {
+  std::uint32_t head = 0;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const int c = i < text.size() ? foldAscii(text[i]) : 0;
+    head = head << 8 | static_cast<std::uint32_t>(c);
+  }
+  return head;
+}
+
 bool valueGoesBefore(std::string_view newValue, std::string_view existing, int kind) {
   switch (kind) {
     case kIntegerValue:

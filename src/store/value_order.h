@@ -3,6 +3,7 @@
 // queries compare values the same way.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace kenmo {
@@ -35,6 +36,10 @@ DateValue readDate(std::string_view text);
 
 // <0, 0, >0 comparing byte strings with ASCII letters folded to lower case.
 int compareIgnoringCase(std::string_view a, std::string_view b);
+
+// The first four bytes of a text without NUL bytes as compareIgnoringCase sees them, the first
+// in the highest byte and zeros past the end: when two heads differ they order the texts.
+std::uint32_t foldedHead(std::string_view text);
 
 // True when a new value `newValue` of kind `kind` goes before an existing value `existing`:
 // numbers when existing >= new, dates when existing is later, otherwise when new sorts first

@@ -50,10 +50,10 @@ TEST(CellSequence, InsertsErasesAndSearchesLikeAVector) {
     walked.push_back(cells.at(p).cell);
   }
   EXPECT_EQ(walked, plain);
-  // Built in order, the blocks are full: about eight bytes a cell.
+  // Built in order, the blocks are full: about twelve bytes a cell.
   CellSequence built;
   for (std::int32_t c = 1; c <= 100000; ++c) built.pushBack({c, c});
-  EXPECT_LT(built.bytes(), 100000u * 9);
+  EXPECT_LT(built.bytes(), 100000u * 13);
 }
 
 // The pair findPair must answer, found the plain way: the first pair on the value's list that

@@ -50,6 +50,23 @@ TEST(ValueOrder, NewValueGoesBeforeByKind) {
   }
 }
 
+// Differing heads must order two texts as the whole comparison does, or a binary search over
+// heads would file a value in the wrong place.
+TEST(ValueOrder, DifferingHeadsOrderTextsAsTheComparisonDoes) {
+  const char* texts[] = {"",     "a",      "A",     "ab",     "aB",    "abc",     "abcd",
+                         "abcde", "abcD",  "Abce",  "[",      "_x",    "\xc9t\xe9", "\xe9",
+                         "9",     "10",    "Zebra", "zebra1", "p2654", "P26544",  "~"};
+  for (const char* a : texts) {
+    for (const char* b : texts) {
+      const std::uint32_t ha = foldedHead(a);
+      const std::uint32_t hb = foldedHead(b);
+      if (ha == hb) continue;
+      EXPECT_EQ(ha < hb, compareIgnoringCase(a, b) < 0) << '"' << a << "\" vs \"" << b << '"';
+    }
+  }
+  EXPECT_EQ(foldedHead("ABCDEF"), foldedHead("abcdxyz"));
+}
+
 TEST(ValueOrder, ReadsNumbersAndDatesLikeTheCLibrary) {
   EXPECT_DOUBLE_EQ(readDecimalReal("  +2.5kg"), 2.5);
   EXPECT_DOUBLE_EQ(readDecimalReal("-1e2"), -100);
