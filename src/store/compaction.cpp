@@ -141,7 +141,7 @@ void compactLists(Dataset& ds) {
        {&ds.searchList, &ds.primaryNames, &ds.reservedObjects, &ds.blackboard, &ds.cardWindows}) {
     heads.push_back(head);
   }
-  std::vector<ListNode> fresh(ds.lists.slots.size());
+  TableSlots<ListNode> fresh(ds.lists.slots.size());
   std::vector<std::int32_t> newHeads(heads.size(), 0);
   std::int32_t used = 0;
   // In a sound dataset every cell is in one chain; a chain that runs into a cell already copied
@@ -191,7 +191,7 @@ void compactChars(Dataset& ds) {
       refs.push_back(&spot.actionText);
     }
   }
-  std::vector<std::uint8_t> fresh(ds.chars.slots.size());
+  TableSlots<std::uint8_t> fresh(ds.chars.slots.size());
   std::vector<std::int32_t> newRefs(refs.size(), 0);
   std::int64_t last = 0;  // offset of the last terminator written
   // Only a damaged heap (references sharing long unterminated bytes) could need more than this;

@@ -17,7 +17,7 @@ namespace {
 // load would copy the entire table; reserved room that is never written costs no memory. Only
 // the memory changes: the capacity in the header, and so where records land, stays the block's.
 template <typename Record>
-void reserveGrowthRoom(std::vector<Record>& slots, std::int64_t records) {
+void reserveGrowthRoom(TableSlots<Record>& slots, std::int64_t records) {
   if (static_cast<std::size_t>(records) <= slots.capacity()) return;
   const std::int64_t room =
       std::min<std::int64_t>(records + records / 2, static_cast<std::int64_t>(slots.max_size()));

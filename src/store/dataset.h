@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/large_buffer.h"
 #include "platform/silent_host.h"
 #include "platform/trace_log.h"
 #include "store/dataset_observer.h"
@@ -99,6 +100,11 @@ struct TreeNode {
   friend bool operator==(const TreeNode&, const TreeNode&) = default;
 };
 
+// The records of a table. Large tables are reached at random (list chains, tree descents): with
+// huge pages behind them those reaches miss the address cache far less often.
+template <typename Record>
+using TableSlots = std::vector<Record, HugePageAllocator<Record>>;
+
 // One table: its header and its block of records. `slots` always holds exactly
 // `header.capacity` records; `blockBytes` is the block's size in bytes (which for 24-byte objects
 // need not be a multiple of the record size). Indexing outside the block yields a zeroed scratch
@@ -110,7 +116,7 @@ struct Table {
   static constexpr int kRecordSize = RecordSize;
 
   TableHeader header{Kind, 0, 0, GrowStep, 0};
-  std::vector<Record> slots;
+  TableSlots<Record> slots;
   std::int64_t blockBytes = 0;
 
   // True when `i` names a slot inside the block (slot 0 excluded).

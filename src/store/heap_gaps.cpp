@@ -48,7 +48,7 @@ void HeapGapIndex::dropFrom(std::int64_t count) {
   }
 }
 
-bool HeapGapIndex::build(const std::vector<std::uint8_t>& bytes, std::int64_t count) {
+bool HeapGapIndex::build(std::span<const std::uint8_t> bytes, std::int64_t count) {
   invalidate();
   const std::int64_t last =
       std::min<std::int64_t>(count, static_cast<std::int64_t>(bytes.size()) - 1);
@@ -71,7 +71,7 @@ bool HeapGapIndex::build(const std::vector<std::uint8_t>& bytes, std::int64_t co
   return true;
 }
 
-std::int32_t HeapGapIndex::take(const std::vector<std::uint8_t>& bytes, std::int64_t n) {
+std::int32_t HeapGapIndex::take(std::span<const std::uint8_t> bytes, std::int64_t n) {
   for (auto it = bySize_.lower_bound({static_cast<std::int32_t>(n), 0}); it != bySize_.end();
        ++it) {
     const std::int64_t start = it->second;
@@ -98,7 +98,7 @@ std::int32_t HeapGapIndex::take(const std::vector<std::uint8_t>& bytes, std::int
   return 0;
 }
 
-void HeapGapIndex::freed(const std::vector<std::uint8_t>& bytes, std::int64_t from, std::int64_t to,
+void HeapGapIndex::freed(std::span<const std::uint8_t> bytes, std::int64_t from, std::int64_t to,
                          std::int64_t count) {
   if (!valid_) return;
   try {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,16 +24,16 @@ class HeapGapIndex {
   void invalidate();
 
   // Indexes the gaps of bytes[1..count]. False (index left invalid) when memory runs out.
-  bool build(const std::vector<std::uint8_t>& bytes, std::int64_t count);
+  bool build(std::span<const std::uint8_t> bytes, std::int64_t count);
 
   // Takes room for a string of `n` bytes that lies in one 65,536-byte segment from the smallest
   // gap that has it (the lowest such gap among equals) and returns its offset; 0 when no gap has
   // room, or when the gap is not all zero any more (the index is then invalidated).
-  std::int32_t take(const std::vector<std::uint8_t>& bytes, std::int64_t n);
+  std::int32_t take(std::span<const std::uint8_t> bytes, std::int64_t n);
 
   // Bytes [from, to] have just been zeroed (a freed string, or room skipped at a segment
   // boundary); `count` is the heap's count after any trimming. Neighbouring gaps are merged.
-  void freed(const std::vector<std::uint8_t>& bytes, std::int64_t from, std::int64_t to,
+  void freed(std::span<const std::uint8_t> bytes, std::int64_t from, std::int64_t to,
              std::int64_t count);
 
  private:

@@ -9,6 +9,8 @@
 #include <new>
 #include <vector>
 
+#include "platform/large_buffer.h"
+
 namespace kenmo {
 
 class MarkSet {
@@ -34,7 +36,7 @@ class MarkSet {
   }
 
  private:
-  std::vector<std::uint32_t> stamps_;
+  std::vector<std::uint32_t, HugePageAllocator<std::uint32_t>> stamps_;
   std::uint32_t epoch_ = 0;
 };
 

@@ -101,7 +101,7 @@ void TreeKeyIndex::build(const Dataset& ds, int t) {
 bool TreeKeyIndex::add(const Dataset& ds, int t, std::int32_t key) {
   Keys& k = trees_[t];
   if ((k.used + 1) * 10 > k.slots.size() * 7) {
-    std::vector<std::uint64_t> old;
+    decltype(k.slots) old;
     old.swap(k.slots);
     k.slots.assign(old.empty() ? 1024 : old.size() * 2, 0);
     for (std::uint64_t o : old) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/large_buffer.h"
+
 namespace kenmo {
 
 struct Dataset;
@@ -57,7 +59,7 @@ class TreeKeyIndex {
     State state = State::Unbuilt;
     // Open addressing, a power of two in size: the key in the low half, 0 when empty, and the
     // high half of its hash above it, so a probe reads a key's text only when the hashes agree.
-    std::vector<std::uint64_t> slots;
+    std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> slots;
     std::size_t used = 0;
     std::int32_t root = 0;  // the tree's root and count when the index last matched it
     std::int32_t count = 0;
@@ -72,7 +74,7 @@ class TreeKeyIndex {
   void remember(const Dataset& ds, int t);
 
   std::array<Keys, 4> trees_{};
-  std::vector<std::uint64_t> prefixes_;  // by Att index; 0 when not yet known
+  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> prefixes_;  // by Att index; 0 when not yet known
 };
 
 }  // namespace kenmo
