@@ -1,10 +1,10 @@
 #include "store/structure_check.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <vector>
 
-#include "store/mark_set.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 
@@ -28,13 +28,40 @@ std::uint64_t linkPrint(std::int32_t obj, std::int32_t pair) {
   return x ^ (x >> 31);
 }
 
+// One bit per index, set once: small enough to stay in the caches where the check reaches
+// records at random, as the items of ten million list cells do.
+class Bits {
+ public:
+  bool reset(std::size_t size) {
+    try {
+      words_.assign((size + 63) / 64, 0);
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    size_ = size;
+    return true;
+  }
+  void set(std::int64_t i) {
+    if (holds(i)) words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  bool test(std::int64_t i) const {
+    return holds(i) && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1) != 0;
+  }
+
+ private:
+  bool holds(std::int64_t i) const { return i >= 0 && static_cast<std::uint64_t>(i) < size_; }
+
+  std::vector<std::uint64_t> words_;
+  std::uint64_t size_ = 0;
+};
+
 class StructureCheck {
  public:
   explicit StructureCheck(Dataset& ds) : ds_(ds) {}
 
   bool run() {
-    if (!cells_.reset(static_cast<std::int64_t>(ds_.lists.slots.size())) ||
-        !nodes_.reset(static_cast<std::int64_t>(ds_.trees.slots.size()))) {
+    if (!cells_.reset(ds_.lists.slots.size()) || !nodes_.reset(ds_.trees.slots.size()) ||
+        !noteLiveRecords()) {
       return true;  // without memory for the marks the count checks stand alone
     }
     checkHeap();
@@ -64,9 +91,24 @@ class StructureCheck {
     return offset > 0 && offset <= ds_.chars.header.count && ds_.chars.inBlock(offset) &&
            ds_.chars[offset - 1] == 0;
   }
-  bool namedPair(std::int32_t p) const { return ds_.pairs.inUse(p) && ds_.pairs[p].name != 0; }
-  bool liveObj(std::int32_t o) const { return ds_.objs.inUse(o) && ds_.objs[o].id != 0; }
-  bool liveAtt(std::int32_t a) const { return ds_.atts.inUse(a) && ds_.atts[a].text != 0; }
+  bool namedPair(std::int32_t p) const { return namedPairs_.test(p); }
+  bool liveObj(std::int32_t o) const { return liveObjs_.test(o); }
+  bool liveAtt(std::int32_t a) const { return liveAtts_.test(a); }
+
+  // The records in use, one table pass each, for the tests above.
+  bool noteLiveRecords() {
+    auto note = [](Bits& bits, const auto& table, auto live) {
+      const std::int32_t count = std::max(table.header.count, 0);
+      if (!bits.reset(static_cast<std::size_t>(count) + 1)) return false;
+      for (std::int32_t i = 1; i <= count && table.inBlock(i); ++i) {
+        if (live(table[i])) bits.set(i);
+      }
+      return true;
+    };
+    return note(namedPairs_, ds_.pairs, [](const Pair& p) { return p.name != 0; }) &&
+           note(liveObjs_, ds_.objs, [](const Obj& o) { return o.id != 0; }) &&
+           note(liveAtts_, ds_.atts, [](const Att& a) { return a.text != 0; });
+  }
 
   // Walks a chain marking its cells; a cell outside the table's count, free, or met before
   // (a loop, or a cell two chains share) is damage and ends the walk.
@@ -80,11 +122,11 @@ class StructureCheck {
 
   // One cell of a chain: false (and damage noted) when the chain cannot go through it.
   bool step(std::int32_t cell, const char* owner, long index) {
-    if (!ds_.lists.inUse(cell) || cells_.marked(cell) || ds_.lists[cell].item == 0) {
+    if (!ds_.lists.inUse(cell) || cells_.test(cell) || ds_.lists[cell].item == 0) {
       fail(owner, index, cell);
       return false;
     }
-    cells_.mark(cell);
+    cells_.set(cell);
     ++cellsOnChains_;
     return true;
   }
@@ -237,11 +279,11 @@ class StructureCheck {
       const std::int32_t node = pending.back();
       pending.pop_back();
       if (node == 0) continue;
-      if (!ds_.trees.inUse(node) || nodes_.marked(node) || ds_.trees[node].key == 0) {
+      if (!ds_.trees.inUse(node) || nodes_.test(node) || ds_.trees[node].key == 0) {
         fail("tree node outside its table, free, or met twice", t, node);
         continue;
       }
-      nodes_.mark(node);
+      nodes_.set(node);
       ++n;
       // Whatever the stored balances' accuracy, an AVL node is never more than one level out.
       if (ds_.trees[node].balance < -1 || ds_.trees[node].balance > 1) {
@@ -291,8 +333,11 @@ class StructureCheck {
   }
 
   Dataset& ds_;
-  MarkSet cells_;
-  MarkSet nodes_;
+  Bits cells_;
+  Bits nodes_;
+  Bits namedPairs_;
+  Bits liveObjs_;
+  Bits liveAtts_;
   std::vector<std::int32_t> byName_;
   std::vector<std::int32_t> byValue_;
   std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists
