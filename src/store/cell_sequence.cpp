@@ -10,12 +10,15 @@ void CellSequence::insert(Place p, Entry entry) {
     // At the end: a full last block starts a new one rather than splitting, so that a chain
     // built in order leaves its blocks full.
     if (blocks_.empty() || blocks_.back().size() >= kBlockCells) {
-      blocks_.emplace_back();
+      blocks_.emplace_back().reserve(kBlockCells);
     }
     blocks_.back().push_back(entry);
     return;
   }
   Block& block = blocks_[p.block];
+  // Blocks grow by a few cells at a time: doubling would leave a block split in half with
+  // room for as many cells again, a third of the memory unused on average.
+  if (block.size() == block.capacity()) block.reserve(block.size() + kGrowCells);
   block.insert(block.begin() + static_cast<std::ptrdiff_t>(p.offset), entry);
   if (block.size() <= kBlockCells) return;
   const std::size_t half = block.size() / 2;

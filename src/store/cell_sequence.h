@@ -96,6 +96,7 @@ class CellSequence {
  private:
   using Block = std::vector<Entry>;
   static constexpr std::size_t kBlockCells = 512;
+  static constexpr std::size_t kGrowCells = 32;
 
   std::vector<Block> blocks_;  // none empty
   std::size_t size_ = 0;
