@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/binary_append.h"
@@ -25,6 +26,7 @@
 #include "files/text_index_reader.h"
 #include "files/text_index_writer.h"
 #include "shell/options.h"
+#include "store/compaction.h"
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
@@ -52,12 +54,14 @@ const std::string& tableOf(std::int64_t rows) {
   return it->second;
 }
 
-const std::vector<std::uint8_t>& binaryOf(std::int64_t rows, std::int64_t firstRow) {
-  static std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::uint8_t>> files;
-  auto [it, made] = files.try_emplace({rows, firstRow});
+const std::vector<std::uint8_t>& binaryOf(std::int64_t rows, std::int64_t firstRow,
+                                          bool compacted) {
+  static std::map<std::tuple<std::int64_t, std::int64_t, bool>, std::vector<std::uint8_t>> files;
+  auto [it, made] = files.try_emplace({rows, firstRow, compacted});
   if (made) {
     Dataset ds;
     buildLargeTable(ds, shapeOf(rows, firstRow));
+    if (compacted) compact(ds);
     it->second = encodeBinaryDataset(ds, Options{});
   }
   return it->second;
@@ -123,7 +127,7 @@ void BM_TextIndexRead(benchmark::State& state) {
 
 // The load of the whole dataset, which the read and the append are measured against.
 void BM_BinaryLoad(benchmark::State& state) {
-  const std::vector<std::uint8_t>& file = binaryOf(state.range(0), 1);
+  const std::vector<std::uint8_t>& file = binaryOf(state.range(0), 1, state.range(1) != 0);
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -141,8 +145,8 @@ void BM_BinaryLoad(benchmark::State& state) {
 // Loads the first half and appends the second (rows past the first half's, values shared).
 void BM_AppendHalves(benchmark::State& state) {
   const std::int64_t half = state.range(0) / 2;
-  const std::vector<std::uint8_t>& first = binaryOf(half, 1);
-  const std::vector<std::uint8_t>& second = binaryOf(half, half + 1);
+  const std::vector<std::uint8_t>& first = binaryOf(half, 1, state.range(1) != 0);
+  const std::vector<std::uint8_t>& second = binaryOf(half, half + 1, state.range(1) != 0);
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -162,7 +166,7 @@ void BM_AppendHalves(benchmark::State& state) {
 
 // Every object gets a pair of a new name with a value of its own, filed in value order.
 void BM_NewPairForEveryObject(benchmark::State& state) {
-  const std::vector<std::uint8_t>& file = binaryOf(state.range(0), 1);
+  const std::vector<std::uint8_t>& file = binaryOf(state.range(0), 1, false);
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -222,8 +226,12 @@ void BM_SqliteImportAndIndex(benchmark::State& state) {
 BENCHMARK(BM_ImportTable) KENMO_SIZES;
 BENCHMARK(BM_SqliteImportAndIndex) KENMO_SIZES->UseRealTime();
 BENCHMARK(BM_TextIndexRead) KENMO_SIZES;
-BENCHMARK(BM_BinaryLoad) KENMO_SIZES;
-BENCHMARK(BM_AppendHalves) KENMO_SIZES;
+// The second argument 1: the files as every save leaves them (compacted, each list's cells in
+// a row); 0: as building the dataset object by object left its tables, the cells scattered.
+#define KENMO_LAYOUTS \
+  ->ArgsProduct({{100000, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1)
+BENCHMARK(BM_BinaryLoad) KENMO_LAYOUTS;
+BENCHMARK(BM_AppendHalves) KENMO_LAYOUTS;
 BENCHMARK(BM_NewPairForEveryObject) KENMO_SIZES;
 
 }  // namespace
