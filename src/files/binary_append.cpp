@@ -403,7 +403,7 @@ class Merger {
   // An appended pair equal to another one (same name and value) is folded into it.
   void mergePairs() {
     for (std::int32_t p = pairBase_ + 1; p <= ds_.pairs.header.count; ++p) {
-      if (!goOn(std::int64_t{in_.atts.header.count} + (p - pairBase_))) return;
+      if (!goOn(std::int64_t{in_.atts.header.count} + (p - pairBase_))) break;
       const Pair pp = ds_.pairs[p];
       if (pp.name == 0) continue;
       const std::int32_t same =
@@ -416,10 +416,6 @@ class Merger {
         continue;
       }
       const std::int32_t q = ds_.lists[same].item;
-      forEachCell(ds_, pp.objects, [&](std::int32_t c) {
-        const std::int32_t o = ds_.lists[c].item;
-        if (std::int32_t mine = findItem(ds_, ds_.objs[o].pairs, p)) ds_.lists[mine].item = q;
-      });
       pairRedirect_[p] = q;
       appendChain(ds_, ds_.pairs[q].objects, pp.objects);
       if (ds_.pairs[q].objects != 0 && ds_.pairs[q].level == 0) ds_.pairs[q].level = 1;
@@ -427,6 +423,38 @@ class Merger {
       removeFromNameList(ds_, pp.name, p);
       ds_.atts[pp.value].pairs = listRemove(ds_, ds_.atts[pp.value].pairs, p);
       deletePair(ds_, p);
+    }
+    redirectObjectPairs();
+  }
+
+  // The incoming objects' pair lists name the pairs they were folded into: one pass over the
+  // objects in table order rather than a search of each object's list per folded pair. An
+  // object lists a pair once; only the first cell naming it is redirected, as a search would.
+  void redirectObjectPairs() {
+    if (pairRedirect_.empty()) return;
+    // By incoming pair; a pair may have been folded into one that was folded in its turn.
+    std::vector<std::int32_t> into(static_cast<std::size_t>(in_.pairs.header.count) + 1, 0);
+    for (const auto& [p, q] : pairRedirect_) {
+      std::int32_t last = q;
+      for (auto it = pairRedirect_.find(last); it != pairRedirect_.end();
+           it = pairRedirect_.find(last)) {
+        last = it->second;
+      }
+      into[static_cast<std::size_t>(p - pairBase_)] = last;
+    }
+    std::vector<std::int32_t> redirected;
+    for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) {
+      redirected.clear();
+      forEachCell(ds_, ds_.objs[objMap_[i]].pairs, [&](std::int32_t c) {
+        const std::int32_t p = ds_.lists[c].item;
+        if (p <= pairBase_ || p - pairBase_ > in_.pairs.header.count) return;
+        const std::int32_t q = into[static_cast<std::size_t>(p - pairBase_)];
+        if (q == 0 || std::find(redirected.begin(), redirected.end(), p) != redirected.end()) {
+          return;
+        }
+        redirected.push_back(p);
+        ds_.lists[c].item = q;
+      });
     }
   }
 
