@@ -58,6 +58,7 @@ class TextIndexReader {
   bool readHeader(std::int32_t& starterId);
   int readObject(const std::string& line);
   int readPairLine(const std::string& line);
+  void linkToNewPair(std::int32_t obj);
   std::int32_t objectWithFileId(std::int32_t fileId) const;
   // kFileLoaded to go on, anything else ends the file; `stop` when the frames have ended.
   int readFrame(bool& stop);
@@ -70,8 +71,6 @@ class TextIndexReader {
   ReadProgress progress_;
   const std::int32_t idOffset_;
   const std::int32_t frameOffset_;
-  void linkToNewPair(std::int32_t obj);
-
   std::int32_t pair_ = 0;  // the pair of the current pair line and its continuations
   // pair_ was made by the current line: only the line's own IDs can have it already. While they
   // come in rising order none can repeat; after the first that does not, marks tell.
