@@ -25,6 +25,7 @@
 #include "query/search_list.h"
 #include "store/attributes.h"
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/objects.h"
 #include "store/pairs.h"
 #include "store/records.h"
@@ -252,8 +253,29 @@ void BM_KenmoFirstQuery(benchmark::State& state) {
   }
 }
 
+// The first query after a load whose check has followed every link both ways and found the two
+// sides alike (store/object_links.h), so that short sides of ANDs may test objects by their pairs.
+void BM_KenmoFirstQueryChecked(benchmark::State& state) {
+  Fixture& f = fixture();
+  const QueryPair& q = kQueries[state.range(0)];
+  state.SetLabel(q.name);
+  verify(f, q, state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dropIndexes(f.ds);
+    checkObjectLinks(f.ds);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ourIds(f, q.ours));
+  }
+}
+
 BENCHMARK(BM_Kenmo)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KenmoFirstQuery)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
+// The check between runs takes far longer than most queries: a fixed count of runs.
+BENCHMARK(BM_KenmoFirstQueryChecked)
+    ->DenseRange(0, kQueryKinds - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(BM_Sqlite)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);
 
 // One narrowing from the whole dataset (depth 0 to 1) or from a narrowed list (1 to 2), and one

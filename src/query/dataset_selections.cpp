@@ -10,7 +10,9 @@
 #include "query/list_builder.h"
 #include "query/list_entry.h"
 #include "query/list_filling.h"
+#include "query/query_parser.h"
 #include "query/run_query.h"
+#include "query/search_list.h"
 #include "query/term_intersection.h"
 #include "shell/message_table.h"
 #include "store/list_algebra.h"
@@ -325,6 +327,11 @@ ObjectList DatasetSelections::finish(ObjectList list) {
   return built(list);
 }
 
+bool DatasetSelections::selectsNothing(ObjectList list) {
+  if (!isDeferred(list)) return list == 0;
+  return termSelectsNothing(ctx_.dataset, deferred_[-static_cast<std::int64_t>(list) - 1]);
+}
+
 ObjectList DatasetSelections::complement(ObjectList list) {
   Dataset& ds = ctx_.dataset;
   QueryTerm term;
@@ -424,6 +431,24 @@ void DatasetSelections::release(ObjectList list) {
 ObjectList runQuery(QueryContext& ctx, std::string_view text) {
   DatasetSelections selections(ctx);
   return runQuery(text, selections, ctx.host());
+}
+
+int narrowSearchListByQuery(QueryContext& ctx, std::string_view text) {
+  constexpr int kMessageNoMatch = 63;
+  Dataset& ds = ctx.dataset;
+  Host& host = ctx.host();
+  DatasetSelections selections(ctx);
+  host.setWaitCursor(true);
+  ParsedQuery parsed = parseQuery(text, selections, host);
+  const bool found = parsed.ok && !selections.selectsNothing(parsed.result);
+  if (found) ds.searchList = selections.intersect(ds.searchList, parsed.result);
+  host.setWaitCursor(false);
+  if (!found) {
+    selections.release(parsed.result);
+    if (parsed.ok) host.reportMessage(kMessageNoMatch);
+    return -1;
+  }
+  return recordNarrowing(ctx);
 }
 
 }  // namespace kenmo

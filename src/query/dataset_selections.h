@@ -32,6 +32,8 @@ class DatasetSelections : public QuerySelections {
   ObjectList intersect(ObjectList a, ObjectList b) override;
   void release(ObjectList list) override;
   ObjectList finish(ObjectList list) override;
+  // Whether the list, or the list a handle stands for, is empty.
+  bool selectsNothing(ObjectList list);
 
  private:
   // A name as the selections see it: a stored name, else a pseudo name.
@@ -84,5 +86,12 @@ class DatasetSelections : public QuerySelections {
 
 // RunQuery on the open dataset.
 ObjectList runQuery(QueryContext& ctx, std::string_view text);
+
+// RunQuery and then NarrowSearchList with its answer, in one: the search list is the left side
+// of the narrowing's intersection and the query's answer need not be made first, so a short
+// search list meets a long answer object by object. -1 when the query failed or selected
+// nothing (with RunQuery's messages; the search list is left as it was), else what
+// narrowSearchList returns.
+int narrowSearchListByQuery(QueryContext& ctx, std::string_view text);
 
 }  // namespace kenmo

@@ -1,9 +1,11 @@
 #include "query/query_term.h"
 
+#include <algorithm>
 #include <new>
 
 #include "query/list_builder.h"
 #include "store/list_walk.h"
+#include "store/pair_members.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 #include "store/union_builder.h"
@@ -19,12 +21,16 @@ std::int64_t chainLengthUpTo(const Dataset& ds, std::int32_t chain, std::int64_t
   return n;
 }
 
+// A pair's members entry, when one is held, gives the length without a walk.
 std::int64_t pairsLengthUpTo(const Dataset& ds, const std::vector<std::int32_t>& pairs,
                              std::int64_t limit) {
   std::int64_t n = 0;
-  for (std::size_t i = 0; i < pairs.size() && n < limit; ++i)
-    n += chainLengthUpTo(ds, ds.pairs[pairs[i]].objects, limit - n);
-  return n;
+  for (std::size_t i = 0; i < pairs.size() && n < limit; ++i) {
+    const PairMembers* held = heldPairMembers(ds, pairs[i]);
+    n += held != nullptr ? static_cast<std::int64_t>(held->items.size())
+                         : chainLengthUpTo(ds, ds.pairs[pairs[i]].objects, limit - n);
+  }
+  return std::min(n, limit);
 }
 
 // Marks every object that the complement leaves out.
@@ -83,7 +89,7 @@ ObjectList makeTermList(Dataset& ds, QueryTerm& term) {
       break;
     case QueryTerm::Kind::Pairs: {
       UnionBuilder answer(ds, ds.scratch.unionMarks);
-      for (std::int32_t pair : term.pairs) answer.addBackwardCopy(ds.pairs[pair].objects);
+      for (std::int32_t pair : term.pairs) answer.addPairCopy(pair);
       made = answer.take();
       break;
     }
@@ -93,6 +99,27 @@ ObjectList makeTermList(Dataset& ds, QueryTerm& term) {
   }
   releaseTerm(ds, term);
   return made;
+}
+
+bool termSelectsNothing(Dataset& ds, const QueryTerm& term) {
+  switch (term.kind) {
+    case QueryTerm::Kind::Made:
+      return term.list == 0;
+    case QueryTerm::Kind::Pairs:
+      return std::none_of(term.pairs.begin(), term.pairs.end(), [&](std::int32_t pair) {
+        return ds.lists.inBlock(ds.pairs[pair].objects);
+      });
+    case QueryTerm::Kind::Complement:
+      break;
+  }
+  MarkSet leftOut;
+  if (!markLeftOut(ds, term, leftOut)) return false;  // made, and found out, the plain way
+  bool found = false;
+  treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
+    found = !leftOut.marked(ds.trees[node].key);
+    return !found;
+  });
+  return !found;
 }
 
 void releaseTerm(Dataset& ds, QueryTerm& term) {

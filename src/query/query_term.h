@@ -31,6 +31,9 @@ ObjectList makeTermList(Dataset& ds, QueryTerm& term);
 ObjectList complementList(Dataset& ds, const QueryTerm& term);
 bool complementItems(Dataset& ds, const QueryTerm& term, std::vector<std::int32_t>& items);
 
+// Whether the term's list would be empty; a complement is read until its first object.
+bool termSelectsNothing(Dataset& ds, const QueryTerm& term);
+
 // Frees what the term owns.
 void releaseTerm(Dataset& ds, QueryTerm& term);
 

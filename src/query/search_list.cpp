@@ -1,5 +1,6 @@
 #include "query/search_list.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -7,6 +8,7 @@
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/mark_set.h"
+#include "store/object_links.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 
@@ -43,6 +45,33 @@ bool markSearchList(const Dataset& ds, MarkSet& marks) {
   if (!marks.reset(ds.objs.header.count + 1)) return false;
   forEachItem(ds, ds.searchList, [&](std::int32_t obj) { marks.mark(obj); });
   return true;
+}
+
+// Every pair above the depth with an object of the search list on its object list goes one level
+// up. A short list reads its objects' own pairs when both sides of every link agree; otherwise
+// every such pair's object list is searched for a listed object.
+void raiseListedPairs(Dataset& ds) {
+  const std::int64_t perObject = 1 + ds.listNodesInUse / std::max(1, ds.treeCount[kObjectsTree]);
+  MarkSet seen;
+  if (std::int64_t{ds.searchCount} * perObject < ds.listNodesInUse &&
+      objectLinksMirrored(ds, 0) && seen.reset(static_cast<std::int64_t>(ds.pairs.slots.size()))) {
+    forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
+      forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t p) {
+        if (seen.marked(p)) return;
+        seen.mark(p);
+        if (ds.pairs[p].level > ds.searchDepth) ++ds.pairs[p].level;
+      });
+    });
+    return;
+  }
+  MarkSet listed;
+  if (!markSearchList(ds, listed)) return;
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
+    Pair& pair = ds.pairs[p];
+    if (pair.level <= ds.searchDepth) continue;
+    auto listedCell = [&](std::int32_t cell) { return listed.marked(ds.lists[cell].item); };
+    if (findCell(ds, pair.objects, listedCell) != 0) ++pair.level;
+  }
 }
 
 }  // namespace
@@ -126,6 +155,11 @@ int resetSearchList(QueryContext& ctx, bool force) {
 int narrowSearchList(QueryContext& ctx, ObjectList found) {
   Dataset& ds = ctx.dataset;
   ds.searchList = listIntersection(ds, ds.searchList, found);
+  return recordNarrowing(ctx);
+}
+
+int recordNarrowing(QueryContext& ctx) {
+  Dataset& ds = ctx.dataset;
   ds.searchCount = static_cast<std::int32_t>(listLength(ds, ds.searchList));
   refreshSearchWindow(ctx, false);
   if (ds.searchCount == totalObjects(ds)) return 0;
@@ -136,15 +170,7 @@ int narrowSearchList(QueryContext& ctx, ObjectList found) {
     });
     ds.searchDepth = 1;
   } else if (ds.searchDepth < kDeepestRecordedStep) {
-    MarkSet listed;
-    if (markSearchList(ds, listed)) {
-      for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) {
-        Pair& pair = ds.pairs[p];
-        if (pair.level <= ds.searchDepth) continue;
-        auto listedCell = [&](std::int32_t cell) { return listed.marked(ds.lists[cell].item); };
-        if (findCell(ds, pair.objects, listedCell) != 0) ++pair.level;
-      }
-    }
+    raiseListedPairs(ds);
     ++ds.searchDepth;
   }
   ctx.host().setWaitCursor(false);

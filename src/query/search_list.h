@@ -25,6 +25,10 @@ int resetSearchList(QueryContext& ctx, bool force);
 // is the whole dataset.
 int narrowSearchList(QueryContext& ctx, ObjectList found);
 
+// The rest of a narrowing once the search list has been made its intersection with what was
+// found: the count, the window and the undo step, with narrowSearchList's result.
+int recordNarrowing(QueryContext& ctx);
+
 // Undoes the last narrowing; 0 when there is nothing to undo.
 int undoSearchStep(QueryContext& ctx);
 

@@ -7,6 +7,7 @@
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/object_links.h"
+#include "store/pair_members.h"
 #include "store/records.h"
 
 namespace kenmo {
@@ -30,19 +31,55 @@ bool listable(const QueryTerm& t) {
   return t.kind != QueryTerm::Kind::Complement;
 }
 
-std::int64_t readCostUpTo(const Dataset& ds, const QueryTerm& t, std::int64_t limit) {
-  if (!listable(t)) return std::min(limit, everything(ds) + 1);
-  return termSizeUpTo(ds, t, limit);
+// How many objects the term's list is likely to hold, reading little: a held members entry's
+// length; a short list's own length, while a few hundred cells are counted; else an even share
+// of the objects for each value of the name (a comparison's pairs all have one name). A made
+// list is counted; a complement costs a walk of every object.
+std::int64_t estimate(const Dataset& ds, const QueryTerm& t) {
+  if (t.kind == QueryTerm::Kind::Made) return termSizeUpTo(ds, t, everything(ds) + 1);
+  if (t.kind == QueryTerm::Kind::Complement) return everything(ds) + 1;
+  constexpr std::int64_t kCellsCounted = 256;
+  std::int64_t counting = kCellsCounted;
+  std::int64_t share = -1;
+  std::int64_t sum = 0;
+  for (std::int32_t pair : t.pairs) {
+    if (const PairMembers* held = heldPairMembers(ds, pair)) {
+      sum += static_cast<std::int64_t>(held->items.size());
+      continue;
+    }
+    std::int64_t counted = 0;
+    if (counting > 0) {
+      counted = termSizeUpTo(ds, QueryTerm{QueryTerm::Kind::Pairs, 0, {pair}}, counting + 1);
+      if (counted <= counting) {
+        counting -= counted;
+        sum += counted;
+        continue;
+      }
+      counting = 0;
+    }
+    if (share < 0) {
+      std::int64_t values = 0;
+      findCell(ds, ds.atts[ds.pairs[pair].name].pairs,
+               [&](std::int32_t) { return ++values >= kCellsCounted; });
+      share = everything(ds) / std::max<std::int64_t>(values, 1);
+    }
+    sum += std::max(counted, share);
+  }
+  return sum;
 }
 
-// The objects of a made list or a union, each once.
-bool distinctItems(const Dataset& ds, const QueryTerm& t, std::vector<std::int32_t>& items) {
+// The objects of a made list or a union, each once, and the cells of the term's list: a union
+// of mirrored lists lists each of its objects once.
+bool distinctItems(const Dataset& ds, const QueryTerm& t, std::vector<std::int32_t>& items,
+                   std::int64_t& cells) {
   try {
     auto add = [&](std::int32_t item) { items.push_back(item); };
     forEachItem(ds, t.list, add);
     for (std::int32_t pair : t.pairs) forEachItem(ds, ds.pairs[pair].objects, add);
+    cells = static_cast<std::int64_t>(items.size());
     std::sort(items.begin(), items.end());
     items.erase(std::unique(items.begin(), items.end()), items.end());
+    if (t.kind == QueryTerm::Kind::Pairs) cells = static_cast<std::int64_t>(items.size());
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -69,20 +106,27 @@ bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& i
     made.list = makeTermList(ds, b);
     b = std::move(made);
   }
-  // listIntersection hands back b itself when a holds every object, and a when b does.
-  std::int64_t length = 0;
+  std::vector<std::int32_t> kept;
   bool outside = inA.leavesSomeOut();
-  forEachItem(ds, b.list, [&](std::int32_t obj) {
-    ++length;
-    if (!outside && objectInUse(ds, obj) && !inA.holds(ds, obj)) outside = true;
-  });
+  std::int64_t length = 0;
+  try {
+    forEachItem(ds, b.list, [&](std::int32_t obj) {
+      ++length;
+      if (inA.holds(ds, obj)) {
+        kept.push_back(obj);
+      } else if (objectInUse(ds, obj)) {
+        outside = true;
+      }
+    });
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  // listIntersection hands back b itself when a holds every object, and a when b does.
   if (length >= everything(ds)) return false;
   if (!outside && !someObjectOutside(ds, inA)) return false;
   answer = 0;
-  findCell(ds, b.list, [&](std::int32_t cell) {
-    const std::int32_t obj = ds.lists[cell].item;
-    return inA.holds(ds, obj) && listPush(ds, answer, obj) == 0;
-  });
+  for (auto it = kept.begin(); it != kept.end() && listPush(ds, answer, *it) != 0; ++it) {
+  }
   releaseTerm(ds, a);
   releaseTerm(ds, b);
   return true;
@@ -93,8 +137,8 @@ bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& i
 bool keepShortLeft(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& inB,
                    ObjectList& answer) {
   std::vector<std::int32_t> items;
-  if (!distinctItems(ds, a, items)) return false;
-  if (termSizeUpTo(ds, a, everything(ds)) >= everything(ds)) return false;
+  std::int64_t cells = 0;
+  if (!distinctItems(ds, a, items, cells) || cells >= everything(ds)) return false;
   std::vector<std::int32_t> kept;
   bool outside = inB.leavesSomeOut();
   try {
@@ -123,32 +167,24 @@ bool keepShortLeft(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& in
 
 bool intersectByObjects(Dataset& ds, QueryTerm& a, QueryTerm& b, ObjectList& answer) {
   if (!ds.scratch.pairMembers.enabled) return false;
-  // The shorter side is found by counting both a little further each time.
-  std::int64_t limit = 256;
-  std::int64_t costA = 0;
-  std::int64_t costB = 0;
-  for (;;) {
-    costA = readCostUpTo(ds, a, limit);
-    costB = readCostUpTo(ds, b, limit);
-    if (costA < limit || costB < limit) break;
-    if (limit > everything(ds)) return false;
-    limit *= 8;
-  }
-  const bool shortRight = costB <= costA;
+  const std::int64_t estimateA = estimate(ds, a);
+  const std::int64_t estimateB = estimate(ds, b);
+  const bool shortRight = estimateB <= estimateA;
   QueryTerm& shortSide = shortRight ? b : a;
   QueryTerm& longSide = shortRight ? a : b;
   // The order of the answer is the right side's: a union on the right can only be read.
   if (!listable(shortSide) || longSide.kind == QueryTerm::Kind::Made) return false;
   if (!shortRight && longSide.kind != QueryTerm::Kind::Complement) return false;
-
-  const std::int64_t testing = (std::min(costA, costB) + 1) * (linksPerObject(ds) + 2);
-  const std::int64_t reading = readCostUpTo(ds, longSide, 2 * testing);
-  if (reading < 2 * testing) return false;
-  // Finding out whether the links are mirrored is worth it when it costs what the long side does.
-  std::int64_t budget = reading;
-  if (ds.scratch.pairMembers.links == ObjectLinks::Unknown)
-    budget = readCostUpTo(ds, longSide, std::int64_t{ds.listNodesInUse} + 1);
-  if (!objectLinksMirrored(ds, budget)) return false;
+  // A long pair whose members are held answers each short-side object from memory in a row.
+  if (longSide.kind == QueryTerm::Kind::Pairs && longSide.pairs.size() == 1 &&
+      heldPairMembers(ds, longSide.pairs[0]) != nullptr)
+    return false;
+  // An object's pairs lie apart from the next object's while a list's cells follow each other
+  // closely: testing pays when the long side is twice as long as the short side's links.
+  const std::int64_t testing =
+      (termSizeUpTo(ds, shortSide, everything(ds) + 1) + 1) * (linksPerObject(ds) + 2);
+  const std::int64_t longEstimate = shortRight ? estimateA : estimateB;
+  if (longEstimate < 2 * testing || !objectLinksMirrored(ds, longEstimate)) return false;
 
   ObjectTest test;
   if (!test.prepare(ds, longSide)) return false;

@@ -92,10 +92,13 @@ bool checkObjectLinks(Dataset& ds) {
   return mirrored;
 }
 
-bool objectLinksMirrored(Dataset& ds, std::int64_t budget) {
-  const PairMembersIndex& index = ds.scratch.pairMembers;
+bool objectLinksMirrored(Dataset& ds, std::int64_t reading) {
+  PairMembersIndex& index = ds.scratch.pairMembers;
   if (!index.enabled) return false;
-  if (index.links == ObjectLinks::Unknown && ds.listNodesInUse <= budget) checkObjectLinks(ds);
+  if (index.links == ObjectLinks::Unknown) {
+    index.readWhileUnknown += reading;
+    if (index.readWhileUnknown >= ds.listNodesInUse) checkObjectLinks(ds);
+  }
   return index.links == ObjectLinks::Mirrored;
 }
 

@@ -12,9 +12,11 @@
 
 namespace kenmo {
 
-// True when the links are known to agree. An unknown answer is found out now when the check
-// costs (in list cells read) at most `budget`; otherwise, and when they do not agree, false.
-bool objectLinksMirrored(Dataset& ds, std::int64_t budget);
+// True when the links are known to agree. `reading` is what the caller reads the plain way when
+// they are not: an unknown answer is found out once the plain reads since the indexes were
+// dropped add up to what the check costs (about every list cell once), so that not knowing
+// costs at most twice what knowing would. False when unknown or when they do not agree.
+bool objectLinksMirrored(Dataset& ds, std::int64_t reading);
 
 // Follows every link both ways now and records the answer: that every object in use is in the
 // objects tree (in ascending ID order) and names each of its pairs once, that every pair in

@@ -18,8 +18,8 @@ std::int64_t key(std::int32_t item, std::uint32_t position) {
 
 }  // namespace
 
-const PairMembers* heldPairMembers(Dataset& ds, std::int32_t pair) {
-  PairMembersIndex& index = ds.scratch.pairMembers;
+const PairMembers* heldPairMembers(const Dataset& ds, std::int32_t pair) {
+  const PairMembersIndex& index = ds.scratch.pairMembers;
   if (!index.enabled || !ds.pairs.inBlock(pair)) return nullptr;
   auto it = index.pairs.find(pair);
   if (it == index.pairs.end() || it->second.head != ds.pairs[pair].objects) return nullptr;

@@ -36,6 +36,8 @@ struct PairMembersIndex {
   std::unordered_set<std::int32_t> askedOnce;
   // An empty dataset's links are mirrored.
   ObjectLinks links = ObjectLinks::Mirrored;
+  // List cells read by the plain way while `links` was unknown (store/object_links.h).
+  std::int64_t readWhileUnknown = 0;
   // Off, every AND walks the lists and no object is tested by its own pairs: the plain way the
   // index must agree with.
   bool enabled = true;
@@ -45,6 +47,7 @@ struct PairMembersIndex {
     askedOnce.clear();
     items = 0;
     links = ObjectLinks::Unknown;
+    readWhileUnknown = 0;
   }
   void forget(std::int32_t pair) {
     if (pairs.empty()) return;
@@ -61,7 +64,7 @@ struct PairMembersIndex {
 const PairMembers* pairMembers(Dataset& ds, std::int32_t pair);
 
 // The entry of `pair` when it is held and current; nothing is read.
-const PairMembers* heldPairMembers(Dataset& ds, std::int32_t pair);
+const PairMembers* heldPairMembers(const Dataset& ds, std::int32_t pair);
 
 // Forgets the entry of `pair`: called by every change to its object list.
 void forgetPairMembers(Dataset& ds, std::int32_t pair);

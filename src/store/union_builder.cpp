@@ -6,6 +6,7 @@
 
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/pair_members.h"
 #include "store/records.h"
 
 namespace kenmo {
@@ -83,12 +84,41 @@ void UnionBuilder::addBackwardCopy(std::int32_t list) {
   } catch (const std::bad_alloc&) {
     copied = false;
   }
-  if (!copied || !marksReady_) {
+  if (!copied) {
+    ds_.host().reportMessage(kCannotAllocate);
+    return;
+  }
+  addBackwardItems(reversed_);
+}
+
+void UnionBuilder::addBackwardItems(const std::vector<std::int32_t>& items) {
+  if (!marksReady_) {
     ds_.host().reportMessage(kCannotAllocate);
     return;
   }
   stopped_ = false;
-  for (auto it = reversed_.rbegin(); it != reversed_.rend(); ++it) pushMissing(*it);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) pushMissing(*it);
+}
+
+void UnionBuilder::addPairCopy(std::int32_t pair) {
+  const PairMembers* members = pairMembers(ds_, pair);
+  if (members == nullptr) {
+    addBackwardCopy(ds_.pairs[pair].objects);
+    return;
+  }
+  if (head_ != 0) {
+    addBackwardItems(members->items);
+    return;
+  }
+  // The backward copy: each item pushed in list order puts the last one first. Like listCopy,
+  // a copy that runs out of cells is dropped.
+  for (std::int32_t item : members->items) {
+    if (!listPush(ds_, head_, item)) {
+      freeList(ds_, head_);
+      break;
+    }
+  }
+  markAnswer();
 }
 
 std::int32_t UnionBuilder::take() {

@@ -27,6 +27,10 @@ class UnionBuilder {
   // the copy: what adding objectsOfPair's answer for a pair with object list `list` does.
   void addBackwardCopy(std::int32_t list);
 
+  // addBackwardCopy of the pair's object list, read from the pair's members entry (contiguous,
+  // store/pair_members.h) when one is held or due, else from the list.
+  void addPairCopy(std::int32_t pair);
+
   // The answer so far (still owned by the builder).
   std::int32_t head() const { return head_; }
 
@@ -39,6 +43,7 @@ class UnionBuilder {
   void mark(std::int32_t item);
   void pushMissing(std::int32_t item);
   void markAnswer();
+  void addBackwardItems(const std::vector<std::int32_t>& items);
 
   Dataset& ds_;
   MarkSet& marks_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "query/dataset_selections.h"
+#include "query/search_list.h"
 #include "query_fixture.h"
 #include "store/list_walk.h"
 #include "store/object_links.h"
@@ -16,20 +17,22 @@ namespace {
 
 // 400 objects: a rare value against common ones, a name every object has and a value none has,
 // so that the short side of an AND is worth testing object by object against the long one.
-class TermIntersectionTest : public ::testing::Test, public QueryFixture {
- protected:
-  void SetUp() override {
-    for (int id = 1; id <= 400; ++id) {
-      const bool rare = id == 3 || id == 17 || id == 50 || id == 51 || id == 399;
-      object(id, "o",
+void fill(QueryFixture& f) {
+  for (int id = 1; id <= 400; ++id) {
+    const bool rare = id == 3 || id == 17 || id == 50 || id == 51 || id == 399;
+    f.object(id, "o",
              {{"All", "yes"},
               {"Common", id % 10 == 3 ? "d" : "c"},
               {"Size", std::to_string(id % 7)},
               {"Rare", rare ? "r" : "s"}});
-    }
-    pair("Common", "spare");
-    fillSearchList();
   }
+  f.pair("Common", "spare");
+  f.fillSearchList();
+}
+
+class TermIntersectionTest : public ::testing::Test, public QueryFixture {
+ protected:
+  void SetUp() override { fill(*this); }
 
   std::vector<std::int32_t> items(std::string_view text) {
     std::vector<std::int32_t> out;
@@ -86,6 +89,43 @@ TEST_F(TermIntersectionTest, LinksOnOneSideOnlyAreReadFromTheLists) {
   for (const char* text : kQueries) {
     SCOPED_TRACE(text);
     EXPECT_EQ(items(text), plainItems(text));
+  }
+}
+
+// What a narrowing leaves: the search list in order, its count, the depth and every pair's level.
+std::vector<std::int32_t> narrowed(QueryFixture& f) {
+  std::vector<std::int32_t> state;
+  forEachItem(f.ds, f.ds.searchList, [&](std::int32_t o) { state.push_back(o); });
+  state.push_back(f.ds.searchCount);
+  state.push_back(f.ds.searchDepth);
+  for (std::int32_t p = 1; p <= f.ds.pairs.header.count; ++p) state.push_back(f.ds.pairs[p].level);
+  return state;
+}
+
+// Narrowing by a query in one step leaves what running the query and then narrowing by its
+// answer the plain way leaves, from the whole dataset and from a short search list.
+TEST_F(TermIntersectionTest, NarrowingByAQueryIsQueryThenNarrow) {
+  QueryFixture twin;
+  fill(twin);
+  twin.ds.scratch.pairMembers.enabled = false;
+  const char* kNarrowings[] = {"Rare = r",   "Common = c", "NOT Common = c",   "Size > 2",
+                               "NOT Size = 3", "All = yes", "Common = spare", "Nobody = x"};
+  for (const char* start : {"", "Size = 2 OR Rare = r"}) {
+    for (const char* text : kNarrowings) {
+      SCOPED_TRACE(std::string(start) + " / " + text);
+      for (QueryFixture* f : {static_cast<QueryFixture*>(this), &twin}) {
+        resetSearchList(f->ctx, true);
+        if (*start != 0) {
+          ASSERT_EQ(narrowSearchList(f->ctx, runQuery(f->ctx, start)), 1);
+        }
+        f->host.messages.clear();
+      }
+      const int result = narrowSearchListByQuery(ctx, text);
+      const std::int32_t found = runQuery(twin.ctx, text);
+      EXPECT_EQ(result, found == 0 ? -1 : narrowSearchList(twin.ctx, found));
+      EXPECT_EQ(narrowed(*this), narrowed(twin));
+      EXPECT_EQ(host.messages, twin.host.messages);
+    }
   }
 }
 

@@ -60,9 +60,9 @@ TEST_P(ObjectLinksTest, CheckFindsEveryOneSidedLink) {
   b.object(3, "c", {{"Colour", "blue"}});
   GetParam().change(ds, b);
   dropIndexes(ds);
-  EXPECT_FALSE(objectLinksMirrored(ds, 0));  // unknown, and not worth finding out
-  EXPECT_EQ(checkObjectLinks(ds), GetParam().mirrored);
-  EXPECT_EQ(objectLinksMirrored(ds, 0), GetParam().mirrored);
+  EXPECT_FALSE(objectLinksMirrored(ds, 0));  // unknown, and not yet worth finding out
+  // Reading as many cells as the dataset holds the plain way makes the check worth it.
+  EXPECT_EQ(objectLinksMirrored(ds, ds.listNodesInUse), GetParam().mirrored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ObjectLinksTest, ::testing::ValuesIn(kCases),
