@@ -53,15 +53,40 @@ void traceKey(Dataset& ds, int t, std::int32_t key, bool heights, int l, int r) 
   }
 }
 
-int compareNodes(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
-  const std::int32_t ka = ds.trees[a].key;
-  const std::int32_t kb = ds.trees[b].key;
+int compareKeys(const Dataset& ds, int t, std::int32_t ka, std::int32_t kb) {
   if (t == kObjectsTree) {
     const std::int32_t ia = ds.objs[ka].id;
     const std::int32_t ib = ds.objs[kb].id;
     return ia < ib ? -1 : ia > ib ? 1 : 0;
   }
   return collate(attText(ds, ka), attText(ds, kb));
+}
+
+int compareNodes(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
+  return compareKeys(ds, t, ds.trees[a].key, ds.trees[b].key);
+}
+
+// True when each key sorts with or after the one before it. The keys' records and texts lie
+// anywhere in memory: those a few keys ahead are asked for early, so that the fetches overlap.
+bool inOrder(const Dataset& ds, int t, const std::vector<std::int32_t>& keys) {
+  constexpr std::size_t kRecordsAhead = 16;
+  constexpr std::size_t kTextsAhead = 8;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i + kRecordsAhead < keys.size()) {
+      const std::int32_t key = keys[i + kRecordsAhead];
+      if (t == kObjectsTree && ds.objs.inBlock(key)) {
+        __builtin_prefetch(&ds.objs.slots[static_cast<std::size_t>(key)]);
+      } else if (t != kObjectsTree && ds.atts.inBlock(key)) {
+        __builtin_prefetch(&ds.atts.slots[static_cast<std::size_t>(key)]);
+      }
+    }
+    if (t != kObjectsTree && i + kTextsAhead < keys.size()) {
+      const std::int32_t text = ds.atts[keys[i + kTextsAhead]].text;
+      if (ds.chars.inBlock(text)) __builtin_prefetch(&ds.chars.slots[static_cast<std::size_t>(text)]);
+    }
+    if (i > 0 && compareKeys(ds, t, keys[i - 1], keys[i]) > 0) return false;
+  }
+  return true;
 }
 
 // Links nodes[lo..hi) into a perfectly balanced subtree; returns its root and sets `height`.
@@ -119,6 +144,7 @@ int treeCheck(Dataset& ds, int t) {
 bool rebuildTreeIfDisordered(Dataset& ds, int t) {
   if (t < 1 || t > 3) return false;
   std::vector<std::int32_t> nodes;
+  std::vector<std::int32_t> keys;  // of the nodes, in walk order
   bool disordered = false;
   try {
     if (!ds.scratch.marks.reset(static_cast<std::int64_t>(ds.trees.slots.size()))) return false;
@@ -132,10 +158,11 @@ bool rebuildTreeIfDisordered(Dataset& ds, int t) {
         disordered = true;  // a free node inside the tree; it is left out
         return true;
       }
-      if (!nodes.empty() && compareNodes(ds, t, nodes.back(), node) > 0) disordered = true;
       nodes.push_back(node);
+      keys.push_back(ds.trees[node].key);
       return true;
     });
+    disordered = disordered || !inOrder(ds, t, keys);
     if (!disordered) return false;
     std::stable_sort(nodes.begin(), nodes.end(),
                      [&](std::int32_t a, std::int32_t b) { return compareNodes(ds, t, a, b) < 0; });
