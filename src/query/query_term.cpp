@@ -88,6 +88,11 @@ ObjectList makeTermList(Dataset& ds, QueryTerm& term) {
       term.list = 0;
       break;
     case QueryTerm::Kind::Pairs: {
+      // One pair's answer is its copy: no marks needed.
+      if (term.pairs.size() == 1) {
+        made = copyPairObjects(ds, term.pairs[0]);
+        break;
+      }
       UnionBuilder answer(ds, ds.scratch.unionMarks);
       for (std::int32_t pair : term.pairs) answer.addPairCopy(pair);
       made = answer.take();

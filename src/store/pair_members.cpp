@@ -4,7 +4,9 @@
 #include <new>
 
 #include "store/dataset.h"
+#include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/records.h"
 
 namespace kenmo {
 namespace {
@@ -50,6 +52,21 @@ const PairMembers* pairMembers(Dataset& ds, std::int32_t pair) {
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
+}
+
+std::int32_t copyPairObjects(Dataset& ds, std::int32_t pair) {
+  const PairMembers* members = pairMembers(ds, pair);
+  if (members == nullptr) return listCopy(ds, ds.pairs[pair].objects, false);
+  // Each item pushed in list order puts the last one first. Like listCopy, a copy that runs out
+  // of cells is dropped.
+  std::int32_t head = 0;
+  for (std::int32_t item : members->items) {
+    if (!listPush(ds, head, item)) {
+      freeList(ds, head);
+      break;
+    }
+  }
+  return head;
 }
 
 void forgetPairMembers(Dataset& ds, std::int32_t pair) {

@@ -66,6 +66,10 @@ const PairMembers* pairMembers(Dataset& ds, std::int32_t pair);
 // The entry of `pair` when it is held and current; nothing is read.
 const PairMembers* heldPairMembers(const Dataset& ds, std::int32_t pair);
 
+// listCopy (the pair's object list, backward), read from the pair's entry when one is held or
+// due (contiguous, where the list lies scattered); 0 with message 7 when cells run out.
+std::int32_t copyPairObjects(Dataset& ds, std::int32_t pair);
+
 // Forgets the entry of `pair`: called by every change to its object list.
 void forgetPairMembers(Dataset& ds, std::int32_t pair);
 

@@ -101,24 +101,17 @@ void UnionBuilder::addBackwardItems(const std::vector<std::int32_t>& items) {
 }
 
 void UnionBuilder::addPairCopy(std::int32_t pair) {
+  if (head_ == 0) {
+    head_ = copyPairObjects(ds_, pair);
+    markAnswer();
+    return;
+  }
   const PairMembers* members = pairMembers(ds_, pair);
   if (members == nullptr) {
     addBackwardCopy(ds_.pairs[pair].objects);
     return;
   }
-  if (head_ != 0) {
-    addBackwardItems(members->items);
-    return;
-  }
-  // The backward copy: each item pushed in list order puts the last one first. Like listCopy,
-  // a copy that runs out of cells is dropped.
-  for (std::int32_t item : members->items) {
-    if (!listPush(ds_, head_, item)) {
-      freeList(ds_, head_);
-      break;
-    }
-  }
-  markAnswer();
+  addBackwardItems(members->items);
 }
 
 std::int32_t UnionBuilder::take() {
