@@ -39,6 +39,15 @@ int compareWithSearch(const Dataset& ds, int t, std::int32_t key, const Search& 
                       : collate(attText(ds, key), search.text);
 }
 
+// Asks for both children of a node before the comparison that chooses between them, so that
+// the next node is on its way while this one's key is read.
+void prefetchChildren(const Dataset& ds, std::int32_t node) {
+  const TreeNode& n = ds.trees[node];
+  for (const std::int32_t child : {n.left, n.right}) {
+    if (ds.trees.inBlock(child)) __builtin_prefetch(&ds.trees.slots[static_cast<std::size_t>(child)]);
+  }
+}
+
 struct Step {
   std::int32_t node;
   int dir;  // -1 went left, +1 went right
@@ -145,6 +154,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
   }
   const Search search(t, text, id);
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
+    prefetchChildren(ds, node);
     const int c = compareWithSearch(ds, t, ds.trees[node].key, search);
     if (c == 0) return node;
     if (c == kInvalid) return 0;
@@ -181,6 +191,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
+      prefetchChildren(ds, cur);
       const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, search);
       if (nodeSide == kInvalid) return;
       const int c = -nodeSide;
