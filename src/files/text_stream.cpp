@@ -1,6 +1,8 @@
 #include "files/text_stream.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace kenmo {
@@ -19,14 +21,15 @@ bool TextStream::readLine(std::string& line, std::size_t maxLength, bool& cut) {
   line.clear();
   cut = false;
   if (atEnd()) return false;
-  bool visible = true;  // false after a NUL: the rest of the line is not part of the C string
-  while (pos_ < bytes_.size()) {
-    std::uint8_t c = bytes_[pos_++];
-    if (c == '\n') break;
-    if (c == 0) visible = false;
-    if (!visible) continue;
-    if (line.size() < maxLength + 1) line.push_back(static_cast<char>(c));
-  }
+  const std::uint8_t* begin = bytes_.data() + pos_;
+  const std::size_t left = bytes_.size() - pos_;
+  const auto* newline = static_cast<const std::uint8_t*>(std::memchr(begin, '\n', left));
+  const std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : left;
+  pos_ += newline ? length + 1 : length;
+  // A NUL ends the C string the line was read into: the rest of the line is not part of it.
+  const auto* nul = static_cast<const std::uint8_t*>(std::memchr(begin, 0, length));
+  const std::size_t visible = nul ? static_cast<std::size_t>(nul - begin) : length;
+  line.assign(begin, begin + std::min(visible, maxLength + 1));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line.size() > maxLength) {
     line.resize(maxLength);
