@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "store/bit_marks.h"
 #include "store/dataset.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
@@ -135,8 +136,8 @@ PairIndex::Soundness computeSoundness(Dataset& ds) {
   } catch (const std::bad_alloc&) {
     return S::Unsound;
   }
-  MarkSet& visited = ds.scratch.marks;
-  if (!visited.reset(static_cast<std::int64_t>(ds.lists.slots.size()))) return S::Unsound;
+  BitMarks visited;
+  if (!visited.reset(ds.lists.slots.size())) return S::Unsound;
   for (std::int32_t a = 1; a <= ds.atts.header.count && ds.atts.inBlock(a); ++a) {
     std::uint8_t listKind = 0;
     std::int64_t budget = ds.lists.walkBudget();

@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "store/bit_marks.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 
@@ -27,33 +28,6 @@ std::uint64_t linkPrint(std::int32_t obj, std::int32_t pair) {
   x *= 0x94D049BB133111EBu;
   return x ^ (x >> 31);
 }
-
-// One bit per index, set once: small enough to stay in the caches where the check reaches
-// records at random, as the items of ten million list cells do.
-class Bits {
- public:
-  bool reset(std::size_t size) {
-    try {
-      words_.assign((size + 63) / 64, 0);
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
-    size_ = size;
-    return true;
-  }
-  void set(std::int64_t i) {
-    if (holds(i)) words_[static_cast<std::size_t>(i) / 64] |= std::uint64_t{1} << (i % 64);
-  }
-  bool test(std::int64_t i) const {
-    return holds(i) && (words_[static_cast<std::size_t>(i) / 64] >> (i % 64) & 1) != 0;
-  }
-
- private:
-  bool holds(std::int64_t i) const { return i >= 0 && static_cast<std::uint64_t>(i) < size_; }
-
-  std::vector<std::uint64_t> words_;
-  std::uint64_t size_ = 0;
-};
 
 class StructureCheck {
  public:
@@ -91,17 +65,17 @@ class StructureCheck {
     return offset > 0 && offset <= ds_.chars.header.count && ds_.chars.inBlock(offset) &&
            ds_.chars[offset - 1] == 0;
   }
-  bool namedPair(std::int32_t p) const { return namedPairs_.test(p); }
-  bool liveObj(std::int32_t o) const { return liveObjs_.test(o); }
-  bool liveAtt(std::int32_t a) const { return liveAtts_.test(a); }
+  bool namedPair(std::int32_t p) const { return namedPairs_.marked(p); }
+  bool liveObj(std::int32_t o) const { return liveObjs_.marked(o); }
+  bool liveAtt(std::int32_t a) const { return liveAtts_.marked(a); }
 
   // The records in use, one table pass each, for the tests above.
   bool noteLiveRecords() {
-    auto note = [](Bits& bits, const auto& table, auto live) {
+    auto note = [](BitMarks& bits, const auto& table, auto live) {
       const std::int32_t count = std::max(table.header.count, 0);
       if (!bits.reset(static_cast<std::size_t>(count) + 1)) return false;
       for (std::int32_t i = 1; i <= count && table.inBlock(i); ++i) {
-        if (live(table[i])) bits.set(i);
+        if (live(table[i])) bits.mark(i);
       }
       return true;
     };
@@ -122,11 +96,11 @@ class StructureCheck {
 
   // One cell of a chain: false (and damage noted) when the chain cannot go through it.
   bool step(std::int32_t cell, const char* owner, long index) {
-    if (!ds_.lists.inUse(cell) || cells_.test(cell) || ds_.lists[cell].item == 0) {
+    if (!ds_.lists.inUse(cell) || cells_.marked(cell) || ds_.lists[cell].item == 0) {
       fail(owner, index, cell);
       return false;
     }
-    cells_.set(cell);
+    cells_.mark(cell);
     ++cellsOnChains_;
     return true;
   }
@@ -279,11 +253,11 @@ class StructureCheck {
       const std::int32_t node = pending.back();
       pending.pop_back();
       if (node == 0) continue;
-      if (!ds_.trees.inUse(node) || nodes_.test(node) || ds_.trees[node].key == 0) {
+      if (!ds_.trees.inUse(node) || nodes_.marked(node) || ds_.trees[node].key == 0) {
         fail("tree node outside its table, free, or met twice", t, node);
         continue;
       }
-      nodes_.set(node);
+      nodes_.mark(node);
       ++n;
       // Whatever the stored balances' accuracy, an AVL node is never more than one level out.
       if (ds_.trees[node].balance < -1 || ds_.trees[node].balance > 1) {
@@ -333,11 +307,11 @@ class StructureCheck {
   }
 
   Dataset& ds_;
-  Bits cells_;
-  Bits nodes_;
-  Bits namedPairs_;
-  Bits liveObjs_;
-  Bits liveAtts_;
+  BitMarks cells_;
+  BitMarks nodes_;
+  BitMarks namedPairs_;
+  BitMarks liveObjs_;
+  BitMarks liveAtts_;
   std::vector<std::int32_t> byName_;
   std::vector<std::int32_t> byValue_;
   std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists

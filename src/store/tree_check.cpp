@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "store/bit_marks.h"
 #include "store/collation.h"
 #include "store/tree_index.h"
 
@@ -147,13 +148,14 @@ bool rebuildTreeIfDisordered(Dataset& ds, int t) {
   std::vector<std::int32_t> keys;  // of the nodes, in walk order
   bool disordered = false;
   try {
-    if (!ds.scratch.marks.reset(static_cast<std::int64_t>(ds.trees.slots.size()))) return false;
+    BitMarks visited;
+    if (!visited.reset(ds.trees.slots.size())) return false;
     treeWalk(ds, t, [&](std::int32_t node) {
-      if (ds.scratch.marks.marked(node)) {
+      if (visited.marked(node)) {
         disordered = true;  // a loop: the walk came back to a node
         return false;
       }
-      ds.scratch.marks.mark(node);
+      visited.mark(node);
       if (ds.trees[node].key == 0) {
         disordered = true;  // a free node inside the tree; it is left out
         return true;

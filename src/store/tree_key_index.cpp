@@ -59,7 +59,11 @@ bool TreeKeyIndex::ready(const Dataset& ds, int t) {
   if (k.state != Keys::State::Unbuilt && (k.root != ds.treeRoot[t] || k.count != ds.treeCount[t])) {
     k = Keys{};  // the tree changed behind the index's back
   }
-  if (k.state == Keys::State::Unbuilt) build(ds, t);
+  if (k.state == Keys::State::Unbuilt) {
+    // A few lookups (a query's) descend the tree; a reader's millions pay for the walk at once.
+    if (++k.findsUnbuilt < kFindsBeforeBuilding) return false;
+    build(ds, t);
+  }
   return k.state == Keys::State::Built;
 }
 

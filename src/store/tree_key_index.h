@@ -3,7 +3,7 @@
 // of a descent through a tree of a million nodes.
 //
 // The trees stay the truth. treeInsert and treeDelete keep the index up to date; it is built
-// from a walk of a tree the first time that tree is searched, and only for a tree in strict
+// from a walk of a tree once that tree has been searched a few times, and only for a tree in strict
 // order, where the hash finds exactly what the descent finds. Whatever changes a tree, a key's
 // text or an Att's index in another way (a file read, a repair, a compaction) drops the index
 // (dropIndexes in store/dataset.h). A tree whose root or count changed since the index last saw
@@ -61,9 +61,13 @@ class TreeKeyIndex {
     // high half of its hash above it, so a probe reads a key's text only when the hashes agree.
     std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> slots;
     std::size_t used = 0;
+    std::uint32_t findsUnbuilt = 0;  // lookups answered by descents while unbuilt
     std::int32_t root = 0;  // the tree's root and count when the index last matched it
     std::int32_t count = 0;
   };
+
+  // The lookups of a tree that descend it before its keys are hashed.
+  static constexpr std::uint32_t kFindsBeforeBuilding = 64;
 
   static void place(Keys& k, std::uint64_t slot);
   void forgetPrefix(int t, std::int32_t key);
