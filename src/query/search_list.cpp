@@ -48,12 +48,15 @@ bool markSearchList(const Dataset& ds, MarkSet& marks) {
 }
 
 // Every pair above the depth with an object of the search list on its object list goes one level
-// up. A short list reads its objects' own pairs when both sides of every link agree; otherwise
-// every such pair's object list is searched for a listed object.
+// up. Each pair's list is searched for a listed object, which a long search list meets within a
+// few cells; a short one reads its objects' own pairs instead when both sides of every link agree.
 void raiseListedPairs(Dataset& ds) {
-  const std::int64_t perObject = 1 + ds.listNodesInUse / std::max(1, ds.treeCount[kObjectsTree]);
+  const std::int64_t objects = std::max(1, ds.treeCount[kObjectsTree]);
+  const std::int64_t inList = std::max(1, ds.searchCount);
+  const std::int64_t testing = inList * (1 + ds.listNodesInUse / objects);
+  const std::int64_t searching = inList + std::int64_t{ds.treeCount[4]} * (objects / inList);
   MarkSet seen;
-  if (std::int64_t{ds.searchCount} * perObject < ds.listNodesInUse &&
+  if (testing < std::min<std::int64_t>(searching, ds.listNodesInUse) &&
       objectLinksMirrored(ds, 0) && seen.reset(static_cast<std::int64_t>(ds.pairs.slots.size()))) {
     forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
       forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t p) {
