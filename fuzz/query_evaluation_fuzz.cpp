@@ -102,8 +102,7 @@ void buildDataset(kenmo::Dataset& ds, FrontCard& card, Bytes& in) {
 // Takes the first link off one side only: an object's pair list or a pair's object list.
 void damageOneLink(kenmo::Dataset& ds, Bytes& in) {
   const bool objectSide = in.below(2) == 0;
-  const std::int32_t slot = 1 + static_cast<std::int32_t>(
-                                    in.below(objectSide ? 48 : 64));
+  const std::int32_t slot = 1 + static_cast<std::int32_t>(in.below(objectSide ? 48 : 64));
   std::int32_t& head = objectSide ? ds.objs[slot].pairs : ds.pairs[slot].objects;
   if (head == 0) return;
   std::int32_t cell = head;

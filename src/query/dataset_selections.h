@@ -59,7 +59,8 @@ class DatasetSelections : public QuerySelections {
                   std::int32_t pair);
 
   // The pair (name, value) for each of `values` in order, where there is one.
-  std::vector<std::int32_t> pairsOfValues(std::int32_t name, const std::vector<std::int32_t>& values);
+  std::vector<std::int32_t> pairsOfValues(std::int32_t name,
+                                          const std::vector<std::int32_t>& values);
   // Forgets the open OR chain when `list` is its answer and is about to be used up.
   void endChainIfItIs(ObjectList list);
 

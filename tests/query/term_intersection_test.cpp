@@ -108,8 +108,8 @@ TEST_F(TermIntersectionTest, NarrowingByAQueryIsQueryThenNarrow) {
   QueryFixture twin;
   fill(twin);
   twin.ds.scratch.pairMembers.enabled = false;
-  const char* kNarrowings[] = {"Rare = r",   "Common = c", "NOT Common = c",   "Size > 2",
-                               "NOT Size = 3", "All = yes", "Common = spare", "Nobody = x"};
+  const char* kNarrowings[] = {"Rare = r",     "Common = c", "NOT Common = c", "Size > 2",
+                               "NOT Size = 3", "All = yes",  "Common = spare", "Nobody = x"};
   for (const char* start : {"", "Size = 2 OR Rare = r", "Rare = r"}) {
     for (const char* text : kNarrowings) {
       SCOPED_TRACE(std::string(start) + " / " + text);
