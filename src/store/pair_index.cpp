@@ -29,9 +29,29 @@ std::int32_t valueOffsetOfCell(const Dataset& ds, std::int32_t cell) {
 std::string_view textOf(const Dataset& ds, const CellSequence::Entry& e) {
   return heapString(ds, e.text);
 }
-CellSequence::Entry entryOfCell(const Dataset& ds, std::int32_t cell) {
+bool isNumber(std::string_view text) {
+  const ValueKind kind = valueKind(text);
+  return kind == kIntegerValue || kind == kRealValue;
+}
+
+std::uint32_t headOf(const NamePairOrder& order, std::string_view text) {
+  return order.numberHeads ? numberHead(text) : foldedHead(text);
+}
+
+CellSequence::Entry entryOfCell(const Dataset& ds, const NamePairOrder& order, std::int32_t cell) {
   const std::int32_t text = valueOffsetOfCell(ds, cell);
-  return {cell, text, foldedHead(heapString(ds, text))};
+  return {cell, text, headOf(order, heapString(ds, text))};
+}
+
+// Gives every entry the head of its text, once the list holds a value that is not a number.
+void useTextHeads(const Dataset& ds, NamePairOrder& order) {
+  if (!order.numberHeads) return;
+  order.numberHeads = false;
+  CellSequence& cells = order.cells;
+  for (CellSequence::Place p = cells.begin(); p != cells.end(); p = cells.next(p)) {
+    const std::int32_t text = cells.at(p).text;
+    cells.setText(p, text, foldedHead(heapString(ds, text)));
+  }
 }
 
 // The order a new value of kind `kind` is filed by.
@@ -84,7 +104,8 @@ void buildOrder(const Dataset& ds, std::int32_t name, NamePairOrder& order) {
       order.cells.clear();
       return;
     }
-    const CellSequence::Entry entry = entryOfCell(ds, cell);
+    if (!isNumber(heapString(ds, valueOffsetOfCell(ds, cell)))) useTextHeads(ds, order);
+    const CellSequence::Entry entry = entryOfCell(ds, order, cell);
     const std::string_view text = textOf(ds, entry);
     if (order.cells.size() > 0 && order.sortedIn != 0) {
       order.sortedIn = ordersHolding(order.sortedIn, previous, text);
@@ -205,13 +226,15 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
   forgetTextViews(ds, name);
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
-    const CellSequence::Entry entry = entryOfCell(ds, cell);
+    const std::uint8_t family = familyOf(valueKind);
+    if (family != kNumberOrder) useTextHeads(ds, *order);
+    const CellSequence::Entry entry = entryOfCell(ds, *order, cell);
     const std::string_view text = textOf(ds, entry);
     CellSequence& cells = order->cells;
-    const bool byText = familyOf(valueKind) == kTextOrder;
+    const bool headsDecide = family == (order->numberHeads ? kNumberOrder : kTextOrder);
     auto goesBefore = [&](const CellSequence::Entry& e) {
-      // Most probes of a text are decided by the heads, without reading the other text.
-      if (byText && entry.head != e.head) return entry.head < e.head;
+      // Most probes are decided by the heads, without reading the other value's text.
+      if (headsDecide && entry.head != e.head) return entry.head < e.head;
       return valueGoesBefore(text, textOf(ds, e), valueKind);
     };
     // In a list that keeps the new value's order the cells it goes before are a suffix.
@@ -251,7 +274,8 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
     if (first.cell != head) {
       names.erase(it);
     } else {
-      const CellSequence::Entry entry = entryOfCell(ds, cell);
+      if (!isNumber(heapString(ds, valueOffsetOfCell(ds, cell)))) useTextHeads(ds, order);
+      const CellSequence::Entry entry = entryOfCell(ds, order, cell);
       try {
         if (head != 0)
           order.sortedIn = ordersHolding(order.sortedIn, textOf(ds, entry), textOf(ds, first));
@@ -322,7 +346,9 @@ void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value) {
   if (it == names.end() || !it->second.usable) return;
   const Place at = placeOfPair(ds, it->second, pair);
   if (at != it->second.cells.end() && valueTextOfPair(ds, pair) == attText(ds, value)) {
-    it->second.cells.setText(at, ds.atts[value].text, foldedHead(attText(ds, value)));
+    NamePairOrder& order = it->second;
+    if (!isNumber(attText(ds, value))) useTextHeads(ds, order);
+    order.cells.setText(at, ds.atts[value].text, headOf(order, attText(ds, value)));
   } else {
     names.erase(it);
   }
@@ -347,7 +373,7 @@ std::string pairIndexDisagreement(Dataset& ds) {
     const std::string which = "name " + std::to_string(name) + ": ";
     std::vector<CellSequence::Entry> walked;
     forEachCell(ds, ds.atts[name].pairs, [&](std::int32_t c) {
-      walked.push_back(entryOfCell(ds, c));
+      walked.push_back(entryOfCell(ds, order, c));
     });
     std::vector<CellSequence::Entry> held;
     for (Place p = order.cells.begin(); p != order.cells.end(); p = order.cells.next(p)) {

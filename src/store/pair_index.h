@@ -33,6 +33,9 @@ struct NamePairOrder {
   CellSequence cells;
   std::uint8_t sortedIn = 0;  // PairOrderFamily bits: the list never goes down in that order
   bool usable = true;         // false for a list that loops or shares cells: walked as it is
+  // While the list holds numbers only, the entries' heads are numberHead codes (a number is
+  // filed by number); from the first other value on, foldedHead codes.
+  bool numberHeads = true;
 };
 
 struct PairIndex {

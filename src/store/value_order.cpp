@@ -1,5 +1,6 @@
 #include "store/value_order.h"
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <tuple>
@@ -110,6 +111,13 @@ std::uint32_t foldedHead(std::string_view text) {
     head = head << 8 | static_cast<std::uint32_t>(c);
   }
   return head;
+}
+
+std::uint32_t numberHead(std::string_view text) {
+  float number = static_cast<float>(readDecimalReal(text));  // rounding keeps the order
+  if (number == 0) number = 0;                               // -0 equals 0
+  const auto bits = std::bit_cast<std::uint32_t>(number);
+  return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 
 bool valueGoesBefore(std::string_view newValue, std::string_view existing, int kind) {

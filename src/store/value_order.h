@@ -41,6 +41,10 @@ int compareIgnoringCase(std::string_view a, std::string_view b);
 // in the highest byte and zeros past the end: when two heads differ they order the texts.
 std::uint32_t foldedHead(std::string_view text);
 
+// The number a text reads as (readDecimalReal), rounded to single precision and coded so that
+// codes compare as the numbers do: when two heads differ they order the numbers.
+std::uint32_t numberHead(std::string_view text);
+
 // True when a new value `newValue` of kind `kind` goes before an existing value `existing`:
 // numbers when existing >= new, dates when existing is later, otherwise when new sorts first
 // ignoring case.

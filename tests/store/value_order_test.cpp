@@ -67,6 +67,21 @@ TEST(ValueOrder, DifferingHeadsOrderTextsAsTheComparisonDoes) {
   EXPECT_EQ(foldedHead("ABCDEF"), foldedHead("abcdxyz"));
 }
 
+TEST(ValueOrder, DifferingNumberHeadsOrderNumbersAsTheirValuesDo) {
+  const char* texts[] = {"0",    "-0",       "0.0",  "-0.0", "1",        "-1",
+                         "9",    "10",       "10.5", "-2.5", "16777217", "16777216",
+                         "1.25", "1.250001", "-999", "abc",  "99999999999999999999999999999999999999999"};
+  for (const char* a : texts) {
+    for (const char* b : texts) {
+      const std::uint32_t ha = numberHead(a);
+      const std::uint32_t hb = numberHead(b);
+      if (ha == hb) continue;
+      EXPECT_EQ(ha < hb, readDecimalReal(a) < readDecimalReal(b)) << a << " vs " << b;
+    }
+  }
+  EXPECT_EQ(numberHead("-0"), numberHead("0"));
+}
+
 TEST(ValueOrder, ReadsNumbersAndDatesLikeTheCLibrary) {
   EXPECT_DOUBLE_EQ(readDecimalReal("  +2.5kg"), 2.5);
   EXPECT_DOUBLE_EQ(readDecimalReal("-1e2"), -100);
