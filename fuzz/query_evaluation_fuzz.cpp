@@ -3,9 +3,10 @@
 // once through a plain reference written the simple way (every union and intersection through
 // listUnion and listIntersection as they stand, the complement by a linear search of the list).
 // Both must give the same objects in the same order and report the same messages, and every list
-// cell must come back. Some datasets have one link damaged on one side only, as a file may hold
-// it, and are checked the way a load checks them: objects may be tested by their own pairs only
-// where both sides of every link agree.
+// cell must come back; narrowing the search list by the query in one step must leave what the
+// query and a plain narrowing by its answer leave. Some datasets have one link damaged on one
+// side only, as a file may hold it, and are checked the way a load checks them: objects may be
+// tested by their own pairs only where both sides of every link agree.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -317,6 +318,33 @@ class ReferenceSelections : public kenmo::QuerySelections {
   kenmo::Dataset& ds_;
 };
 
+// The search list, its count and depth and the pairs' levels: what a narrowing changes.
+struct SearchState {
+  std::vector<std::int32_t> listed;
+  std::int32_t count = 0;
+  std::int16_t depth = 0;
+  std::vector<std::int16_t> levels;
+  bool operator==(const SearchState&) const = default;
+};
+
+SearchState searchState(const kenmo::Dataset& ds) {
+  SearchState s;
+  kenmo::forEachItem(ds, ds.searchList, [&](std::int32_t obj) { s.listed.push_back(obj); });
+  s.count = ds.searchCount;
+  s.depth = ds.searchDepth;
+  for (std::int32_t p = 1; p <= ds.pairs.header.count; ++p) s.levels.push_back(ds.pairs[p].level);
+  return s;
+}
+
+void restore(kenmo::Dataset& ds, const SearchState& s) {
+  kenmo::freeList(ds, ds.searchList);
+  for (auto it = s.listed.rbegin(); it != s.listed.rend(); ++it)
+    kenmo::listPush(ds, ds.searchList, *it);
+  ds.searchCount = s.count;
+  ds.searchDepth = s.depth;
+  for (std::size_t p = 0; p < s.levels.size(); ++p) ds.pairs[p + 1].level = s.levels[p];
+}
+
 std::vector<std::int32_t> itemsOf(kenmo::Dataset& ds, ObjectList& list) {
   std::vector<std::int32_t> items;
   kenmo::forEachItem(ds, list, [&](std::int32_t item) { items.push_back(item); });
@@ -362,5 +390,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (fastItems != plainItems || fastMessages != host.messages) std::abort();
   if (ds.listNodesInUse != cells) std::abort();  // a list cell was lost
+
+  // Narrowing by the query in one step, against running it and narrowing by its answer the
+  // plain way, from a search list that an earlier narrowing may have made short.
+  if (in.below(2) == 0) kenmo::narrowSearchList(ctx, kenmo::runQuery(ctx, condition(in, 2)));
+  const SearchState before = searchState(ds);
+  host.messages.clear();
+  const int narrowed = kenmo::narrowSearchListByQuery(ctx, text);
+  const SearchState fastState = searchState(ds);
+  fastMessages = host.messages;
+  restore(ds, before);
+  host.messages.clear();
+  ds.scratch.pairMembers.enabled = false;
+  ObjectList found = kenmo::runQuery(text, reference, host);
+  const int plainNarrowed = found == 0 ? -1 : kenmo::narrowSearchList(ctx, found);
+  ds.scratch.pairMembers.enabled = true;
+  if (narrowed != plainNarrowed || fastState != searchState(ds) || fastMessages != host.messages)
+    std::abort();
   return 0;
 }
