@@ -368,7 +368,8 @@ std::string pairIndexDisagreement(Dataset& ds) {
   if (index.soundness != PairIndex::Soundness::Unknown && index.soundness != computeSoundness(ds)) {
     return "soundness";
   }
-  for (auto& [name, order] : index.names) {
+  for (const auto& [name, entry] : index.names) {
+    const NamePairOrder& order = entry;  // a name the lambda below can capture
     if (!order.usable) continue;
     const std::string which = "name " + std::to_string(name) + ": ";
     std::vector<CellSequence::Entry> walked;
