@@ -1,6 +1,7 @@
 #include "store/pair_members.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "store/dataset.h"
@@ -54,8 +55,25 @@ const PairMembers* pairMembers(Dataset& ds, std::int32_t pair) {
   }
 }
 
+const PairMembers* pairMembersForReading(Dataset& ds, std::int32_t pair) {
+  if (const PairMembers* held = heldPairMembers(ds, pair)) return held;
+  // A list saved and read back runs through neighbouring cells; one built object by object
+  // jumps between distant ones.
+  constexpr int kSteps = 16;
+  constexpr std::int64_t kNear = 16;
+  int far = 0;
+  int steps = 0;
+  std::int32_t previous = 0;
+  findCell(ds, ds.pairs[pair].objects, [&](std::int32_t cell) {
+    if (previous != 0 && std::abs(std::int64_t{cell} - previous) > kNear) ++far;
+    previous = cell;
+    return ++steps > kSteps;
+  });
+  return 2 * far > steps ? pairMembers(ds, pair) : nullptr;
+}
+
 std::int32_t copyPairObjects(Dataset& ds, std::int32_t pair) {
-  const PairMembers* members = pairMembers(ds, pair);
+  const PairMembers* members = pairMembersForReading(ds, pair);
   if (members == nullptr) return listCopy(ds, ds.pairs[pair].objects, false);
   // Each item pushed in list order puts the last one first. Like listCopy, a copy that runs out
   // of cells is dropped.

@@ -66,8 +66,14 @@ const PairMembers* pairMembers(Dataset& ds, std::int32_t pair);
 // The entry of `pair` when it is held and current; nothing is read.
 const PairMembers* heldPairMembers(const Dataset& ds, std::int32_t pair);
 
-// listCopy (the pair's object list, backward), read from the pair's entry when one is held or
-// due (contiguous, where the list lies scattered); 0 with message 7 when cells run out.
+// The entry of `pair` for reading its items in order: the held one, else pairMembers when the
+// list's first cells lie scattered over the list table (as building a dataset object by object
+// leaves them), where reading the entry's contiguous items beats following the list; nullptr
+// when the list is best followed.
+const PairMembers* pairMembersForReading(Dataset& ds, std::int32_t pair);
+
+// listCopy (the pair's object list, backward), read from pairMembersForReading's entry when
+// there is one; 0 with message 7 when cells run out.
 std::int32_t copyPairObjects(Dataset& ds, std::int32_t pair);
 
 // Forgets the entry of `pair`: called by every change to its object list.

@@ -106,7 +106,7 @@ void UnionBuilder::addPairCopy(std::int32_t pair) {
     markAnswer();
     return;
   }
-  const PairMembers* members = pairMembers(ds_, pair);
+  const PairMembers* members = pairMembersForReading(ds_, pair);
   if (members == nullptr) {
     addBackwardCopy(ds_.pairs[pair].objects);
     return;

@@ -27,8 +27,8 @@ class UnionBuilder {
   // the copy: what adding objectsOfPair's answer for a pair with object list `list` does.
   void addBackwardCopy(std::int32_t list);
 
-  // addBackwardCopy of the pair's object list, read from the pair's members entry (contiguous,
-  // store/pair_members.h) when one is held or due, else from the list.
+  // addBackwardCopy of the pair's object list, read from the pair's members entry when that
+  // reads faster than the list (pairMembersForReading in store/pair_members.h).
   void addPairCopy(std::int32_t pair);
 
   // The answer so far (still owned by the builder).
