@@ -35,7 +35,7 @@ bool isNumber(std::string_view text) {
 }
 
 std::uint32_t headOf(const NamePairOrder& order, std::string_view text) {
-  return order.numberHeads ? numberHead(text) : foldedHead(text);
+  return order.numberHeads ? numberHead(text) : order.textCode.head(text);
 }
 
 CellSequence::Entry entryOfCell(const Dataset& ds, const NamePairOrder& order, std::int32_t cell) {
@@ -43,14 +43,24 @@ CellSequence::Entry entryOfCell(const Dataset& ds, const NamePairOrder& order, s
   return {cell, text, headOf(order, heapString(ds, text))};
 }
 
-// Gives every entry the head of its text, once the list holds a value that is not a number.
-void useTextHeads(const Dataset& ds, NamePairOrder& order) {
-  if (!order.numberHeads) return;
-  order.numberHeads = false;
+// Makes the name's heads able to code `text`, a value about to be listed: number heads give way
+// to text heads at the first value that is not a number, and a byte new to the text code has
+// every head coded anew.
+void codeHeadsFor(const Dataset& ds, NamePairOrder& order, std::string_view text) {
   CellSequence& cells = order.cells;
+  if (order.numberHeads) {
+    if (isNumber(text)) return;
+    order.numberHeads = false;
+    for (CellSequence::Place p = cells.begin(); p != cells.end(); p = cells.next(p)) {
+      order.textCode.add(textOf(ds, cells.at(p)), cells.size());
+    }
+  } else if (order.textCode.covers(text)) {
+    return;
+  }
+  order.textCode.add(text, cells.size());
   for (CellSequence::Place p = cells.begin(); p != cells.end(); p = cells.next(p)) {
-    const std::int32_t text = cells.at(p).text;
-    cells.setText(p, text, foldedHead(heapString(ds, text)));
+    const std::int32_t offset = cells.at(p).text;
+    cells.setText(p, offset, order.textCode.head(heapString(ds, offset)));
   }
 }
 
@@ -104,7 +114,7 @@ void buildOrder(const Dataset& ds, std::int32_t name, NamePairOrder& order) {
       order.cells.clear();
       return;
     }
-    if (!isNumber(heapString(ds, valueOffsetOfCell(ds, cell)))) useTextHeads(ds, order);
+    codeHeadsFor(ds, order, heapString(ds, valueOffsetOfCell(ds, cell)));
     const CellSequence::Entry entry = entryOfCell(ds, order, cell);
     const std::string_view text = textOf(ds, entry);
     if (order.cells.size() > 0 && order.sortedIn != 0) {
@@ -227,7 +237,7 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
   NamePairOrder* order = orderOf(ds, name);
   if (order != nullptr) {
     const std::uint8_t family = familyOf(valueKind);
-    if (family != kNumberOrder) useTextHeads(ds, *order);
+    codeHeadsFor(ds, *order, heapString(ds, valueOffsetOfCell(ds, cell)));
     const CellSequence::Entry entry = entryOfCell(ds, *order, cell);
     const std::string_view text = textOf(ds, entry);
     CellSequence& cells = order->cells;
@@ -274,7 +284,7 @@ void pushOntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell) {
     if (first.cell != head) {
       names.erase(it);
     } else {
-      if (!isNumber(heapString(ds, valueOffsetOfCell(ds, cell)))) useTextHeads(ds, order);
+      codeHeadsFor(ds, order, heapString(ds, valueOffsetOfCell(ds, cell)));
       const CellSequence::Entry entry = entryOfCell(ds, order, cell);
       try {
         if (head != 0)
@@ -347,7 +357,7 @@ void noteValueReplaced(Dataset& ds, std::int32_t pair, std::int32_t value) {
   const Place at = placeOfPair(ds, it->second, pair);
   if (at != it->second.cells.end() && valueTextOfPair(ds, pair) == attText(ds, value)) {
     NamePairOrder& order = it->second;
-    if (!isNumber(attText(ds, value))) useTextHeads(ds, order);
+    codeHeadsFor(ds, order, attText(ds, value));
     order.cells.setText(at, ds.atts[value].text, headOf(order, attText(ds, value)));
   } else {
     names.erase(it);

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "store/cell_sequence.h"
+#include "store/text_head_code.h"
 #include "store/value_text_view.h"
 
 namespace kenmo {
@@ -34,8 +35,9 @@ struct NamePairOrder {
   std::uint8_t sortedIn = 0;  // PairOrderFamily bits: the list never goes down in that order
   bool usable = true;         // false for a list that loops or shares cells: walked as it is
   // While the list holds numbers only, the entries' heads are numberHead codes (a number is
-  // filed by number); from the first other value on, foldedHead codes.
+  // filed by number); from the first other value on, heads of `textCode`.
   bool numberHeads = true;
+  TextHeadCode textCode;
 };
 
 struct PairIndex {

@@ -54,17 +54,17 @@ unsigned readUnsigned(std::string_view t) {
   return n;
 }
 
-// The byte as unsigned, ASCII capitals folded to small letters; other bytes keep their value.
-int foldAscii(char c) {
-  const int u = static_cast<unsigned char>(c);
-  return u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u;
-}
 
 std::string_view twoAt(std::string_view t, std::size_t pos) {
   return pos < t.size() ? t.substr(pos, 2) : std::string_view{};
 }
 
 }  // namespace
+
+int foldedByte(char c) {
+  const int u = static_cast<unsigned char>(c);
+  return u >= 'A' && u <= 'Z' ? u - 'A' + 'a' : u;
+}
 
 ValueKind valueKind(std::string_view text) {
   for (char c : text) {
@@ -96,8 +96,8 @@ DateValue readDate(std::string_view text) {
 int compareIgnoringCase(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const int ca = foldAscii(a[i]);
-    const int cb = foldAscii(b[i]);
+    const int ca = foldedByte(a[i]);
+    const int cb = foldedByte(b[i]);
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
@@ -107,7 +107,7 @@ int compareIgnoringCase(std::string_view a, std::string_view b) {
 std::uint32_t foldedHead(std::string_view text) {
   std::uint32_t head = 0;
   for (std::size_t i = 0; i < 4; ++i) {
-    const int c = i < text.size() ? foldAscii(text[i]) : 0;
+    const int c = i < text.size() ? foldedByte(text[i]) : 0;
     head = head << 8 | static_cast<std::uint32_t>(c);
   }
   return head;

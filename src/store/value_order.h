@@ -34,6 +34,9 @@ struct DateValue {
 // and a sign skipped; 0 when unreadable).
 DateValue readDate(std::string_view text);
 
+// The byte as unsigned, ASCII capitals folded to small letters; other bytes keep their value.
+int foldedByte(char c);
+
 // <0, 0, >0 comparing byte strings with ASCII letters folded to lower case.
 int compareIgnoringCase(std::string_view a, std::string_view b);
 
