@@ -39,12 +39,20 @@ int compareWithSearch(const Dataset& ds, int t, std::int32_t key, const Search& 
                       : collate(attText(ds, key), search.text);
 }
 
-// Asks for both children of a node before the comparison that chooses between them, so that
-// the next node is on its way while this one's key is read.
-void prefetchChildren(const Dataset& ds, std::int32_t node) {
+// Asks, before the comparison at a node, for what the next two steps read: both children's key
+// prefixes (their nodes were asked for a step earlier) and all four grandchildren, so that a
+// step waits for one fetch instead of a node and then its key's prefix.
+void prefetchChildren(const Dataset& ds, int t, std::int32_t node) {
   const TreeNode& n = ds.trees[node];
   for (const std::int32_t child : {n.left, n.right}) {
-    if (ds.trees.inBlock(child)) __builtin_prefetch(&ds.trees.slots[static_cast<std::size_t>(child)]);
+    if (!ds.trees.inBlock(child)) continue;
+    const TreeNode& c = ds.trees.slots[static_cast<std::size_t>(child)];
+    if (t != kObjectsTree) ds.scratch.treeKeys.prefetchPrefix(c.key);
+    for (const std::int32_t grandchild : {c.left, c.right}) {
+      if (ds.trees.inBlock(grandchild)) {
+        __builtin_prefetch(&ds.trees.slots[static_cast<std::size_t>(grandchild)]);
+      }
+    }
   }
 }
 
@@ -154,7 +162,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
   }
   const Search search(t, text, id);
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
-    prefetchChildren(ds, node);
+    prefetchChildren(ds, t, node);
     const int c = compareWithSearch(ds, t, ds.trees[node].key, search);
     if (c == 0) return node;
     if (c == kInvalid) return 0;
@@ -191,7 +199,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      prefetchChildren(ds, cur);
+      prefetchChildren(ds, t, cur);
       const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, search);
       if (nodeSide == kInvalid) return;
       const int c = -nodeSide;

@@ -33,6 +33,11 @@ class TreeKeyIndex {
   // The collation prefix (store/collation.h) of Att `att`'s text, kept from the first time it is
   // asked for until the Att leaves its tree, so a descent reads a node's text only on a tie.
   std::uint64_t prefixOf(const Dataset& ds, std::int32_t att);
+  // Asks the memory for where prefixOf will look for `att`'s prefix.
+  void prefetchPrefix(std::int32_t att) const {
+    const auto slot = static_cast<std::size_t>(att);
+    if (att > 0 && slot < prefixes_.size()) __builtin_prefetch(&prefixes_[slot]);
+  }
 
   // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when
   // absent; false when the index cannot answer and the tree must be searched.
