@@ -78,7 +78,7 @@ class TextIndexReader {
   bool rising_ = true;
   std::int32_t lastLinked_ = 0;
   MarkSet linked_;
-  std::vector<std::int32_t> lineObjects_;
+  std::vector<std::int32_t> lineObjects_;  // a pair line's IDs, then their objects
   // The objects this read put in the objects tree, by the ID the file gives them (when that is
   // not far beyond the number of objects): what the tree would find for their shifted IDs,
   // found without a search. Other IDs are looked up in the tree.
@@ -161,15 +161,22 @@ int TextIndexReader::readPairLine(const std::string& line) {
     if (pair_ == 0) pair_ = createPair(ds_, n, v, 0, true);
     if (pair_ == 0) return kFileOutOfMemory;
   }
-  // The line's objects are all found before any is linked, so that the fetches of their
-  // scattered records overlap instead of waiting one after another.
+  // The line's IDs are all read, then their objects found, and only then linked, so that the
+  // fetches of the scattered entries and records they lead to overlap instead of waiting one
+  // after another.
   lineObjects_.clear();
   while (fields.hasMore()) {
     const std::string field = fields.next();
     if (field.empty() || pair_ == 0) continue;
-    const std::int32_t obj = objectWithFileId(fieldNumber(field));
+    const std::int32_t fileId = fieldNumber(field);
+    if (fileId > 0 && static_cast<std::size_t>(fileId) < byFileId_.size()) {
+      __builtin_prefetch(&byFileId_[static_cast<std::size_t>(fileId)]);
+    }
+    lineObjects_.push_back(fileId);
+  }
+  for (std::int32_t& obj : lineObjects_) {
+    obj = objectWithFileId(obj);
     if (ds_.objs.inBlock(obj)) __builtin_prefetch(&ds_.objs.slots[static_cast<std::size_t>(obj)]);
-    lineObjects_.push_back(obj);
   }
   for (const std::int32_t obj : lineObjects_) {
     if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {
