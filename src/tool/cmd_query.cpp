@@ -167,12 +167,17 @@ int runQueryCommand(std::span<char* const> args) {
 
   bool allFound = true;
   for (std::size_t i = 0; i < q->queries.size(); ++i) {
+    if (i > 0) {
+      // A query after the first narrows the list it finds, in one step.
+      if (narrowSearchListByQuery(ctx, q->queries[i]) < 0) allFound = false;
+      continue;
+    }
     ObjectList found = runQuery(ctx, q->queries[i]);
     if (found == 0) {
       allFound = false;  // the search list stays as it was
       continue;
     }
-    if (i == 0) resetSearchList(ctx, false);
+    resetSearchList(ctx, false);
     narrowSearchList(ctx, found);
   }
   for (int i = 0; i < q->undo && undoSearchStep(ctx); ++i) {

@@ -104,10 +104,14 @@ bool QueryDialog::saveAs(const QString& name) {
 void QueryDialog::search() {
   std::string text = toCp1252(text_->text());
   if (text.empty()) return;
-  ObjectList found = runQuery(ctx_, text);
-  if (found == 0) return;
-  if (!apply_->isChecked()) resetSearchList(ctx_, false);
-  narrowSearchList(ctx_, found);
+  if (apply_->isChecked()) {
+    if (narrowSearchListByQuery(ctx_, text) < 0) return;
+  } else {
+    ObjectList found = runQuery(ctx_, text);
+    if (found == 0) return;
+    resetSearchList(ctx_, false);
+    narrowSearchList(ctx_, found);
+  }
   noteSearchStep(ctx_, text);
   accept();
 }
