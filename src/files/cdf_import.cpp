@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/dataset_file_result.h"
@@ -58,13 +59,20 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
   }
 
   ReadProgress progress(ds.host(), static_cast<std::int64_t>(file.size()));
+  std::vector<std::string> row;
   while (nextLine(ds, in, line)) {
     if (!progress.at(static_cast<std::int64_t>(in.position()))) return kFileCancelled;
     if (line.empty() || line.front() == '#') continue;
-    FieldCursor fields(line, ds.host());
+    // The row's fields are all read first and their values asked for at once, so that the
+    // lookups that follow find them on their way.
+    row.clear();
+    for (FieldCursor fields(line, ds.host()); row.size() < columns.size() && fields.hasMore();) {
+      row.push_back(fields.next());
+      ds.scratch.treeKeys.prefetch(kValuesTree, row.back());
+    }
     std::int32_t obj = 0;
-    for (std::size_t column = 0; column < columns.size() && fields.hasMore(); ++column) {
-      std::string field = fields.next();
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      std::string& field = row[column];
       if (column == 0) {
         // No ID is left above the highest one; the table cannot be taken in further.
         if (ds.maxObjectId == std::numeric_limits<std::int32_t>::max()) return kFileOutOfMemory;
@@ -73,7 +81,7 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
         ds.maxObjectId = ds.objs[obj].id;
       }
       if (columns[column] == 0 || isMissingCell(field)) continue;
-      if (!addCell(ds, obj, columns[column], field)) return kFileOutOfMemory;
+      if (!addCell(ds, obj, columns[column], std::move(field))) return kFileOutOfMemory;
     }
   }
   return kFileLoaded;

@@ -42,6 +42,9 @@ class TreeKeyIndex {
   // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when
   // absent; false when the index cannot answer and the tree must be searched.
   bool find(const Dataset& ds, int t, std::string_view text, std::int32_t id, std::int32_t& key);
+  // Asks the memory for the slot where find would first look for `text` in tree `t` (1 or 2),
+  // so that a reader can ask for a row's values before it looks them up one by one.
+  void prefetch(int t, std::string_view text) const;
 
   // The calls treeInsert and treeDelete make. beforeChange comes first, once the caller has
   // counted the change (+1 or -1): a tree that does not match what the index last saw is
