@@ -98,6 +98,15 @@ bool someObjectOutside(const Dataset& ds, const ObjectTest& test) {
   return false;
 }
 
+// A list of `items`, each pushed onto the front in turn (the last first); it stops where a cell
+// cannot be had, as listPush reports.
+ObjectList pushedInTurn(Dataset& ds, const std::vector<std::int32_t>& items) {
+  ObjectList list = 0;
+  for (auto it = items.begin(); it != items.end() && listPush(ds, list, *it) != 0; ++it) {
+  }
+  return list;
+}
+
 // b short, a tested: the objects of b's list that a holds, each put at the front.
 bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& inA,
                     ObjectList& answer) {
@@ -124,9 +133,7 @@ bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& i
   // listIntersection hands back b itself when a holds every object, and a when b does.
   if (length >= everything(ds)) return false;
   if (!outside && !someObjectOutside(ds, inA)) return false;
-  answer = 0;
-  for (auto it = kept.begin(); it != kept.end() && listPush(ds, answer, *it) != 0; ++it) {
-  }
+  answer = pushedInTurn(ds, kept);
   releaseTerm(ds, a);
   releaseTerm(ds, b);
   return true;
@@ -155,9 +162,7 @@ bool keepShortLeft(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& in
   if (!outside) return false;
   std::sort(kept.begin(), kept.end(),
             [&](std::int32_t x, std::int32_t y) { return ds.objs[x].id < ds.objs[y].id; });
-  answer = 0;
-  for (auto it = kept.begin(); it != kept.end() && listPush(ds, answer, *it) != 0; ++it) {
-  }
+  answer = pushedInTurn(ds, kept);
   releaseTerm(ds, a);
   releaseTerm(ds, b);
   return true;

@@ -3,22 +3,13 @@
 #include <new>
 #include <vector>
 
+#include "store/bit_marks.h"
+#include "store/link_print.h"
 #include "store/list_walk.h"
-#include "store/mark_set.h"
 #include "store/tree_index.h"
 
 namespace kenmo {
 namespace {
-
-// A link's fingerprint; the two sides' sums agree when they hold the same links.
-std::uint64_t fingerprint(std::int32_t obj, std::int32_t pair) {
-  std::uint64_t x = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32) |
-                    static_cast<std::uint32_t>(pair);
-  x += 0x9E3779B97F4A7C15u;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-  return x ^ (x >> 31);
-}
 
 bool inUse(const Dataset& ds, std::int32_t obj) {
   return ds.objs.inUse(obj) && ds.objs[obj].id != 0;
@@ -30,8 +21,8 @@ bool pairInUse(const Dataset& ds, std::int32_t pair) {
 
 bool linksAgree(Dataset& ds) {
   // Every object in use is in the tree once, in ascending ID order.
-  MarkSet inTree;
-  if (!inTree.reset(static_cast<std::int64_t>(ds.objs.slots.size()))) return false;
+  BitMarks inTree;
+  if (!inTree.reset(ds.objs.slots.size())) return false;
   std::int64_t treeObjects = 0;
   std::int64_t lastId = 0;
   bool ordered = true;
@@ -69,7 +60,7 @@ bool linksAgree(Dataset& ds) {
         return;
       }
       lastObject[pair] = obj;
-      objectSide += fingerprint(obj, pair);
+      objectSide += linkPrint(obj, pair);
       ++objectLinks;
     });
   }
@@ -77,7 +68,7 @@ bool linksAgree(Dataset& ds) {
     if (ds.pairs[pair].name == 0) continue;
     forEachItem(ds, ds.pairs[pair].objects, [&](std::int32_t obj) {
       if (!inTree.marked(obj)) sound = false;
-      pairSide += fingerprint(obj, pair);
+      pairSide += linkPrint(obj, pair);
       ++pairLinks;
     });
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/bit_marks.h"
+#include "store/link_print.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 
@@ -14,20 +15,6 @@ namespace {
 
 // Traced problems are capped: one damaged table can break every link that uses it.
 constexpr int kTracedProblems = 20;
-
-// A well-mixed 64-bit fingerprint of the link between an object and a pair. The links seen from
-// the pairs and from the objects are compared as sums of fingerprints: equal sums of equally
-// many links mean the same links on both sides, short of a 2^-64 coincidence, without a set of
-// millions of links.
-std::uint64_t linkPrint(std::int32_t obj, std::int32_t pair) {
-  std::uint64_t x = static_cast<std::uint64_t>(static_cast<std::uint32_t>(obj)) << 32 |
-                    static_cast<std::uint32_t>(pair);
-  x ^= x >> 30;
-  x *= 0xBF58476D1CE4E5B9u;
-  x ^= x >> 27;
-  x *= 0x94D049BB133111EBu;
-  return x ^ (x >> 31);
-}
 
 class StructureCheck {
  public:
