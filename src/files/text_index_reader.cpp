@@ -176,7 +176,7 @@ int TextIndexReader::readPairLine(const std::string& line) {
   }
   for (std::int32_t& obj : lineObjects_) {
     obj = objectWithFileId(obj);
-    if (ds_.objs.inBlock(obj)) __builtin_prefetch(&ds_.objs.slots[static_cast<std::size_t>(obj)]);
+    ds_.objs.prefetch(obj);
   }
   for (const std::int32_t obj : lineObjects_) {
     if (obj != 0 && pairIsNew_ && ds_.objs.inBlock(obj)) {

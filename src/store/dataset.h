@@ -134,6 +134,11 @@ struct Table {
                                                           : static_cast<std::int64_t>(slots.size());
   }
 
+  // Asks the memory for record `i` ahead of its use; nothing for an index outside the block.
+  void prefetch(std::int64_t i) const {
+    if (inBlock(i)) __builtin_prefetch(&slots[static_cast<std::size_t>(i)]);
+  }
+
   Record& operator[](std::int64_t i) {
     if (i >= 0 && i < static_cast<std::int64_t>(slots.size())) return slots[i];
     scratch_ = Record{};

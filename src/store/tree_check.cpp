@@ -75,15 +75,14 @@ bool inOrder(const Dataset& ds, int t, const std::vector<std::int32_t>& keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (i + kRecordsAhead < keys.size()) {
       const std::int32_t key = keys[i + kRecordsAhead];
-      if (t == kObjectsTree && ds.objs.inBlock(key)) {
-        __builtin_prefetch(&ds.objs.slots[static_cast<std::size_t>(key)]);
-      } else if (t != kObjectsTree && ds.atts.inBlock(key)) {
-        __builtin_prefetch(&ds.atts.slots[static_cast<std::size_t>(key)]);
+      if (t == kObjectsTree) {
+        ds.objs.prefetch(key);
+      } else {
+        ds.atts.prefetch(key);
       }
     }
     if (t != kObjectsTree && i + kTextsAhead < keys.size()) {
-      const std::int32_t text = ds.atts[keys[i + kTextsAhead]].text;
-      if (ds.chars.inBlock(text)) __builtin_prefetch(&ds.chars.slots[static_cast<std::size_t>(text)]);
+      ds.chars.prefetch(ds.atts[keys[i + kTextsAhead]].text);
     }
     if (i > 0 && compareKeys(ds, t, keys[i - 1], keys[i]) > 0) return false;
   }

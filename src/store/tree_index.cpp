@@ -48,11 +48,8 @@ void prefetchChildren(const Dataset& ds, int t, std::int32_t node) {
     if (!ds.trees.inBlock(child)) continue;
     const TreeNode& c = ds.trees.slots[static_cast<std::size_t>(child)];
     if (t != kObjectsTree) ds.scratch.treeKeys.prefetchPrefix(c.key);
-    for (const std::int32_t grandchild : {c.left, c.right}) {
-      if (ds.trees.inBlock(grandchild)) {
-        __builtin_prefetch(&ds.trees.slots[static_cast<std::size_t>(grandchild)]);
-      }
-    }
+    ds.trees.prefetch(c.left);
+    ds.trees.prefetch(c.right);
   }
 }
 
