@@ -8,6 +8,7 @@
 #include "files/dataset_file_result.h"
 #include "files/field_syntax.h"
 #include "files/read_progress.h"
+#include "files/separator_count.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
 #include "store/attributes.h"
@@ -43,6 +44,9 @@ bool isMissingCell(std::string_view field) {
 
 int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
   ds.searchDepth = 0;
+  // Each field becomes two list cells, and each new pair two more: room for a pair per two
+  // fields is asked for at once.
+  ds.lists.reserveRoom(std::int64_t{ds.lists.header.count} + 3 * fieldSeparators(file));
   const std::int16_t frame = ds.maxForegroundNumber > 0 ? 1 : 0;
   TextStream in(file);
   std::string line;

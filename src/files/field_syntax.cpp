@@ -1,5 +1,6 @@
 #include "files/field_syntax.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kenmo {
@@ -13,9 +14,19 @@ bool isSpace(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Most fields are short (IDs, codes): a plain scan finds their end sooner than a call to memchr,
+// which takes over for a long one.
+std::size_t findComma(std::string_view line, std::size_t from) {
+  const std::size_t quick = std::min(line.size(), from + 16);
+  for (std::size_t i = from; i < quick; ++i) {
+    if (line[i] == ',') return i;
+  }
+  return quick < line.size() ? line.find(',', quick) : std::string_view::npos;
+}
+
 }  // namespace
 
-std::string FieldCursor::next() {
+std::string_view FieldCursor::nextView() {
   while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
   if (pos_ >= line_.size()) return {};
   if (line_[pos_] == '"') {
@@ -28,7 +39,7 @@ std::string FieldCursor::next() {
       return finish(text, false);
     }
   }
-  std::size_t comma = line_.find(',', pos_);
+  const std::size_t comma = findComma(line_, pos_);
   std::string_view text =
       line_.substr(pos_, comma == std::string_view::npos ? line_.npos : comma - pos_);
   pos_ = comma == std::string_view::npos ? line_.size() : comma + 1;
@@ -39,16 +50,16 @@ std::string FieldCursor::rest() {
   while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
   std::string_view text = line_.substr(pos_ < line_.size() ? pos_ : line_.size());
   pos_ = line_.size();
-  return finish(text, true);
+  return std::string(finish(text, true));
 }
 
-std::string FieldCursor::finish(std::string_view text, bool trim) {
+std::string_view FieldCursor::finish(std::string_view text, bool trim) {
   if (text.size() >= kMaxFieldLength) {
     text = text.substr(0, kMaxFieldLength);
     host_.reportMessage(kMessageTooLong);
   }
   while (trim && !text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return std::string(text);
+  return text;
 }
 
 std::int32_t fieldNumber(std::string_view text) {

@@ -27,13 +27,15 @@ class FieldCursor {
   // True while the line still has text to take fields from.
   bool hasMore() const { return pos_ < line_.size(); }
   // The next field ("" once the line is used up).
-  std::string next();
+  std::string next() { return std::string(nextView()); }
+  // The same, as a view into the line (for fields read and dropped, like IDs).
+  std::string_view nextView();
   // Everything left on the line, commas included, blanks trimmed and cut like a field.
   std::string rest();
 
  private:
   // Cuts at 899 characters (message 44) and, unless quoted, removes trailing blanks.
-  std::string finish(std::string_view text, bool trim);
+  std::string_view finish(std::string_view text, bool trim);
 
   std::string_view line_;
   Host& host_;

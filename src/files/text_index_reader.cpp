@@ -10,6 +10,7 @@
 #include "files/field_syntax.h"
 #include "files/read_hot_spot.h"
 #include "files/read_progress.h"
+#include "files/separator_count.h"
 #include "files/text_index_format.h"
 #include "files/text_stream.h"
 #include "files/whole_file.h"
@@ -166,11 +167,11 @@ int TextIndexReader::readPairLine(const std::string& line) {
   // after another.
   lineObjects_.clear();
   while (fields.hasMore()) {
-    const std::string field = fields.next();
+    const std::string_view field = fields.nextView();
     if (field.empty() || pair_ == 0) continue;
     const std::int32_t fileId = fieldNumber(field);
     if (fileId > 0 && static_cast<std::size_t>(fileId) < byFileId_.size()) {
-      __builtin_prefetch(&byFileId_[static_cast<std::size_t>(fileId)]);
+      prefetchLine(&byFileId_[static_cast<std::size_t>(fileId)]);
     }
     lineObjects_.push_back(fileId);
   }
@@ -313,6 +314,8 @@ int TextIndexReader::read() {
 }  // namespace
 
 int readAsciiDatasetBytes(Dataset& ds, std::span<const std::uint8_t> file) {
+  // Each ID on a pair line becomes two list cells, and each pair two more.
+  ds.lists.reserveRoom(std::int64_t{ds.lists.header.count} + 2 * fieldSeparators(file));
   return TextIndexReader(ds, file).read();
 }
 

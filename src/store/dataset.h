@@ -9,12 +9,14 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/host.h"
 #include "platform/large_buffer.h"
+#include "platform/prefetch.h"
 #include "platform/silent_host.h"
 #include "platform/trace_log.h"
 #include "store/dataset_observer.h"
@@ -134,9 +136,20 @@ struct Table {
                                                           : static_cast<std::int64_t>(slots.size());
   }
 
+  // Room in memory for `records` records, asked for by a reader that knows about how many it
+  // will add, so that the block's growth moves none of them; the block, and so where records
+  // land, is unchanged. Without the memory the table grows as it would have.
+  void reserveRoom(std::int64_t records) {
+    if (records <= 0 || static_cast<std::size_t>(records) <= slots.capacity()) return;
+    try {
+      slots.reserve(static_cast<std::size_t>(records));
+    } catch (const std::exception&) {
+    }
+  }
+
   // Asks the memory for record `i` ahead of its use; nothing for an index outside the block.
   void prefetch(std::int64_t i) const {
-    if (inBlock(i)) __builtin_prefetch(&slots[static_cast<std::size_t>(i)]);
+    if (inBlock(i)) prefetchLine(&slots[static_cast<std::size_t>(i)]);
   }
 
   Record& operator[](std::int64_t i) {
@@ -193,6 +206,8 @@ inline constexpr int kObjectsTree = 3;
 struct StoreScratch {
   // No free TreeNode below this slot. Nodes freed other than by treeDelete must lower it.
   std::int32_t freeTreeNodeHint = 1;
+  // Per tree: the last key inserted went to the far right, so the next is tried there first.
+  std::array<bool, 4> risingInserts{};
   HeapGapIndex heapGaps;
   MarkSet marks;  // one operation at a time
   // Indexes beside the model (dropIndexes forgets them all). The tree keys are kept up to date by

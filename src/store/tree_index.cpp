@@ -133,6 +133,20 @@ void rebalanceAfterDelete(Dataset& ds, int t, const std::vector<Step>& path) {
   }
 }
 
+// Keys often come in rising order (every reader makes objects by rising ID). A key above the
+// largest goes right at every node, so the path is the right spine, found without a comparison
+// at each node; false (with a partial path) when the key is not above the largest, or the spine
+// is damaged, and the caller descends as usual.
+bool followRightSpine(Dataset& ds, int t, const Search& search, std::size_t limit,
+                      std::vector<Step>& path, std::int32_t*& link) {
+  for (std::int32_t cur = *link; cur != 0; cur = *link) {
+    if (!ds.trees.inBlock(cur) || path.size() >= limit) return false;
+    path.push_back({cur, 1});
+    link = &childLink(ds, cur, 1);
+  }
+  return path.empty() || compareWithSearch(ds, t, ds.trees[path.back().node].key, search) == -1;
+}
+
 }  // namespace
 
 std::string_view attText(const Dataset& ds, std::int32_t att) {
@@ -189,6 +203,12 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   try {
     path.reserve(48);  // deeper than any sound tree of 2^31 keys
     std::int32_t* link = &ds.treeRoot[t];
+    bool& rising = ds.scratch.risingInserts[static_cast<std::size_t>(t)];
+    if (rising && !followRightSpine(ds, t, search, limit, path, link)) {
+      path.clear();
+      link = &ds.treeRoot[t];
+    }
+    rising = true;
     while (*link != 0) {
       const std::int32_t cur = *link;
       // A link out of the table or a path longer than the table is damage: refuse the key.
@@ -206,6 +226,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
       }
       path.push_back({cur, c > 0 ? 1 : -1});
       link = &childLink(ds, cur, path.back().dir);
+      if (c < 0) rising = false;
     }
     *link = node;
   } catch (const std::bad_alloc&) {

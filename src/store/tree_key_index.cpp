@@ -177,7 +177,7 @@ void TreeKeyIndex::prefetch(int t, std::string_view text) const {
   if (t != kNamesTree && t != kValuesTree) return;
   const Keys& k = trees_[t];
   if (k.state != Keys::State::Built || k.slots.empty()) return;
-  __builtin_prefetch(&k.slots[homeOf(hashText(text), k.slots.size() - 1)]);
+  prefetchLine(&k.slots[homeOf(hashText(text), k.slots.size() - 1)]);
 }
 
 void TreeKeyIndex::beforeChange(const Dataset& ds, int t, int countChange) {

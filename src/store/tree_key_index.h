@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/large_buffer.h"
+#include "platform/prefetch.h"
 
 namespace kenmo {
 
@@ -36,7 +37,7 @@ class TreeKeyIndex {
   // Asks the memory for where prefixOf will look for `att`'s prefix.
   void prefetchPrefix(std::int32_t att) const {
     const auto slot = static_cast<std::size_t>(att);
-    if (att > 0 && slot < prefixes_.size()) __builtin_prefetch(&prefixes_[slot]);
+    if (att > 0 && slot < prefixes_.size()) prefetchLine(&prefixes_[slot]);
   }
 
   // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,6 +49,75 @@ TEST(TreeIndex, AscendingKeysOneToSevenGiveAPerfectTree) {
   for (int id = 1; id <= 7; ++id) addObject(ds, id);
   EXPECT_EQ(shape(ds, ds.treeRoot[3]), "(((. 1/0 .) 2/0 (. 3/0 .)) 4/0 ((. 5/0 .) 6/0 (. 7/0 .)))");
   EXPECT_EQ(ds.treeCount[3], 7);
+}
+
+// A plain AVL insertion to compare shapes with: heights, balance = right height - left height.
+struct ReferenceNode {
+  int id = 0;
+  int height = 1;
+  std::unique_ptr<ReferenceNode> left, right;
+};
+using ReferenceTree = std::unique_ptr<ReferenceNode>;
+
+int heightOf(const ReferenceTree& t) {
+  return t ? t->height : 0;
+}
+void update(ReferenceTree& t) {
+  t->height = 1 + std::max(heightOf(t->left), heightOf(t->right));
+}
+void rotate(ReferenceTree& t, bool toLeft) {
+  ReferenceTree child = std::move(toLeft ? t->right : t->left);
+  (toLeft ? t->right : t->left) = std::move(toLeft ? child->left : child->right);
+  update(t);
+  (toLeft ? child->left : child->right) = std::move(t);
+  t = std::move(child);
+  update(t);
+}
+void referenceInsert(ReferenceTree& t, int id) {
+  if (!t) {
+    t = std::make_unique<ReferenceNode>();
+    t->id = id;
+    return;
+  }
+  if (id == t->id) return;
+  ReferenceTree& side = id < t->id ? t->left : t->right;
+  referenceInsert(side, id);
+  update(t);
+  const int balance = heightOf(t->right) - heightOf(t->left);
+  if (balance > 1) {
+    if (heightOf(t->right->left) > heightOf(t->right->right)) rotate(t->right, false);
+    rotate(t, true);
+  } else if (balance < -1) {
+    if (heightOf(t->left->right) > heightOf(t->left->left)) rotate(t->left, true);
+    rotate(t, false);
+  }
+}
+std::string referenceShape(const ReferenceTree& t) {
+  if (!t) return ".";
+  return "(" + referenceShape(t->left) + " " + std::to_string(t->id) + "/" +
+         std::to_string(heightOf(t->right) - heightOf(t->left)) + " " +
+         referenceShape(t->right) + ")";
+}
+
+// Rising runs take the shortcut down the right spine; a smaller key, or a repeat of the largest,
+// between them must leave the same tree as a plain descent would.
+TEST(TreeIndex, RisingRunsBrokenBySmallerKeysGiveThePlainAvlTree) {
+  std::mt19937 random(11);
+  Dataset ds;
+  ReferenceTree reference;
+  int next = 1000;
+  for (int step = 0; step < 2000; ++step) {
+    int id = next;
+    switch (random() % 8) {
+      case 0: id = static_cast<int>(random() % 1000) + 1; break;  // below the run
+      case 1: id = next - 1; break;                               // the largest again
+      default: ++next;
+    }
+    addObject(ds, id);
+    referenceInsert(reference, id);
+  }
+  EXPECT_EQ(shape(ds, ds.treeRoot[3]), referenceShape(reference));
+  EXPECT_EQ(treeCheck(ds, kObjectsTree), 0);
 }
 
 TEST(TreeIndex, DuplicateIdIsRefusedAndLeftOutsideTheTree) {
@@ -181,6 +251,8 @@ TEST(TreeIndex, ALoopingTreeIsWalkedAndSearchedWithinBounds) {
   treeWalk(ds, kObjectsTree, [&](std::int32_t) { ++visits; });
   EXPECT_LE(visits, static_cast<int>(ds.trees.slots.size()));
   EXPECT_EQ(treeFind(ds, kObjectsTree, {}, 99, true), 0);
+  addObject(ds, 99);  // down the looping right spine: refused, not followed for ever
+  EXPECT_EQ(ds.treeCount[3], 3);
 }
 
 }  // namespace
