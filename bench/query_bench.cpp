@@ -238,8 +238,9 @@ void BM_Sqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
-// The same queries each on a dataset whose indexes beside the model are all gone, as for the
-// first query after a load (one run of kenmo-tool query): the query pays for what it reads.
+// The same queries each on a dataset whose indexes beside the model are all gone and whose
+// links are not known to agree, as after a compaction or an undo of the tables: the query pays
+// for what it reads.
 void BM_KenmoFirstQuery(benchmark::State& state) {
   Fixture& f = fixture();
   const QueryPair& q = kQueries[state.range(0)];
@@ -253,8 +254,9 @@ void BM_KenmoFirstQuery(benchmark::State& state) {
   }
 }
 
-// The first query after a load whose check has followed every link both ways and found the two
-// sides alike (store/object_links.h), so that short sides of ANDs may test objects by their pairs.
+// The first query after a load (one run of kenmo-tool query): the load's check has followed
+// every link both ways and found the two sides alike (store/object_links.h), so that short
+// sides of ANDs may test objects by their pairs.
 void BM_KenmoFirstQueryChecked(benchmark::State& state) {
   Fixture& f = fixture();
   const QueryPair& q = kQueries[state.range(0)];

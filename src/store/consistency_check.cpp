@@ -7,6 +7,7 @@
 
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/records.h"
 #include "store/structure_check.h"
 #include "store/text_cleaning.h"
@@ -344,8 +345,12 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
   // Names and values may come sorted under another string order and are rebuilt in ours; object
   // IDs have one order only, so an objects tree out of it is damage, though rebuilt all the same.
   bool objectsDisordered = false;
+  bool objectIdsDistinct = false;
   for (int tree = 1; tree <= 3; ++tree) {
-    if (rebuildTreeIfDisordered(ds, tree) && tree == kObjectsTree) objectsDisordered = true;
+    bool* distinct = tree == kObjectsTree ? &objectIdsDistinct : nullptr;
+    if (rebuildTreeIfDisordered(ds, tree, distinct) && tree == kObjectsTree) {
+      objectsDisordered = true;
+    }
   }
   traceHeader(ds, stamp);
   bool ok = checkCounts(ds);
@@ -358,11 +363,16 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
       // The report is diagnostics only; without memory for it the check's result still stands.
     }
   }
-  if (stamp.version < 100 || stamp.version > 200) repairs(ds, ok);
+  const bool repairing = stamp.version < 100 || stamp.version > 200;
+  if (repairing) repairs(ds, ok);
   dropIndexes(ds);
   // The counts alone pass most damage; the links are followed both ways too (after the
   // repairs, which mend counts that older programs left wrong).
-  if (!checkStructure(ds) || objectsDisordered) ok = false;
+  bool linksMirrored = false;
+  if (!checkStructure(ds, &linksMirrored) || objectsDisordered) ok = false;
+  // The check has followed every link: queries may read an object's pairs for a pair's objects
+  // at once. The repairs work on the objects tree after its order was seen.
+  if (ok && linksMirrored && objectIdsDistinct && !repairing) noteObjectLinksMirrored(ds);
   return ok ? 1 : 0;
 }
 

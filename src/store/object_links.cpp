@@ -83,6 +83,10 @@ bool checkObjectLinks(Dataset& ds) {
   return mirrored;
 }
 
+void noteObjectLinksMirrored(Dataset& ds) {
+  ds.scratch.pairMembers.links = ObjectLinks::Mirrored;
+}
+
 bool objectLinksMirrored(Dataset& ds, std::int64_t reading) {
   PairMembersIndex& index = ds.scratch.pairMembers;
   if (!index.enabled) return false;

@@ -18,6 +18,11 @@ namespace kenmo {
 // costs at most twice what knowing would. False when unknown or when they do not agree.
 bool objectLinksMirrored(Dataset& ds, std::int64_t reading);
 
+// Records that the links were found to agree by a check that followed them all (a file's load):
+// the objects tree in ascending ID order, no two objects with one ID, every object naming each
+// pair once, and the two sides naming the same links.
+void noteObjectLinksMirrored(Dataset& ds);
+
 // Follows every link both ways now and records the answer: that every object in use is in the
 // objects tree (in ascending ID order) and names each of its pairs once, that every pair in
 // use lists only objects in use, and that the two sides name the same links. Costs a walk of

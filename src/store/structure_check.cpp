@@ -16,6 +16,42 @@ namespace {
 // Traced problems are capped: one damaged table can break every link that uses it.
 constexpr int kTracedProblems = 20;
 
+constexpr int kLanes = 16;
+
+// The pairs met so far on each lane's current object list, while they are few: whether an object
+// names a pair twice is told by looking back along its own list.
+class RepeatWatch {
+ public:
+  // False when `pair` is on `obj`'s list already, or the list is too long to tell.
+  bool firstTime(int lane, std::int32_t obj, std::int32_t pair) {
+    Seen& seen = lanes_[static_cast<std::size_t>(lane)];
+    if (seen.obj != obj) {
+      seen.obj = obj;
+      seen.count = 0;
+      seen.filter = 0;
+    }
+    if (seen.count == kRemembered) return false;
+    // One bit per pair met: only a pair whose bit is set already is looked for.
+    const std::uint64_t bit = std::uint64_t{1}
+                              << ((static_cast<std::uint32_t>(pair) * 0x9E3779B1u) >> 26);
+    const auto end = seen.pairs.begin() + seen.count;
+    if ((seen.filter & bit) != 0 && std::find(seen.pairs.begin(), end, pair) != end) return false;
+    seen.filter |= bit;
+    seen.pairs[static_cast<std::size_t>(seen.count++)] = pair;
+    return true;
+  }
+
+ private:
+  static constexpr int kRemembered = 64;
+  struct Seen {
+    std::int32_t obj = 0;
+    int count = 0;
+    std::uint64_t filter = 0;
+    std::array<std::int32_t, kRemembered> pairs{};
+  };
+  std::array<Seen, kLanes> lanes_{};
+};
+
 class StructureCheck {
  public:
   explicit StructureCheck(Dataset& ds) : ds_(ds) {}
@@ -35,8 +71,12 @@ class StructureCheck {
     if (cellsOnChains_ != ds_.listNodesInUse) {
       fail("list cells in use differ from the cells on chains", ds_.listNodesInUse, cellsOnChains_);
     }
+    linksMirrored_ = ok_ && pairsNamedOnce_;
     return ok_;
   }
+
+  // After a run that followed every link: both sides name the same links, each once.
+  bool linksMirrored() const { return linksMirrored_; }
 
  private:
   void fail(const char* what, long a = 0, long b = 0) {
@@ -94,10 +134,10 @@ class StructureCheck {
 
   // Walks the chains of records 1..last as `walk` does, `headOf(r)` giving record r's chain (0
   // for none), but several chains at once, a cell of each in turn: the cells of one chain lie
-  // anywhere in the table, and walking chains side by side lets their fetches overlap.
+  // anywhere in the table, and walking chains side by side lets their fetches overlap. `visit`
+  // gets the record, the item and the lane, which walks one record's chain at a time.
   template <typename HeadOf, typename Visit>
   void walkAll(std::int32_t last, HeadOf&& headOf, const char* owner, Visit&& visit) {
-    constexpr int kLanes = 16;
     struct Lane {
       std::int32_t record = 0;
       std::int32_t cell = 0;
@@ -120,7 +160,7 @@ class StructureCheck {
       for (Lane& lane : lanes) {
         if (lane.cell == 0) continue;
         if (step(lane.cell, owner, lane.record)) {
-          visit(lane.record, ds_.lists[lane.cell].item);
+          visit(lane.record, ds_.lists[lane.cell].item, static_cast<int>(&lane - lanes.data()));
           lane.cell = ds_.lists[lane.cell].next;
         } else {
           lane.cell = 0;
@@ -154,7 +194,7 @@ class StructureCheck {
       return att.pairs;
     };
     walkAll(ds_.atts.header.count, headOf, "attribute's pair list",
-            [&](std::int32_t a, std::int32_t p) {
+            [&](std::int32_t a, std::int32_t p, int) {
               if (!namedPair(p)) return fail("attribute lists a free or unknown pair", a, p);
               const Pair& pair = ds_.pairs[p];
               if (pair.name == a) ++byName_[p];
@@ -181,7 +221,7 @@ class StructureCheck {
       return pair.objects;
     };
     walkAll(ds_.pairs.header.count, headOf, "pair's object list",
-            [&](std::int32_t p, std::int32_t o) {
+            [&](std::int32_t p, std::int32_t o, int) {
               if (!liveObj(o)) return fail("pair lists a free or unknown object", p, o);
               ++pairLinks_;
               pairPrints_ += linkPrint(o, p);
@@ -205,11 +245,13 @@ class StructureCheck {
       }
       return obj.pairs;
     };
+    RepeatWatch repeats;
     walkAll(ds_.objs.header.count, headOf, "object's pair list",
-            [&](std::int32_t o, std::int32_t p) {
+            [&](std::int32_t o, std::int32_t p, int lane) {
               if (!namedPair(p)) return fail("object lists a free or unknown pair", o, p);
               ++links;
               prints += linkPrint(o, p);
+              if (!repeats.firstTime(lane, o, p)) pairsNamedOnce_ = false;
             });
     if (links != pairLinks_ || prints != pairPrints_) {
       fail("objects and pairs do not list each other", static_cast<long>(links),
@@ -304,15 +346,21 @@ class StructureCheck {
   std::uint64_t pairLinks_ = 0;   // links seen from the pairs' object lists
   std::uint64_t pairPrints_ = 0;  // the sum of their fingerprints
   std::int64_t cellsOnChains_ = 0;
+  bool pairsNamedOnce_ = true;  // known: no object names a pair twice
+  bool linksMirrored_ = false;
   int problems_ = 0;
   bool ok_ = true;
 };
 
 }  // namespace
 
-bool checkStructure(Dataset& ds) {
+bool checkStructure(Dataset& ds, bool* linksMirrored) {
+  if (linksMirrored != nullptr) *linksMirrored = false;
   try {
-    return StructureCheck(ds).run();
+    StructureCheck check(ds);
+    const bool ok = check.run();
+    if (linksMirrored != nullptr) *linksMirrored = check.linksMirrored();
+    return ok;
   } catch (const std::bad_alloc&) {
     return true;  // the count checks stand alone without memory for this one
   }

@@ -15,6 +15,8 @@ namespace kenmo {
 // negative search depth.
 // With tracing on, the first problems found are written to the trace log. Costs grow with the
 // dataset's size (marks, counts and sums of fingerprints; no nested walks).
-bool checkStructure(Dataset& ds);
+// `linksMirrored`, when given, is set when every link was followed and every object names each
+// of its pairs once, on lists that name the same links as the pairs' object lists.
+bool checkStructure(Dataset& ds, bool* linksMirrored = nullptr);
 
 }  // namespace kenmo

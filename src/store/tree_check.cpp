@@ -67,9 +67,11 @@ int compareNodes(const Dataset& ds, int t, std::int32_t a, std::int32_t b) {
   return compareKeys(ds, t, ds.trees[a].key, ds.trees[b].key);
 }
 
-// True when each key sorts with or after the one before it. The keys' records and texts lie
-// anywhere in memory: those a few keys ahead are asked for early, so that the fetches overlap.
-bool inOrder(const Dataset& ds, int t, const std::vector<std::int32_t>& keys) {
+// True when each key sorts with or after the one before it; `distinct` tells whether each sorts
+// strictly after. The keys' records and texts lie anywhere in memory: those a few keys ahead
+// are asked for early, so that the fetches overlap.
+bool inOrder(const Dataset& ds, int t, const std::vector<std::int32_t>& keys, bool& distinct) {
+  distinct = true;
   constexpr std::size_t kRecordsAhead = 16;
   constexpr std::size_t kTextsAhead = 8;
   for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -84,7 +86,10 @@ bool inOrder(const Dataset& ds, int t, const std::vector<std::int32_t>& keys) {
     if (t != kObjectsTree && i + kTextsAhead < keys.size()) {
       ds.chars.prefetch(ds.atts[keys[i + kTextsAhead]].text);
     }
-    if (i > 0 && compareKeys(ds, t, keys[i - 1], keys[i]) > 0) return false;
+    if (i == 0) continue;
+    const int order = compareKeys(ds, t, keys[i - 1], keys[i]);
+    if (order > 0) return false;
+    if (order == 0) distinct = false;
   }
   return true;
 }
@@ -141,7 +146,9 @@ int treeCheck(Dataset& ds, int t) {
   return flags;
 }
 
-bool rebuildTreeIfDisordered(Dataset& ds, int t) {
+bool rebuildTreeIfDisordered(Dataset& ds, int t, bool* keysDistinct) {
+  bool distinct = false;
+  if (keysDistinct != nullptr) *keysDistinct = false;
   if (t < 1 || t > 3) return false;
   std::vector<std::int32_t> nodes;
   std::vector<std::int32_t> keys;  // of the nodes, in walk order
@@ -163,8 +170,11 @@ bool rebuildTreeIfDisordered(Dataset& ds, int t) {
       keys.push_back(ds.trees[node].key);
       return true;
     });
-    disordered = disordered || !inOrder(ds, t, keys);
-    if (!disordered) return false;
+    disordered = disordered || !inOrder(ds, t, keys, distinct);
+    if (!disordered) {
+      if (keysDistinct != nullptr) *keysDistinct = distinct;
+      return false;
+    }
     std::stable_sort(nodes.begin(), nodes.end(),
                      [&](std::int32_t a, std::int32_t b) { return compareNodes(ds, t, a, b) < 0; });
   } catch (const std::bad_alloc&) {

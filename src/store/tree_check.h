@@ -17,6 +17,7 @@ int treeCheck(Dataset& ds, int t);
 // searches cannot descend. When an in-order walk of tree `t` meets a key that sorts before its
 // predecessor (or a node twice), the tree's nodes are relinked into a balanced tree in our order,
 // with a trace record. No node is allocated or freed; counts are unchanged. True when rebuilt.
-bool rebuildTreeIfDisordered(Dataset& ds, int t);
+// `keysDistinct`, when given, is set when the tree was found in order with no two keys equal.
+bool rebuildTreeIfDisordered(Dataset& ds, int t, bool* keysDistinct = nullptr);
 
 }  // namespace kenmo

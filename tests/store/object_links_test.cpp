@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dataset_builder.h"
+#include "store/consistency_check.h"
 #include "store/list_algebra.h"
 #include "store/records.h"
 
@@ -42,6 +43,8 @@ const LinkCase kCases[] = {
        listPush(ds, ds.pairs[red].objects, objectWithId(ds, 1));
      },
      false},
+    {"two_objects_share_an_id",
+     [](Dataset& ds, DatasetBuilder&) { ds.objs[objectWithId(ds, 2)].id = 1; }, false},
     {"object_outside_the_tree",
      [](Dataset& ds, DatasetBuilder& b) {
        // A second object with ID 1 stays out of the objects tree.
@@ -50,19 +53,31 @@ const LinkCase kCases[] = {
      false},
 };
 
-class ObjectLinksTest : public ::testing::TestWithParam<LinkCase> {};
+class ObjectLinksTest : public ::testing::TestWithParam<LinkCase> {
+ protected:
+  void build() {
+    b.object(1, "a", {{"Colour", "red"}, {"Size", "1"}});
+    b.object(2, "b", {{"Colour", "red"}, {"Size", "2"}});
+    b.object(3, "c", {{"Colour", "blue"}});
+    GetParam().change(ds, b);
+  }
+  Dataset ds;
+  DatasetBuilder b{ds};
+};
 
 TEST_P(ObjectLinksTest, CheckFindsEveryOneSidedLink) {
-  Dataset ds;
-  DatasetBuilder b(ds);
-  b.object(1, "a", {{"Colour", "red"}, {"Size", "1"}});
-  b.object(2, "b", {{"Colour", "red"}, {"Size", "2"}});
-  b.object(3, "c", {{"Colour", "blue"}});
-  GetParam().change(ds, b);
+  build();
   dropIndexes(ds);
   EXPECT_FALSE(objectLinksMirrored(ds, 0));  // unknown, and not yet worth finding out
   // Reading as many cells as the dataset holds the plain way makes the check worth it.
   EXPECT_EQ(objectLinksMirrored(ds, ds.listNodesInUse), GetParam().mirrored);
+}
+
+// The check made at every load follows each link too: after it the answer is known at once.
+TEST_P(ObjectLinksTest, TheLoadsCheckLeavesTheSameAnswerKnown) {
+  build();
+  checkDataset(ds, VersionStamp{' ', 106});
+  EXPECT_EQ(objectLinksMirrored(ds, 0), GetParam().mirrored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ObjectLinksTest, ::testing::ValuesIn(kCases),
