@@ -1,6 +1,7 @@
 #include "store/tree_index.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "store/collation.h"
@@ -58,13 +59,35 @@ struct Step {
   int dir;  // -1 went left, +1 went right
 };
 
+// The steps of one descent, in room that any sound tree's path fits (it grows only for a damaged,
+// deeper tree): a step is one store, not a call.
+class Path {
+ public:
+  void clear() { size_ = 0; }
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  const Step& back() const { return steps_[size_ - 1]; }
+  void push(Step step) {
+    if (size_ == steps_.size()) grow();
+    steps_[size_++] = step;
+  }
+  std::span<const Step> steps() const { return {steps_.data(), size_}; }
+
+ private:
+  // Throws bad_alloc when the room cannot be had.
+  [[gnu::noinline]] void grow() { steps_.resize(steps_.size() * 2 + 48); }
+
+  std::vector<Step> steps_;
+  std::size_t size_ = 0;
+};
+
 std::int32_t& childLink(Dataset& ds, std::int32_t node, int dir) {
   TreeNode& n = ds.trees[node];
   return dir > 0 ? n.right : n.left;
 }
 
 // The link holding path[k].node.
-std::int32_t& linkAt(Dataset& ds, int t, const std::vector<Step>& path, std::size_t k) {
+std::int32_t& linkAt(Dataset& ds, int t, std::span<const Step> path, std::size_t k) {
   return k == 0 ? ds.treeRoot[t] : childLink(ds, path[k - 1].node, path[k - 1].dir);
 }
 
@@ -94,7 +117,7 @@ void rotateRight(Dataset& ds, std::int32_t& link) {
   nb.balance = static_cast<std::int16_t>(nb.balance + 1 + std::max<int>(na.balance, 0));
 }
 
-void rebalanceAfterInsert(Dataset& ds, int t, const std::vector<Step>& path) {
+void rebalanceAfterInsert(Dataset& ds, int t, std::span<const Step> path) {
   for (std::size_t k = path.size(); k-- > 0;) {
     TreeNode& x = ds.trees[path[k].node];
     const int dir = path[k].dir;
@@ -114,7 +137,7 @@ void rebalanceAfterInsert(Dataset& ds, int t, const std::vector<Step>& path) {
   }
 }
 
-void rebalanceAfterDelete(Dataset& ds, int t, const std::vector<Step>& path) {
+void rebalanceAfterDelete(Dataset& ds, int t, std::span<const Step> path) {
   for (std::size_t k = path.size(); k-- > 0;) {
     TreeNode& x = ds.trees[path[k].node];
     const int grow = -path[k].dir;  // the side opposite the shrunken one gains weight
@@ -138,10 +161,10 @@ void rebalanceAfterDelete(Dataset& ds, int t, const std::vector<Step>& path) {
 // at each node; false (with a partial path) when the key is not above the largest, or the spine
 // is damaged, and the caller descends as usual.
 bool followRightSpine(Dataset& ds, int t, const Search& search, std::size_t limit,
-                      std::vector<Step>& path, std::int32_t*& link) {
+                      Path& path, std::int32_t*& link) {
   for (std::int32_t cur = *link; cur != 0; cur = *link) {
     if (!ds.trees.inBlock(cur) || path.size() >= limit) return false;
-    path.push_back({cur, 1});
+    path.push({cur, 1});
     link = &childLink(ds, cur, 1);
   }
   return path.empty() || compareWithSearch(ds, t, ds.trees[path.back().node].key, search) == -1;
@@ -198,10 +221,9 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
   const Search search(t, t == kObjectsTree ? std::string_view{} : attText(ds, key),
                       t == kObjectsTree ? ds.objs[key].id : 0);
   // One path kept per thread: readers insert a key for nearly every cell they read.
-  thread_local std::vector<Step> path;
+  thread_local Path path;
   path.clear();
   try {
-    path.reserve(48);  // deeper than any sound tree of 2^31 keys
     std::int32_t* link = &ds.treeRoot[t];
     bool& rising = ds.scratch.risingInserts[static_cast<std::size_t>(t)];
     if (rising && !followRightSpine(ds, t, search, limit, path, link)) {
@@ -224,7 +246,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      path.push_back({cur, c > 0 ? 1 : -1});
+      path.push({cur, c > 0 ? 1 : -1});
       link = &childLink(ds, cur, path.back().dir);
       if (c < 0) rising = false;
     }
@@ -233,7 +255,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
     countDown(ds.treeCount[t]);
     return;
   }
-  rebalanceAfterInsert(ds, t, path);
+  rebalanceAfterInsert(ds, t, path.steps());
   ds.scratch.treeKeys.inserted(ds, t, key);
 }
 
