@@ -89,18 +89,27 @@ void CardBrowser::followDirectLink(Card& card, std::string_view target) {
 
 void CardBrowser::followQueryLink(Card& card, std::string_view query, int code, bool prompting) {
   QueryContext& ctx = desk_.queryContext();
-  ctx.promptPermitted = prompting;
-  ObjectList found = runQuery(ctx, query);
-  ctx.promptPermitted = true;
-  if (found == 0) return;
-  bool showFirst = code == 3 || code == 5;
-  if (showFirst) {
+  const bool showFirst = code == 3 || code == 5;
+  // The slot keeps the search list from before the link, once the query has found something.
+  auto saveSlot = [&] {
+    if (!showFirst) return;
     int slot = freeSearchListSlot(ds_, *this);
     saveSearchListSlot(ds_, slot);
     card.entry().savedSlot = static_cast<std::int16_t>(slot);
+  };
+  ctx.promptPermitted = prompting;
+  bool found = false;
+  if (code == 4 || code == 5) {
+    // The current list is one side of the query: it is narrowed in one step.
+    found = narrowSearchListByQuery(ctx, query, saveSlot) >= 0;
+  } else if (ObjectList answer = runQuery(ctx, query); answer != 0) {
+    found = true;
+    saveSlot();
+    resetSearchList(ctx, true);
+    narrowSearchList(ctx, answer);
   }
-  if (code == 2 || code == 3) resetSearchList(ctx, true);
-  narrowSearchList(ctx, found);
+  ctx.promptPermitted = true;
+  if (!found) return;
   noteSearchStep(ctx, query);
   refreshSearchWindow(ctx, true);
   if (!showFirst) return;

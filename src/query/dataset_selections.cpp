@@ -433,7 +433,8 @@ ObjectList runQuery(QueryContext& ctx, std::string_view text) {
   return runQuery(text, selections, ctx.host());
 }
 
-int narrowSearchListByQuery(QueryContext& ctx, std::string_view text) {
+int narrowSearchListByQuery(QueryContext& ctx, std::string_view text,
+                            const std::function<void()>& beforeNarrowing) {
   constexpr int kMessageNoMatch = 63;
   Dataset& ds = ctx.dataset;
   Host& host = ctx.host();
@@ -441,6 +442,7 @@ int narrowSearchListByQuery(QueryContext& ctx, std::string_view text) {
   host.setWaitCursor(true);
   ParsedQuery parsed = parseQuery(text, selections, host);
   const bool found = parsed.ok && !selections.selectsNothing(parsed.result);
+  if (found && beforeNarrowing) beforeNarrowing();
   if (found) ds.searchList = selections.intersect(ds.searchList, parsed.result);
   host.setWaitCursor(false);
   if (!found) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -92,7 +93,9 @@ ObjectList runQuery(QueryContext& ctx, std::string_view text);
 // of the narrowing's intersection and the query's answer need not be made first, so a short
 // search list meets a long answer object by object. -1 when the query failed or selected
 // nothing (with RunQuery's messages; the search list is left as it was), else what
-// narrowSearchList returns.
-int narrowSearchListByQuery(QueryContext& ctx, std::string_view text);
+// narrowSearchList returns. `beforeNarrowing`, when given, runs once the query has found
+// something, with the search list still as it was.
+int narrowSearchListByQuery(QueryContext& ctx, std::string_view text,
+                            const std::function<void()>& beforeNarrowing = {});
 
 }  // namespace kenmo

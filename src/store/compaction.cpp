@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 
@@ -256,6 +257,8 @@ void releaseEmptyBlocks(Dataset& ds) {
 }  // namespace
 
 void compact(Dataset& ds) {
+  // Both sides of every link are renumbered alike: links known to agree still do after.
+  const bool linksMirrored = ds.scratch.pairMembers.links == ObjectLinks::Mirrored;
   dropIndexes(ds);  // every index moves
   compactAtts(ds);
   const bool objectsMoved = compactObjs(ds);
@@ -268,6 +271,7 @@ void compact(Dataset& ds) {
     // Each step replaces its table only once its copy is complete; what was done stays.
   }
   releaseEmptyBlocks(ds);
+  if (linksMirrored) noteObjectLinksMirrored(ds);
   if (objectsMoved) ds.observer().refillSearchWindow();
 }
 

@@ -150,6 +150,25 @@ TEST_F(CardSpotsTest, ANarrowingQueryLinkLeavesTheCardAsItIs) {
   EXPECT_EQ(card.entry().savedSlot, 0);
 }
 
+// Code 5 narrows the current list in one step and shows the first match; the list from before
+// is kept for Backtrack only when the query found something.
+TEST_F(CardSpotsTest, ANarrowingQueryLinkThatShowsItsFirstMatchKeepsTheListBefore) {
+  f.frame(1, {f.spot(2, 5, 10, 10, 60, 30, {}, "Kind = Part"),
+              f.spot(2, 5, 10, 40, 60, 60, {}, "Kind = Nothing")}, a);
+  Card& card = open(a);
+  click(card, 1);
+  EXPECT_EQ(f.host.messages.back(), 63);
+  EXPECT_EQ(card.depth, 0);
+  EXPECT_EQ(card.entry().savedSlot, 0);
+  EXPECT_EQ(f.searchIds(), (std::vector<std::int32_t>{1, 2, 3}));
+  click(card, 0);
+  EXPECT_EQ(f.searchIds(), (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(card.depth, 1);
+  EXPECT_NE(card.stack[0].savedSlot, 0);
+  f.browser.backtrack(card);
+  EXPECT_EQ(f.searchIds(), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
 TEST_F(CardSpotsTest, PromptingQueryLinksAskForMissingBlackboardValues) {
   f.frame(1, {f.spot(2, 3, 10, 10, 60, 30, {}, "Kind = ?Kind"), f.spot(2, 13, 10, 40, 60, 60, {}, "Kind = ?Kind")}, a);
   Card& card = open(a);

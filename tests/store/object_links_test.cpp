@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "dataset_builder.h"
+#include "store/compaction.h"
 #include "store/consistency_check.h"
 #include "store/list_algebra.h"
 #include "store/records.h"
@@ -78,6 +79,17 @@ TEST_P(ObjectLinksTest, TheLoadsCheckLeavesTheSameAnswerKnown) {
   build();
   checkDataset(ds, VersionStamp{' ', 106});
   EXPECT_EQ(objectLinksMirrored(ds, 0), GetParam().mirrored);
+}
+
+// A save compacts the tables: links known to agree stay known, and unknown ones stay unknown.
+TEST_P(ObjectLinksTest, CompactionKeepsWhatIsKnown) {
+  build();
+  checkObjectLinks(ds);
+  compact(ds);
+  EXPECT_EQ(objectLinksMirrored(ds, 0), GetParam().mirrored);
+  dropIndexes(ds);
+  compact(ds);
+  EXPECT_FALSE(objectLinksMirrored(ds, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, ObjectLinksTest, ::testing::ValuesIn(kCases),
