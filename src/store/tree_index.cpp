@@ -238,7 +238,6 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      prefetchChildren(ds, t, cur);
       const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, search);
       if (nodeSide == kInvalid) return;
       const int c = -nodeSide;
