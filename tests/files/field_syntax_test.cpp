@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/separator_count.h"
 #include "scripted_host.h"
 
 namespace kenmo {
@@ -115,6 +116,18 @@ TEST(QuotedField, QuotesOnlyWhatWouldReadBackDifferently) {
     FieldCursor cursor(line, host);
     EXPECT_EQ(cursor.next(), c.field) << c.name;
   }
+}
+
+// Counted in runs of 128 bytes: runs made only of separators, and the bytes past the last run.
+TEST(FieldSeparators, CountsEveryCommaAndLineEnd) {
+  auto count = [](const std::string& text) {
+    return fieldSeparators({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  };
+  EXPECT_EQ(count(""), 0);
+  EXPECT_EQ(count("a,b\r\nc"), 2);
+  EXPECT_EQ(count(std::string(128, ',')), 128);
+  EXPECT_EQ(count(std::string(300, '\n')), 300);
+  EXPECT_EQ(count(std::string(127, 'x') + ",\n" + std::string(126, 'y') + ","), 3);
 }
 
 }  // namespace
