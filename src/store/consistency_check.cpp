@@ -370,8 +370,9 @@ int checkDataset(Dataset& ds, VersionStamp stamp) {
   // repairs, which mend counts that older programs left wrong).
   bool linksMirrored = false;
   if (!checkStructure(ds, &linksMirrored) || objectsDisordered) ok = false;
-  // The check has followed every link: queries may read an object's pairs for a pair's objects
-  // at once. The repairs work on the objects tree after its order was seen.
+  // Once every link has been followed and both sides found alike, queries may answer from an
+  // object's own pairs from the first. Not after repairs: they change objects after the tree's
+  // order was seen.
   if (ok && linksMirrored && objectIdsDistinct && !repairing) noteObjectLinksMirrored(ds);
   return ok ? 1 : 0;
 }

@@ -83,6 +83,11 @@ bool checkObjectLinks(Dataset& ds) {
   return mirrored;
 }
 
+bool objectLinksKnownMirrored(const Dataset& ds) {
+  const PairMembersIndex& index = ds.scratch.pairMembers;
+  return index.enabled && index.links == ObjectLinks::Mirrored;
+}
+
 void noteObjectLinksMirrored(Dataset& ds) {
   ds.scratch.pairMembers.links = ObjectLinks::Mirrored;
 }

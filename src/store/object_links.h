@@ -18,6 +18,9 @@ namespace kenmo {
 // costs at most twice what knowing would. False when unknown or when they do not agree.
 bool objectLinksMirrored(Dataset& ds, std::int64_t reading);
 
+// True when the links are known to agree, without finding out (and without counting a read).
+bool objectLinksKnownMirrored(const Dataset& ds);
+
 // Records that the links were found to agree by a check that followed them all (a file's load):
 // the objects tree in ascending ID order, no two objects with one ID, every object naming each
 // pair once, and the two sides naming the same links.

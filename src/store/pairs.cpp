@@ -6,6 +6,7 @@
 
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/records.h"
 #include "store/tree_index.h"
 #include "store/value_order.h"
@@ -61,7 +62,10 @@ std::int32_t createPair(Dataset& ds, std::int32_t name, std::int32_t value, std:
 }
 
 int linkObjectPair(Dataset& ds, std::int32_t obj, std::int32_t pair) {
-  if (findItem(ds, ds.objs[obj].pairs, pair)) return 0;
+  // While the two sides of every link are known to agree, a pair that lists no object is on no
+  // object's list, and the object's own list need not be walked (a new pair's first objects).
+  const bool unlisted = ds.pairs[pair].objects == 0 && objectLinksKnownMirrored(ds);
+  if (!unlisted && findItem(ds, ds.objs[obj].pairs, pair)) return 0;
   return linkObjectPairKnownNew(ds, obj, pair);
 }
 

@@ -59,8 +59,8 @@ struct Step {
   int dir;  // -1 went left, +1 went right
 };
 
-// The steps of one descent, in room that any sound tree's path fits (it grows only for a damaged,
-// deeper tree): a step is one store, not a call.
+// The steps of one descent: a step is one store, not a call. The room made on first use holds
+// any sound tree's path; it grows again only for a damaged, deeper tree.
 class Path {
  public:
   void clear() { size_ = 0; }
