@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <new>
+#include <vector>
 
 #include "query/list_entry.h"
 #include "store/list_algebra.h"
@@ -47,6 +49,28 @@ bool markSearchList(const Dataset& ds, MarkSet& marks) {
   return true;
 }
 
+// Calls visit(pair) for every pair of every object of the search list. The objects' records and
+// pair lists lie anywhere: those of the objects a few places ahead are asked for early, so that
+// the fetches overlap instead of waiting one after another.
+template <typename Visit>
+void forEachPairOfListedObjects(Dataset& ds, Visit&& visit) {
+  std::vector<std::int32_t> objs;
+  try {
+    forEachItem(ds, ds.searchList, [&](std::int32_t obj) { objs.push_back(obj); });
+  } catch (const std::bad_alloc&) {
+    objs.clear();
+    forEachItem(ds, ds.searchList, [&](std::int32_t obj) { forEachItem(ds, ds.objs[obj].pairs, visit); });
+    return;
+  }
+  constexpr std::size_t kRecordsAhead = 16;
+  constexpr std::size_t kCellsAhead = 8;
+  for (std::size_t i = 0; i < objs.size(); ++i) {
+    if (i + kRecordsAhead < objs.size()) ds.objs.prefetch(objs[i + kRecordsAhead]);
+    if (i + kCellsAhead < objs.size()) ds.lists.prefetch(ds.objs[objs[i + kCellsAhead]].pairs);
+    forEachItem(ds, ds.objs[objs[i]].pairs, visit);
+  }
+}
+
 // Every pair above the depth with an object of the search list on its object list goes one level
 // up. Each pair's list is searched for a listed object, which a long search list meets within a
 // few cells; a short one reads its objects' own pairs instead when both sides of every link agree.
@@ -58,12 +82,10 @@ void raiseListedPairs(Dataset& ds) {
   MarkSet seen;
   if (testing < std::min<std::int64_t>(searching, ds.listNodesInUse) &&
       objectLinksMirrored(ds, 0) && seen.reset(static_cast<std::int64_t>(ds.pairs.slots.size()))) {
-    forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
-      forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t p) {
-        if (seen.marked(p)) return;
-        seen.mark(p);
-        if (ds.pairs[p].level > ds.searchDepth) ++ds.pairs[p].level;
-      });
+    forEachPairOfListedObjects(ds, [&](std::int32_t p) {
+      if (seen.marked(p)) return;
+      seen.mark(p);
+      if (ds.pairs[p].level > ds.searchDepth) ++ds.pairs[p].level;
     });
     return;
   }
@@ -168,9 +190,7 @@ int recordNarrowing(QueryContext& ctx) {
   if (ds.searchCount == totalObjects(ds)) return 0;
   ctx.host().setWaitCursor(true);
   if (ds.searchDepth == 0) {
-    forEachItem(ds, ds.searchList, [&](std::int32_t obj) {
-      forEachItem(ds, ds.objs[obj].pairs, [&](std::int32_t pair) { ds.pairs[pair].level = 2; });
-    });
+    forEachPairOfListedObjects(ds, [&](std::int32_t pair) { ds.pairs[pair].level = 2; });
     ds.searchDepth = 1;
   } else if (ds.searchDepth < kDeepestRecordedStep) {
     raiseListedPairs(ds);

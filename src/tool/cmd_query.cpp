@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/profile_file.h"
@@ -127,14 +128,14 @@ bool putOnBlackboard(Dataset& ds, std::string_view assignment) {
 }
 
 void printSearchList(const Dataset& ds) {
-  std::vector<std::int32_t> objs;
-  forEachCell(ds, ds.searchList, [&](std::int32_t cell) { objs.push_back(ds.lists[cell].item); });
-  std::sort(objs.begin(), objs.end(),
-            [&](std::int32_t a, std::int32_t b) { return ds.objs[a].id < ds.objs[b].id; });
-  for (std::int32_t obj : objs) {
+  // Sorted by the IDs held beside the objects: a sort that looked each ID up would wait on a
+  // scattered record at every comparison.
+  std::vector<std::pair<std::int32_t, std::int32_t>> byId;  // ID, object
+  forEachItem(ds, ds.searchList, [&](std::int32_t obj) { byId.emplace_back(ds.objs[obj].id, obj); });
+  std::sort(byId.begin(), byId.end());
+  for (const auto& [id, obj] : byId) {
     std::string_view description = heapString(ds, ds.objs[obj].description);
-    std::printf("%d\t%.*s\n", ds.objs[obj].id, static_cast<int>(description.size()),
-                description.data());
+    std::printf("%d\t%.*s\n", id, static_cast<int>(description.size()), description.data());
   }
 }
 
