@@ -59,7 +59,8 @@ void forEachPairOfListedObjects(Dataset& ds, Visit&& visit) {
     forEachItem(ds, ds.searchList, [&](std::int32_t obj) { objs.push_back(obj); });
   } catch (const std::bad_alloc&) {
     objs.clear();
-    forEachItem(ds, ds.searchList, [&](std::int32_t obj) { forEachItem(ds, ds.objs[obj].pairs, visit); });
+    forEachItem(ds, ds.searchList,
+                [&](std::int32_t obj) { forEachItem(ds, ds.objs[obj].pairs, visit); });
     return;
   }
   constexpr std::size_t kRecordsAhead = 16;

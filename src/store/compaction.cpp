@@ -258,7 +258,7 @@ void releaseEmptyBlocks(Dataset& ds) {
 
 void compact(Dataset& ds) {
   // Both sides of every link are renumbered alike: links known to agree still do after.
-  const bool linksMirrored = ds.scratch.pairMembers.links == ObjectLinks::Mirrored;
+  const bool linksMirrored = objectLinksKnownMirrored(ds);
   dropIndexes(ds);  // every index moves
   compactAtts(ds);
   const bool objectsMoved = compactObjs(ds);

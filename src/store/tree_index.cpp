@@ -160,8 +160,8 @@ void rebalanceAfterDelete(Dataset& ds, int t, std::span<const Step> path) {
 // largest goes right at every node, so the path is the right spine, found without a comparison
 // at each node; false (with a partial path) when the key is not above the largest, or the spine
 // is damaged, and the caller descends as usual.
-bool followRightSpine(Dataset& ds, int t, const Search& search, std::size_t limit,
-                      Path& path, std::int32_t*& link) {
+bool followRightSpine(Dataset& ds, int t, const Search& search, std::size_t limit, Path& path,
+                      std::int32_t*& link) {
   for (std::int32_t cur = *link; cur != 0; cur = *link) {
     if (!ds.trees.inBlock(cur) || path.size() >= limit) return false;
     path.push({cur, 1});

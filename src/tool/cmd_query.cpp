@@ -131,7 +131,8 @@ void printSearchList(const Dataset& ds) {
   // Sorted by the IDs held beside the objects: a sort that looked each ID up would wait on a
   // scattered record at every comparison.
   std::vector<std::pair<std::int32_t, std::int32_t>> byId;  // ID, object
-  forEachItem(ds, ds.searchList, [&](std::int32_t obj) { byId.emplace_back(ds.objs[obj].id, obj); });
+  forEachItem(ds, ds.searchList,
+              [&](std::int32_t obj) { byId.emplace_back(ds.objs[obj].id, obj); });
   std::sort(byId.begin(), byId.end());
   for (const auto& [id, obj] : byId) {
     std::string_view description = heapString(ds, ds.objs[obj].description);

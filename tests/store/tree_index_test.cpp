@@ -95,8 +95,8 @@ void referenceInsert(ReferenceTree& t, int id) {
 std::string referenceShape(const ReferenceTree& t) {
   if (!t) return ".";
   return "(" + referenceShape(t->left) + " " + std::to_string(t->id) + "/" +
-         std::to_string(heightOf(t->right) - heightOf(t->left)) + " " +
-         referenceShape(t->right) + ")";
+         std::to_string(heightOf(t->right) - heightOf(t->left)) + " " + referenceShape(t->right) +
+         ")";
 }
 
 // Rising runs take the shortcut down the right spine; a smaller key, or a repeat of the largest,
@@ -108,10 +108,13 @@ TEST(TreeIndex, RisingRunsBrokenBySmallerKeysGiveThePlainAvlTree) {
   int next = 1000;
   for (int step = 0; step < 2000; ++step) {
     int id = next;
-    switch (random() % 8) {
-      case 0: id = static_cast<int>(random() % 1000) + 1; break;  // below the run
-      case 1: id = next - 1; break;                               // the largest again
-      default: ++next;
+    const unsigned draw = random() % 8;
+    if (draw == 0) {
+      id = static_cast<int>(random() % 1000) + 1;  // below the run
+    } else if (draw == 1) {
+      id = next - 1;  // the largest again
+    } else {
+      ++next;
     }
     addObject(ds, id);
     referenceInsert(reference, id);
