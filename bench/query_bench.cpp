@@ -238,10 +238,9 @@ void BM_Sqlite(benchmark::State& state) {
   sqlite3_finalize(stmt);
 }
 
-// The same queries each on a dataset whose indexes beside the model are all gone and whose
-// links are not known to agree, as after a compaction or an undo of the tables: the query pays
-// for what it reads.
-void BM_KenmoFirstQuery(benchmark::State& state) {
+// Each run of query state.range(0) after every index beside the model is dropped, and with
+// `linksChecked` after the link check too.
+void runFirstQueries(benchmark::State& state, bool linksChecked) {
   Fixture& f = fixture();
   const QueryPair& q = kQueries[state.range(0)];
   state.SetLabel(q.name);
@@ -249,26 +248,24 @@ void BM_KenmoFirstQuery(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     dropIndexes(f.ds);
+    if (linksChecked) checkObjectLinks(f.ds);
     state.ResumeTiming();
     benchmark::DoNotOptimize(ourIds(f, q.ours));
   }
+}
+
+// The same queries each on a dataset whose indexes beside the model are all gone and whose
+// links are not known to agree, as after a compaction or an undo of the tables: the query pays
+// for what it reads.
+void BM_KenmoFirstQuery(benchmark::State& state) {
+  runFirstQueries(state, false);
 }
 
 // The first query after a load (one run of kenmo-tool query): the load's check has followed
 // every link both ways and found the two sides alike (store/object_links.h), so that short
 // sides of ANDs may test objects by their pairs.
 void BM_KenmoFirstQueryChecked(benchmark::State& state) {
-  Fixture& f = fixture();
-  const QueryPair& q = kQueries[state.range(0)];
-  state.SetLabel(q.name);
-  verify(f, q, state);
-  for (auto _ : state) {
-    state.PauseTiming();
-    dropIndexes(f.ds);
-    checkObjectLinks(f.ds);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(ourIds(f, q.ours));
-  }
+  runFirstQueries(state, true);
 }
 
 BENCHMARK(BM_Kenmo)->DenseRange(0, kQueryKinds - 1)->Unit(benchmark::kMillisecond);

@@ -442,18 +442,16 @@ class Merger {
       }
       into[static_cast<std::size_t>(p - pairBase_)] = last;
     }
-    std::vector<std::int32_t> redirected;
+    // The incoming object that last had a cell naming the pair redirected.
+    std::vector<std::int32_t> redirectedFor(into.size(), 0);
     for (std::int32_t i = 1; i <= in_.objs.header.count; ++i) {
-      redirected.clear();
       forEachCell(ds_, ds_.objs[objMap_[i]].pairs, [&](std::int32_t c) {
         const std::int32_t p = ds_.lists[c].item;
         if (p <= pairBase_ || p - pairBase_ > in_.pairs.header.count) return;
-        const std::int32_t q = into[static_cast<std::size_t>(p - pairBase_)];
-        if (q == 0 || std::find(redirected.begin(), redirected.end(), p) != redirected.end()) {
-          return;
-        }
-        redirected.push_back(p);
-        ds_.lists[c].item = q;
+        const auto incoming = static_cast<std::size_t>(p - pairBase_);
+        if (into[incoming] == 0 || redirectedFor[incoming] == i) return;
+        redirectedFor[incoming] = i;
+        ds_.lists[c].item = into[incoming];
       });
     }
   }

@@ -5,6 +5,7 @@
 
 #include "query/list_builder.h"
 #include "store/list_walk.h"
+#include "store/object_links.h"
 #include "store/pair_members.h"
 #include "store/records.h"
 #include "store/tree_index.h"
@@ -74,10 +75,6 @@ bool complementItems(Dataset& ds, const QueryTerm& term, std::vector<std::int32_
   }
   if (!ok) ds.host().reportMessage(kCannotAllocate);
   return ok;
-}
-
-bool objectInUse(const Dataset& ds, std::int32_t obj) {
-  return ds.objs.inUse(obj) && ds.objs[obj].id != 0;
 }
 
 ObjectList makeTermList(Dataset& ds, QueryTerm& term) {

@@ -62,7 +62,4 @@ class ObjectTest {
   bool leavesOut_ = false;
 };
 
-// An object slot holding an object (one with an ID).
-bool objectInUse(const Dataset& ds, std::int32_t obj);
-
 }  // namespace kenmo

@@ -107,6 +107,16 @@ ObjectList pushedInTurn(Dataset& ds, const std::vector<std::int32_t>& items) {
   return list;
 }
 
+// Keeps `obj` when the test holds it; notes an object in use that it does not hold.
+void sortOut(const Dataset& ds, const ObjectTest& test, std::int32_t obj,
+             std::vector<std::int32_t>& kept, bool& outside) {
+  if (test.holds(ds, obj)) {
+    kept.push_back(obj);
+  } else if (objectInUse(ds, obj)) {
+    outside = true;
+  }
+}
+
 // b short, a tested: the objects of b's list that a holds, each put at the front.
 bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& inA,
                     ObjectList& answer) {
@@ -121,11 +131,7 @@ bool keepShortRight(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& i
   try {
     forEachItem(ds, b.list, [&](std::int32_t obj) {
       ++length;
-      if (inA.holds(ds, obj)) {
-        kept.push_back(obj);
-      } else if (objectInUse(ds, obj)) {
-        outside = true;
-      }
+      sortOut(ds, inA, obj, kept, outside);
     });
   } catch (const std::bad_alloc&) {
     return false;
@@ -149,13 +155,7 @@ bool keepShortLeft(Dataset& ds, QueryTerm& a, QueryTerm& b, const ObjectTest& in
   std::vector<std::int32_t> kept;
   bool outside = inB.leavesSomeOut();
   try {
-    for (std::int32_t obj : items) {
-      if (inB.holds(ds, obj)) {
-        kept.push_back(obj);
-      } else if (objectInUse(ds, obj)) {
-        outside = true;
-      }
-    }
+    for (std::int32_t obj : items) sortOut(ds, inB, obj, kept, outside);
   } catch (const std::bad_alloc&) {
     return false;
   }

@@ -11,10 +11,6 @@
 namespace kenmo {
 namespace {
 
-bool inUse(const Dataset& ds, std::int32_t obj) {
-  return ds.objs.inUse(obj) && ds.objs[obj].id != 0;
-}
-
 bool pairInUse(const Dataset& ds, std::int32_t pair) {
   return ds.pairs.inUse(pair) && ds.pairs[pair].name != 0;
 }
@@ -28,7 +24,8 @@ bool linksAgree(Dataset& ds) {
   bool ordered = true;
   treeWalk(ds, kObjectsTree, [&](std::int32_t node) {
     const std::int32_t obj = ds.trees[node].key;
-    if (!inUse(ds, obj) || inTree.marked(obj) || (treeObjects > 0 && ds.objs[obj].id <= lastId)) {
+    if (!objectInUse(ds, obj) || inTree.marked(obj) ||
+        (treeObjects > 0 && ds.objs[obj].id <= lastId)) {
       ordered = false;
       return false;
     }
@@ -76,6 +73,10 @@ bool linksAgree(Dataset& ds) {
 }
 
 }  // namespace
+
+bool objectInUse(const Dataset& ds, std::int32_t obj) {
+  return ds.objs.inUse(obj) && ds.objs[obj].id != 0;
+}
 
 bool checkObjectLinks(Dataset& ds) {
   const bool mirrored = linksAgree(ds);

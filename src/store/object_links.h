@@ -18,6 +18,9 @@ namespace kenmo {
 // costs at most twice what knowing would. False when unknown or when they do not agree.
 bool objectLinksMirrored(Dataset& ds, std::int64_t reading);
 
+// An object slot holding an object (one with an ID).
+bool objectInUse(const Dataset& ds, std::int32_t obj);
+
 // True when the links are known to agree, without finding out (and without counting a read).
 bool objectLinksKnownMirrored(const Dataset& ds);
 

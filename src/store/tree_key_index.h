@@ -3,8 +3,8 @@
 // of a descent through a tree of a million nodes.
 //
 // The trees stay the truth. treeInsert and treeDelete keep the index up to date; it is built
-// from a walk of a tree once that tree has been searched a few times, and only for a tree in strict
-// order, where the hash finds exactly what the descent finds. Whatever changes a tree, a key's
+// from a walk of a tree once that tree has been searched a few times, and only for a tree in
+// strict order, where the hash finds exactly what the descent finds. Whatever changes a tree, a key's
 // text or an Att's index in another way (a file read, a repair, a compaction) drops the index
 // (dropIndexes in store/dataset.h). A tree whose root or count changed since the index last saw
 // it is rebuilt before it is trusted.
@@ -87,7 +87,8 @@ class TreeKeyIndex {
   void remember(const Dataset& ds, int t);
 
   std::array<Keys, 4> trees_{};
-  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> prefixes_;  // by Att index; 0 when not yet known
+  // By Att index; 0 when not yet known.
+  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> prefixes_;
 };
 
 }  // namespace kenmo

@@ -54,7 +54,6 @@ unsigned readUnsigned(std::string_view t) {
   return n;
 }
 
-
 std::string_view twoAt(std::string_view t, std::size_t pos) {
   return pos < t.size() ? t.substr(pos, 2) : std::string_view{};
 }
