@@ -153,15 +153,19 @@ Read jpegDimensions(ByteReader& in) {
 }
 
 Read webpDimensions(ByteReader& in) {
-  in.skip(12);
+  std::span<const std::uint8_t> riff = in.bytes(4);
+  in.skip(4);
+  std::span<const std::uint8_t> webp = in.bytes(4);
   std::span<const std::uint8_t> chunk = in.bytes(4);
   in.u32le();
   if (!in.ok()) return std::nullopt;
-  auto kind = [&](std::string_view name) {
+  auto is = [](std::span<const std::uint8_t> tag, std::string_view name) {
     for (std::size_t i = 0; i < 4; ++i)
-      if (chunk[i] != static_cast<std::uint8_t>(name[i])) return false;
+      if (tag[i] != static_cast<std::uint8_t>(name[i])) return false;
     return true;
   };
+  if (!is(riff, "RIFF") || !is(webp, "WEBP")) return std::nullopt;
+  auto kind = [&](std::string_view name) { return is(chunk, name); };
   ImageDimensions d;
   if (kind("VP8 ")) {
     in.skip(3);

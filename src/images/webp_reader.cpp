@@ -8,6 +8,7 @@
 #include "images/filter_image_error.h"
 #include "images/filter_pixels.h"
 #include "images/image_file.h"
+#include "render/image_identification.h"
 
 namespace kenmo {
 
@@ -15,7 +16,9 @@ std::optional<Dib> readWebpBytes(std::span<const std::uint8_t> file, int& messag
                         std::int64_t maxPixels) {
   message = kFilterImageDamaged;
   WebPDecoderConfig config;
-  if (!WebPInitDecoderConfig(&config)) return std::nullopt;
+  // The decoder also takes bare bitstreams; a file without the container is not what the
+  // identification called WebP, and its header would not give the size the limits were checked on.
+  if (identifyImage(file) != kImageWebp || !WebPInitDecoderConfig(&config)) return std::nullopt;
   if (WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK) return std::nullopt;
   if (config.input.has_animation) {
     message = kFilterUnsupported;

@@ -127,6 +127,13 @@ TEST(WebpReader, RefusesWhatIsNotWebp) {
   std::vector<std::uint8_t> riff = {'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'E', 'B', 'P'};
   EXPECT_FALSE(readWebpBytes(riff, message));
   EXPECT_EQ(message, kFilterImageDamaged);
+  // The decoder alone would take the bare bitstream of a good file; its size was never checked.
+  std::vector<std::uint8_t> expected;
+  std::vector<std::uint8_t> file = webpFile(11, 6, false, expected);
+  ASSERT_TRUE(readWebpBytes(file, message));
+  std::vector<std::uint8_t> bare(file.begin() + 20, file.end());
+  EXPECT_FALSE(readWebpBytes(bare, message));
+  EXPECT_EQ(message, kFilterImageDamaged);
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ TEST(DeclaredImageDimensions, WebpSimpleFormatsPackTheirSizeInFourteenBits) {
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->width, 16000);
     EXPECT_EQ(d->height, 12000);
+    std::string unwrapped = "RIFX" + file.substr(4);
+    EXPECT_FALSE(declaredImageDimensions(kImageWebp, testing::bytesOf(unwrapped)).has_value());
   }
 }
 
