@@ -48,6 +48,8 @@ class CellSequence {
   // of the entries and true for the rest.
   template <typename Holds>
   Place firstWhere(Holds&& holds) const {
+    // Readers add in rising order: the place is then the end, found without a search.
+    if (blocks_.empty() || !holds(blocks_.back().back())) return end();
     const auto block = std::partition_point(blocks_.begin(), blocks_.end(),
                                             [&](const Block& b) { return !holds(b.back()); });
     if (block == blocks_.end()) return end();

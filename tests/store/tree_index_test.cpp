@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -244,6 +245,52 @@ TEST(TreeIndex, RandomInsertionsAndDeletionsKeepTheTreeAvlAndOrdered) {
   EXPECT_EQ(inOrderIds(ds), live);
   EXPECT_EQ(ds.treeCount[3], static_cast<std::int32_t>(live.size()));
   EXPECT_EQ(treeCheck(ds, kObjectsTree), 0);  // every balance right and within -1..+1
+}
+
+// Keys are deleted (often from nodes with two children, whose predecessor's key comes up),
+// refiled under new texts and searched in between, so that what searches remembered of a node's
+// key must follow the key and not stay with the node.
+TEST(TreeIndex, NamesRefiledAtRandomStayFindableInOrder) {
+  std::mt19937 random(11);
+  Dataset ds;
+  std::map<std::string, std::int32_t> live;  // text -> Att
+  auto text = [&] { return "k" + std::to_string(random() % 400); };
+  for (int step = 0; step < 4000; ++step) {
+    const std::string t = text();
+    const auto it = live.find(t);
+    if (it == live.end()) {
+      live[t] = addName(ds, t);
+    } else if (random() % 2 == 0) {
+      --ds.treeCount[1];
+      treeDelete(ds, kNamesTree, t, 0, true);
+      live.erase(it);
+    } else if (const std::string renamed = text(); !live.contains(renamed)) {
+      const std::int32_t att = it->second;
+      const std::int32_t node = newTreeNode(ds, att);
+      --ds.treeCount[1];
+      treeDelete(ds, kNamesTree, t, 0, false);
+      ds.atts[att].text = storeString(ds, renamed);
+      ++ds.treeCount[1];
+      treeInsert(ds, kNamesTree, node);
+      live.erase(it);
+      live[renamed] = att;
+    }
+    const std::string probe = text();
+    const std::int32_t found = treeFind(ds, kNamesTree, probe, 0, true);
+    ASSERT_EQ(found != 0, live.contains(probe)) << probe << " at step " << step;
+    if (found != 0) {
+      ASSERT_EQ(ds.trees[found].key, live[probe]);
+    }
+  }
+  std::vector<std::string> order;
+  treeWalk(ds, kNamesTree,
+           [&](std::int32_t node) { order.emplace_back(attText(ds, ds.trees[node].key)); });
+  std::vector<std::string> expected;
+  for (const auto& [t, att] : live) expected.push_back(t);
+  std::sort(expected.begin(), expected.end(),
+            [](const std::string& a, const std::string& b) { return collate(a, b) < 0; });
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(treeCheck(ds, kNamesTree), 0);
 }
 
 TEST(TreeIndex, ALoopingTreeIsWalkedAndSearchedWithinBounds) {
