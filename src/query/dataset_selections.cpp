@@ -20,6 +20,7 @@
 #include "store/mark_set.h"
 #include "store/objects.h"
 #include "store/operand_intersection.h"
+#include "store/pair_index.h"
 #include "store/pairs.h"
 #include "store/records.h"
 #include "store/tree_index.h"
@@ -96,6 +97,21 @@ ObjectList objectsWithField(Dataset& ds, PseudoName kind, std::string_view text)
 Selection failed(QueryContext& ctx, int message) {
   ctx.host().reportMessage(message);
   return {0, false};
+}
+
+// The pairs of `name` with `values`, in their order, from the values' own lists; false (and no
+// pairs) when the index cannot answer for one of them.
+bool indexedPairsOfValues(Dataset& ds, std::int32_t name, const std::vector<std::int32_t>& values,
+                          std::vector<std::int32_t>& pairs) {
+  for (std::int32_t value : values) {
+    std::int32_t pair = 0;
+    if (!indexedFindPair(ds, name, value, pair)) {
+      pairs.clear();
+      return false;
+    }
+    if (pair != 0) pairs.push_back(pair);
+  }
+  return true;
 }
 
 }  // namespace
@@ -190,6 +206,8 @@ std::vector<std::int32_t> DatasetSelections::pairsOfValues(
   Dataset& ds = ctx_.dataset;
   std::vector<std::int32_t> pairs;
   if (values.empty()) return pairs;
+  // In lists known to be sound each value's own list, most often a pair or two long, answers.
+  if (pairListsKnownSound(ds) && indexedPairsOfValues(ds, name, values, pairs)) return pairs;
   // The pair of (name, value) is the first pair on the value's list that is also on the name's
   // list; marking the name's pairs once answers that for every value.
   MarkSet& onName = ds.scratch.marks;

@@ -91,7 +91,7 @@ ObjectList makeTermList(Dataset& ds, QueryTerm& term) {
         break;
       }
       UnionBuilder answer(ds, ds.scratch.unionMarks);
-      for (std::int32_t pair : term.pairs) answer.addPairCopy(pair);
+      answer.addPairCopies(term.pairs);
       made = answer.take();
       break;
     }

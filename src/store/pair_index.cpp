@@ -221,6 +221,11 @@ std::size_t PairIndex::bytes() const {
   return total;
 }
 
+bool pairListsKnownSound(const Dataset& ds) {
+  const PairIndex& index = ds.scratch.pairIndex;
+  return index.enabled && index.soundness == PairIndex::Soundness::Sound;
+}
+
 bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::int32_t& pair) {
   if (!ds.scratch.pairIndex.enabled || name == 0 || value == 0 || name == value) return false;
   if (!knownSound(ds) || !headIs(ds, name, false) || !headIs(ds, value, true)) return false;

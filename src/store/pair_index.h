@@ -61,6 +61,10 @@ struct PairIndex {
   std::size_t bytes() const;
 };
 
+// Whether the pair lists are known to be sound, without finding it out now (a pass over every
+// pair list) when it is not known.
+bool pairListsKnownSound(const Dataset& ds);
+
 // The pair of `name` and `value` as findPair defines it, found from the value's list; false when
 // the index cannot answer (the lists are not sound) and the caller must walk.
 bool indexedFindPair(Dataset& ds, std::int32_t name, std::int32_t value, std::int32_t& pair);

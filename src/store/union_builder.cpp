@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "store/chains_side_by_side.h"
 #include "store/list_algebra.h"
 #include "store/list_walk.h"
 #include "store/pair_members.h"
@@ -112,6 +113,39 @@ void UnionBuilder::addPairCopy(std::int32_t pair) {
     return;
   }
   addBackwardItems(members->items);
+}
+
+void UnionBuilder::addPairCopies(std::span<const std::int32_t> pairs) {
+  // Pairs read side by side at a time: their lists' items are held until added in order.
+  constexpr std::size_t kBatch = 64;
+  std::size_t next = 0;
+  while (next < pairs.size() && head_ == 0) addPairCopy(pairs[next++]);
+  std::vector<const PairMembers*> members;
+  std::vector<std::int32_t> heads;
+  while (next < pairs.size()) {
+    const std::span<const std::int32_t> batch =
+        pairs.subspan(next, std::min(kBatch, pairs.size() - next));
+    next += batch.size();
+    bool read = true;
+    try {
+      members.clear();
+      heads.clear();
+      for (const std::int32_t pair : batch) {
+        members.push_back(pairMembersForReading(ds_, pair));
+        if (members.back() == nullptr) heads.push_back(ds_.pairs[pair].objects);
+      }
+      readItemsSideBySide(ds_, heads, chains_);
+    } catch (const std::bad_alloc&) {
+      read = false;
+    }
+    if (!read) {
+      for (const std::int32_t pair : batch) addPairCopy(pair);
+      continue;
+    }
+    std::size_t chain = 0;
+    for (const PairMembers* m : members) addBackwardItems(m ? m->items : chains_[chain++]);
+  }
+  chains_.clear();
 }
 
 std::int32_t UnionBuilder::take() {

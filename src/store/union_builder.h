@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,10 @@ class UnionBuilder {
   // reads faster than the list (pairMembersForReading in store/pair_members.h).
   void addPairCopy(std::int32_t pair);
 
+  // addPairCopy of each pair in turn; the lists without members entries are read side by side
+  // (store/chains_side_by_side.h), several at a time.
+  void addPairCopies(std::span<const std::int32_t> pairs);
+
   // The answer so far (still owned by the builder).
   std::int32_t head() const { return head_; }
 
@@ -53,6 +58,7 @@ class UnionBuilder {
   bool stopped_ = false;  // a push failed during the current list
   std::unordered_set<std::int32_t> others_;
   std::vector<std::int32_t> reversed_;
+  std::vector<std::vector<std::int32_t>> chains_;  // lists read side by side
 };
 
 }  // namespace kenmo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "dataset_builder.h"
@@ -68,6 +69,35 @@ TEST_F(UnionBuilderTest, EachStepGivesWhatFoldingListUnionGives) {
     freeList(ds, folded);
   }
   EXPECT_EQ(ds.listNodesInUse, 0);
+}
+
+// A union over more pairs than are read side by side at once, some lists empty and some pairs
+// repeated, gives what adding each pair's copy in turn gives; so does the same union again, once
+// members entries are held for its pairs.
+TEST_F(UnionBuilderTest, PairCopiesGiveWhatEachCopyInTurnGives) {
+  testing::DatasetBuilder build(ds);
+  std::mt19937 random(5);
+  std::vector<std::int32_t> pairs;
+  for (int v = 0; v < 150; ++v) pairs.push_back(build.pairOf("Size", std::to_string(v)));
+  for (std::int32_t id = 1; id <= 2000; ++id) {
+    const std::int32_t obj = build.object(id, "");
+    for (int k = 0; k < 3; ++k) linkObjectPair(ds, obj, pairs[random() % 140]);
+  }
+  pairs.push_back(pairs[3]);
+  for (int run = 0; run < 3; ++run) {
+    UnionBuilder together(ds, marks);
+    together.addPairCopies(pairs);
+    const std::int32_t joined = together.take();
+    MarkSet otherMarks;
+    UnionBuilder oneByOne(ds, otherMarks);
+    for (std::int32_t pair : pairs) oneByOne.addPairCopy(pair);
+    const std::int32_t each = oneByOne.take();
+    EXPECT_EQ(listItems(ds, joined), listItems(ds, each)) << "run " << run;
+    std::int32_t a = joined;
+    std::int32_t b = each;
+    freeList(ds, a);
+    freeList(ds, b);
+  }
 }
 
 }  // namespace
