@@ -256,10 +256,15 @@ void fileIntoNameList(Dataset& ds, std::int32_t name, std::int32_t cell, int val
     const Place at = (order->sortedIn & familyOf(valueKind))
                          ? cells.firstWhere(goesBefore)
                          : cells.walkFrom(cells.begin(), goesBefore);
-    std::int32_t& link = linkInto(ds, name, cells, at);
+    const CellSequence::Entry previous = cells.before(at);
     const CellSequence::Entry next = cells.at(at);
+    // What comes next reads the cell linking to the place and both neighbours' texts: asked
+    // for together, they arrive in the time of one.
+    ds.lists.prefetch(previous.cell);
+    ds.chars.prefetch(previous.text);
+    ds.chars.prefetch(next.text);
+    std::int32_t& link = linkInto(ds, name, cells, at);
     if (link == next.cell) {
-      const CellSequence::Entry previous = cells.before(at);
       std::uint8_t kept = order->sortedIn;
       if (previous.cell != 0) kept = ordersHolding(kept, textOf(ds, previous), text);
       if (next.cell != 0) kept = ordersHolding(kept, text, textOf(ds, next));
