@@ -14,6 +14,7 @@
 #include "store/attributes.h"
 #include "store/objects.h"
 #include "store/pairs.h"
+#include "store/tree_index.h"
 
 namespace kenmo {
 namespace {
@@ -34,6 +35,28 @@ bool addCell(Dataset& ds, std::int32_t obj, std::int32_t name, std::string text)
     return true;
   }
   return createPair(ds, name, value, obj, true) != 0;
+}
+
+// Asks for what the lookups of a row's values will read, one step for the whole row at a time,
+// so that the row waits for each step once instead of each cell waiting for every step: the
+// values' records, then their texts and first pair cells, then those cells' pairs.
+void askAheadForPairs(const Dataset& ds, const std::vector<std::string>& row,
+                      std::vector<std::int32_t>& likely) {
+  likely.clear();
+  for (const std::string& field : row) {
+    likely.push_back(ds.scratch.treeKeys.likelyKey(kValuesTree, field));
+    ds.atts.prefetch(likely.back());
+  }
+  for (const std::int32_t att : likely) {
+    if (!ds.atts.inBlock(att)) continue;
+    ds.chars.prefetch(ds.atts[att].text);
+    ds.lists.prefetch(ds.atts[att].pairs);
+  }
+  for (const std::int32_t att : likely) {
+    if (!ds.atts.inBlock(att)) continue;
+    if (const std::int32_t head = ds.atts[att].pairs; ds.lists.inBlock(head))
+      ds.pairs.prefetch(ds.lists[head].item);
+  }
 }
 
 }  // namespace
@@ -64,6 +87,7 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
 
   ReadProgress progress(ds.host(), static_cast<std::int64_t>(file.size()));
   std::vector<std::string> row;
+  std::vector<std::int32_t> likely;
   while (nextLine(ds, in, line)) {
     if (!progress.at(static_cast<std::int64_t>(in.position()))) return kFileCancelled;
     if (line.empty() || line.front() == '#') continue;
@@ -74,6 +98,7 @@ int importCdfBytes(Dataset& ds, std::span<const std::uint8_t> file) {
       row.push_back(fields.next());
       ds.scratch.treeKeys.prefetch(kValuesTree, row.back());
     }
+    askAheadForPairs(ds, row, likely);
     std::int32_t obj = 0;
     for (std::size_t column = 0; column < row.size(); ++column) {
       std::string& field = row[column];

@@ -180,6 +180,18 @@ void TreeKeyIndex::prefetch(int t, std::string_view text) const {
   prefetchLine(&k.slots[homeOf(hashText(text), k.slots.size() - 1)]);
 }
 
+std::int32_t TreeKeyIndex::likelyKey(int t, std::string_view text) const {
+  if (t != kNamesTree && t != kValuesTree) return 0;
+  const Keys& k = trees_[t];
+  if (k.state != Keys::State::Built || k.slots.empty()) return 0;
+  const std::size_t mask = k.slots.size() - 1;
+  const std::uint64_t hash = hashText(text);
+  for (std::size_t s = homeOf(hash, mask); k.slots[s] != 0; s = (s + 1) & mask) {
+    if (tagsAgree(k.slots[s], hash)) return keyOf(k.slots[s]);
+  }
+  return 0;
+}
+
 void TreeKeyIndex::beforeChange(const Dataset& ds, int t, int countChange) {
   if (t < 1 || t > 3) return;
   Keys& k = trees_[t];

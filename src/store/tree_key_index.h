@@ -46,6 +46,9 @@ class TreeKeyIndex {
   // Asks the memory for the slot where find would first look for `text` in tree `t` (1 or 2),
   // so that a reader can ask for a row's values before it looks them up one by one.
   void prefetch(int t, std::string_view text) const;
+  // The key that find would first compare with `text` in tree `t` (1 or 2), its text not read:
+  // most likely the one find answers, for a reader to ask for its records ahead. 0 for none.
+  std::int32_t likelyKey(int t, std::string_view text) const;
 
   // The calls treeInsert and treeDelete make. beforeChange comes first, once the caller has
   // counted the change (+1 or -1): a tree that does not match what the index last saw is
