@@ -25,32 +25,29 @@ struct Search {
   std::int32_t id;
 };
 
-// Compares the key held by a node with the search: -1 node smaller, 0 equal, +1 node larger,
+// Compares the key held by `node` with the search: -1 node smaller, 0 equal, +1 node larger,
 // kInvalid for a zero key. `ignoringCase` compares texts by their primary weights alone.
-int compareWithSearch(const Dataset& ds, int t, std::int32_t key, const Search& search,
+int compareWithSearch(const Dataset& ds, int t, std::int32_t node, const Search& search,
                       bool ignoringCase = false) {
+  const std::int32_t key = ds.trees[node].key;
   if (key == 0) return kInvalid;
   if (t == kObjectsTree) {
     const std::int32_t nodeId = ds.objs[key].id;
     return nodeId < search.id ? -1 : nodeId > search.id ? 1 : 0;
   }
-  const std::uint64_t prefix = ds.scratch.treeKeys.prefixOf(ds, key);
+  const std::uint64_t prefix = ds.scratch.treeKeys.prefixAt(ds, node, key);
   if (prefix != search.prefix) return prefix < search.prefix ? -1 : 1;
   return ignoringCase ? collateIgnoringCase(attText(ds, key), search.text)
                       : collate(attText(ds, key), search.text);
 }
 
-// Asks, before the comparison at a node, for what the next two steps read: both children's key
-// prefixes (their nodes were asked for a step earlier) and all four grandchildren, so that a
-// step waits for one fetch instead of a node and then its key's prefix.
+// Asks, before the comparison at a node, for what the next step reads: both children and
+// their key prefixes, so that a step waits for one fetch instead of a node and then its prefix.
 void prefetchChildren(const Dataset& ds, int t, std::int32_t node) {
   const TreeNode& n = ds.trees[node];
   for (const std::int32_t child : {n.left, n.right}) {
-    if (!ds.trees.inBlock(child)) continue;
-    const TreeNode& c = ds.trees.slots[static_cast<std::size_t>(child)];
-    if (t != kObjectsTree) ds.scratch.treeKeys.prefetchPrefix(c.key);
-    ds.trees.prefetch(c.left);
-    ds.trees.prefetch(c.right);
+    ds.trees.prefetch(child);
+    if (t != kObjectsTree) ds.scratch.treeKeys.prefetchPrefix(child);
   }
 }
 
@@ -167,7 +164,7 @@ bool followRightSpine(Dataset& ds, int t, const Search& search, std::size_t limi
     path.push({cur, 1});
     link = &childLink(ds, cur, 1);
   }
-  return path.empty() || compareWithSearch(ds, t, ds.trees[path.back().node].key, search) == -1;
+  return path.empty() || compareWithSearch(ds, t, path.back().node, search) == -1;
 }
 
 }  // namespace
@@ -187,7 +184,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
     const Search search(t, text, 0);
     std::int32_t found = 0;
     for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
-      int c = compareWithSearch(ds, t, ds.trees[node].key, search, true);
+      int c = compareWithSearch(ds, t, node, search, true);
       if (c == kInvalid) c = collateIgnoringCase({}, text);  // a zero key reads as empty text
       if (c == 0) found = node;
       node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
@@ -197,7 +194,7 @@ std::int32_t treeFind(const Dataset& ds, int t, std::string_view text, std::int3
   const Search search(t, text, id);
   for (std::int32_t node = ds.treeRoot[t]; ds.trees.inBlock(node) && budget-- > 0;) {
     prefetchChildren(ds, t, node);
-    const int c = compareWithSearch(ds, t, ds.trees[node].key, search);
+    const int c = compareWithSearch(ds, t, node, search);
     if (c == 0) return node;
     if (c == kInvalid) return 0;
     node = c < 0 ? ds.trees[node].right : ds.trees[node].left;
@@ -238,7 +235,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
         countDown(ds.treeCount[t]);
         return;
       }
-      const int nodeSide = compareWithSearch(ds, t, ds.trees[cur].key, search);
+      const int nodeSide = compareWithSearch(ds, t, cur, search);
       if (nodeSide == kInvalid) return;
       const int c = -nodeSide;
       if (c == 0) {
@@ -255,7 +252,7 @@ void treeInsert(Dataset& ds, int t, std::int32_t node) {
     return;
   }
   rebalanceAfterInsert(ds, t, path.steps());
-  ds.scratch.treeKeys.inserted(ds, t, key);
+  ds.scratch.treeKeys.inserted(ds, t, node, key);
 }
 
 void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool deleteRecord) {
@@ -273,7 +270,7 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
         return;
       }
       TreeNode& x = ds.trees[cur];
-      const int c = compareWithSearch(ds, t, x.key, search);
+      const int c = compareWithSearch(ds, t, cur, search);
       if (c == kInvalid) {
         countUp(ds.treeCount[t]);
         return;
@@ -290,13 +287,14 @@ void treeDelete(Dataset& ds, int t, std::string_view text, std::int32_t id, bool
         std::int64_t budget = static_cast<std::int64_t>(limit);
         while (ds.trees.inBlock(ds.trees[pred].right) && budget-- > 0) pred = ds.trees[pred].right;
         std::swap(x.key, ds.trees[pred].key);
+        ds.scratch.treeKeys.keysSwapped(cur, pred);
         path.push_back({cur, -1});
         link = &x.left;
         continue;
       }
       *link = x.right != 0 ? x.right : x.left;
       const std::int32_t key = x.key;
-      ds.scratch.treeKeys.deleting(ds, t, key);
+      ds.scratch.treeKeys.deleting(ds, t, cur, key);
       x = TreeNode{};
       countDown(ds.treeNodesInUse);
       ds.scratch.freeTreeNodeHint = std::min(ds.scratch.freeTreeNodeHint, cur);

@@ -1,6 +1,7 @@
 #include "store/tree_key_index.h"
 
 #include <new>
+#include <utility>
 
 #include "store/collation.h"
 #include "store/dataset.h"
@@ -202,27 +203,40 @@ void TreeKeyIndex::beforeChange(const Dataset& ds, int t, int countChange) {
   }
 }
 
-std::uint64_t TreeKeyIndex::prefixOf(const Dataset& ds, std::int32_t att) {
-  const auto slot = static_cast<std::size_t>(att);
-  if (att > 0 && slot < prefixes_.size() && prefixes_[slot] != 0) return prefixes_[slot];
+std::uint64_t TreeKeyIndex::prefixAt(const Dataset& ds, std::int32_t node, std::int32_t att) {
+  const auto slot = static_cast<std::size_t>(node);
+  if (node > 0 && slot < prefixes_.size() && prefixes_[slot].att == att) {
+    return prefixes_[slot].prefix;
+  }
   const std::uint64_t prefix = collationPrefix(attText(ds, att));
-  if (!enabled || !ds.atts.inBlock(att)) return prefix;
+  if (!enabled || !ds.trees.inBlock(node) || !ds.atts.inBlock(att)) return prefix;
   try {
-    if (slot >= prefixes_.size()) prefixes_.resize(ds.atts.slots.size(), 0);
-    prefixes_[slot] = prefix;
+    if (slot >= prefixes_.size()) prefixes_.resize(ds.trees.slots.size());
+    prefixes_[slot] = {att, prefix};
   } catch (const std::bad_alloc&) {
   }
   return prefix;
 }
 
-void TreeKeyIndex::forgetPrefix(int t, std::int32_t key) {
-  const auto slot = static_cast<std::size_t>(key);
-  if (t != kObjectsTree && key > 0 && slot < prefixes_.size()) prefixes_[slot] = 0;
+void TreeKeyIndex::forgetPrefix(std::int32_t node) {
+  const auto slot = static_cast<std::size_t>(node);
+  if (node > 0 && slot < prefixes_.size()) prefixes_[slot] = {};
 }
 
-void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t key) {
+void TreeKeyIndex::keysSwapped(std::int32_t a, std::int32_t b) {
+  const auto first = static_cast<std::size_t>(a);
+  const auto second = static_cast<std::size_t>(b);
+  if (a > 0 && b > 0 && first < prefixes_.size() && second < prefixes_.size()) {
+    std::swap(prefixes_[first], prefixes_[second]);
+  } else {
+    forgetPrefix(a);
+    forgetPrefix(b);
+  }
+}
+
+void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t node, std::int32_t key) {
   if (t < 1 || t > 3) return;
-  forgetPrefix(t, key);
+  forgetPrefix(node);
   Keys& k = trees_[t];
   if (k.state != Keys::State::Built) return;
   bool added = false;
@@ -237,9 +251,9 @@ void TreeKeyIndex::inserted(const Dataset& ds, int t, std::int32_t key) {
   remember(ds, t);
 }
 
-void TreeKeyIndex::deleting(const Dataset& ds, int t, std::int32_t key) {
+void TreeKeyIndex::deleting(const Dataset& ds, int t, std::int32_t node, std::int32_t key) {
   if (t < 1 || t > 3) return;
-  forgetPrefix(t, key);
+  forgetPrefix(node);
   if (trees_[t].state != Keys::State::Built) return;
   remove(ds, t, key);
 }
@@ -252,7 +266,7 @@ void TreeKeyIndex::settled(const Dataset& ds, int t) {
 std::size_t TreeKeyIndex::bytes() const {
   std::size_t total = sizeof(*this);
   for (const Keys& k : trees_) total += k.slots.capacity() * sizeof(std::uint64_t);
-  total += prefixes_.capacity() * sizeof(std::uint64_t);
+  total += prefixes_.capacity() * sizeof(NodePrefix);
   return total;
 }
 

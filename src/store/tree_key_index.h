@@ -31,13 +31,15 @@ class TreeKeyIndex {
     prefixes_ = {};
   }
 
-  // The collation prefix (store/collation.h) of Att `att`'s text, kept from the first time it is
-  // asked for until the Att leaves its tree, so a descent reads a node's text only on a tie.
-  std::uint64_t prefixOf(const Dataset& ds, std::int32_t att);
-  // Asks the memory for where prefixOf will look for `att`'s prefix.
-  void prefetchPrefix(std::int32_t att) const {
-    const auto slot = static_cast<std::size_t>(att);
-    if (att > 0 && slot < prefixes_.size()) prefetchLine(&prefixes_[slot]);
+  // The collation prefix (store/collation.h) of the text of Att `att`, the key of tree node
+  // `node`, kept by node from the first time it is asked for until the node leaves its tree, so
+  // that a descent reads a node's text only on a tie. Kept by node rather than by Att, a step can
+  // ask for a node and its prefix at once instead of for the one after the other.
+  std::uint64_t prefixAt(const Dataset& ds, std::int32_t node, std::int32_t att);
+  // Asks the memory for where prefixAt will look for `node`'s prefix.
+  void prefetchPrefix(std::int32_t node) const {
+    const auto slot = static_cast<std::size_t>(node);
+    if (node > 0 && slot < prefixes_.size()) prefetchLine(&prefixes_[slot]);
   }
 
   // Sets `key` to the key of tree `t` equal to `text` (trees 1, 2) or `id` (tree 3), 0 when
@@ -56,9 +58,11 @@ class TreeKeyIndex {
   // is unlinked, before its record goes (or its text changes); settled once the tree is
   // rebalanced after a deletion.
   void beforeChange(const Dataset& ds, int t, int countChange);
-  void inserted(const Dataset& ds, int t, std::int32_t key);
-  void deleting(const Dataset& ds, int t, std::int32_t key);
+  void inserted(const Dataset& ds, int t, std::int32_t node, std::int32_t key);
+  void deleting(const Dataset& ds, int t, std::int32_t node, std::int32_t key);
   void settled(const Dataset& ds, int t);
+  // Two nodes of a tree exchanged their keys (a deletion brings a neighbour's key up).
+  void keysSwapped(std::int32_t a, std::int32_t b);
 
   std::size_t bytes() const;
 
@@ -82,7 +86,7 @@ class TreeKeyIndex {
   static constexpr std::uint32_t kFindsBeforeBuilding = 64;
 
   static void place(Keys& k, std::uint64_t slot);
-  void forgetPrefix(int t, std::int32_t key);
+  void forgetPrefix(std::int32_t node);
   bool ready(const Dataset& ds, int t);
   void build(const Dataset& ds, int t);
   bool add(const Dataset& ds, int t, std::int32_t key);
@@ -90,8 +94,13 @@ class TreeKeyIndex {
   void remember(const Dataset& ds, int t);
 
   std::array<Keys, 4> trees_{};
-  // By Att index; 0 when not yet known.
-  std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> prefixes_;
+  // By tree node: the Att whose prefix is held (0 when none), so a node that took another key
+  // is not read with the old one's prefix.
+  struct NodePrefix {
+    std::int32_t att = 0;
+    std::uint64_t prefix = 0;
+  };
+  std::vector<NodePrefix, HugePageAllocator<NodePrefix>> prefixes_;
 };
 
 }  // namespace kenmo
