@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/bit_marks.h"
+#include "store/chains_side_by_side.h"
 #include "store/link_print.h"
 #include "store/records.h"
 #include "store/tree_index.h"
@@ -15,8 +16,6 @@ namespace {
 
 // Traced problems are capped: one damaged table can break every link that uses it.
 constexpr int kTracedProblems = 20;
-
-constexpr int kLanes = 16;
 
 // The pairs met so far on each lane's current object list, while they are few: whether an object
 // names a pair twice is told by looking back along its own list.
@@ -49,7 +48,7 @@ class RepeatWatch {
     std::uint64_t filter = 0;
     std::array<std::int32_t, kRemembered> pairs{};
   };
-  std::array<Seen, kLanes> lanes_{};
+  std::array<Seen, kSideBySideLanes> lanes_{};
 };
 
 class StructureCheck {
@@ -133,44 +132,18 @@ class StructureCheck {
   }
 
   // Walks the chains of records 1..last as `walk` does, `headOf(r)` giving record r's chain (0
-  // for none), but several chains at once, a cell of each in turn: the cells of one chain lie
-  // anywhere in the table, and walking chains side by side lets their fetches overlap. `visit`
-  // gets the record, the item and the lane, which walks one record's chain at a time.
+  // for none), but several side by side (store/chains_side_by_side.h). `visit` gets the record,
+  // the item and the lane, which walks one record's chain at a time.
   template <typename HeadOf, typename Visit>
   void walkAll(std::int32_t last, HeadOf&& headOf, const char* owner, Visit&& visit) {
-    struct Lane {
-      std::int32_t record = 0;
-      std::int32_t cell = 0;
-    };
-    std::array<Lane, kLanes> lanes{};
-    std::int32_t next = 1;
-    auto refill = [&](Lane& lane) {
-      lane.cell = 0;
-      while (lane.cell == 0 && next <= last) {
-        lane.record = next;
-        lane.cell = headOf(next++);
-      }
-    };
-    int active = 0;
-    for (Lane& lane : lanes) {
-      refill(lane);
-      if (lane.cell != 0) ++active;
-    }
-    while (active > 0) {
-      for (Lane& lane : lanes) {
-        if (lane.cell == 0) continue;
-        if (step(lane.cell, owner, lane.record)) {
-          visit(lane.record, ds_.lists[lane.cell].item, static_cast<int>(&lane - lanes.data()));
-          lane.cell = ds_.lists[lane.cell].next;
-        } else {
-          lane.cell = 0;
-        }
-        if (lane.cell == 0) {
-          refill(lane);
-          if (lane.cell == 0) --active;
-        }
-      }
-    }
+    forEachCellSideBySide(
+        ds_, last, [&](std::int64_t k) { return headOf(static_cast<std::int32_t>(k + 1)); },
+        [&](std::int64_t k, std::int32_t cell, int lane) {
+          const auto record = static_cast<std::int32_t>(k + 1);
+          if (!step(cell, owner, record)) return false;
+          visit(record, ds_.lists[cell].item, lane);
+          return true;
+        });
   }
 
   void checkHeap() {

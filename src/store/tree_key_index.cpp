@@ -210,6 +210,7 @@ std::uint64_t TreeKeyIndex::prefixAt(const Dataset& ds, std::int32_t node, std::
   }
   const std::uint64_t prefix = collationPrefix(attText(ds, att));
   if (!enabled || !ds.trees.inBlock(node) || !ds.atts.inBlock(att)) return prefix;
+  if (slot >= prefixes_.size() && ++comparesWithoutRoom_ < kComparesBeforeRoom) return prefix;
   try {
     if (slot >= prefixes_.size()) prefixes_.resize(ds.trees.slots.size());
     prefixes_[slot] = {att, prefix};

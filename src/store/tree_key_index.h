@@ -4,9 +4,9 @@
 //
 // The trees stay the truth. treeInsert and treeDelete keep the index up to date; it is built
 // from a walk of a tree once that tree has been searched a few times, and only for a tree in
-// strict order, where the hash finds exactly what the descent finds. Whatever changes a tree, a key's
-// text or an Att's index in another way (a file read, a repair, a compaction) drops the index
-// (dropIndexes in store/dataset.h). A tree whose root or count changed since the index last saw
+// strict order, where the hash finds exactly what the descent finds. Whatever changes a tree, a
+// key's text or an Att's index in another way (a file read, a repair, a compaction) drops the
+// index (dropIndexes in store/dataset.h). A tree whose root or count changed since the index last saw
 // it is rebuilt before it is trusted.
 #pragma once
 
@@ -29,6 +29,7 @@ class TreeKeyIndex {
   void drop() {
     trees_ = {};
     prefixes_ = {};
+    comparesWithoutRoom_ = 0;
   }
 
   // The collation prefix (store/collation.h) of the text of Att `att`, the key of tree node
@@ -101,6 +102,10 @@ class TreeKeyIndex {
     std::uint64_t prefix = 0;
   };
   std::vector<NodePrefix, HugePageAllocator<NodePrefix>> prefixes_;
+  // Room for every node's prefix is made only after this many comparisons went without it: a
+  // query's few descents do not pay for tens of megabytes, a reader's millions soon do.
+  static constexpr std::uint32_t kComparesBeforeRoom = 4096;
+  std::uint32_t comparesWithoutRoom_ = 0;
 };
 
 }  // namespace kenmo
